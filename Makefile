@@ -1,0 +1,46 @@
+# The two everyday commands: `make run` to play, `make test` to check everything.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+PREFIX     ?= /usr/local
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all build run test test-unit test-asan bench deps deps-test clean format
+
+all: build
+
+deps:
+	@bash tools/install-deps.sh run
+
+deps-test:
+	@bash tools/install-deps.sh test
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS)
+
+# The game reads wyrazy.txt and elementy.dat from its working directory.
+run: build
+	cd data && ../$(BUILD)/odgadnij
+
+test: deps-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -L unit -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -L e2e
+	$(MAKE) test-asan
+
+# The unit and drawing tests again, under AddressSanitizer and UBSan.
+test-asan:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests
+	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j$(JOBS)
+
+bench: build
+	bash bench/wordlist_bench.sh
+	bash bench/idle_cpu.sh
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)
+
+format:
+	clang-format -i src/*.cpp src/*.h tools/*.cpp tests/*.cpp tests/*.h tests/e2e/*.cpp tests/e2e/*.h bench/*.cpp

@@ -1,0 +1,131 @@
+// The intro screen: credits, rules, and the time per word set with two
+// arrows clicked with the mouse.  Any key leaves it.
+#include "intro.h"
+
+#include "shell.h"
+
+static const int FIRST_TIME_LIMIT = 30;
+static const int MIN_TIME_LIMIT = 10;
+static const int MAX_TIME_LIMIT = 90;
+
+// The time setting's number and the two arrows beside it.
+static const board_point TIME_LIMIT_CENTRE{535, 289};
+static const board_point POINTER_START{550, 320};
+
+// An arrow: its triangle, and the box in which a click may count.
+struct arrow {
+    int x1, y1, x2, y2, x3, y3;        // the triangle's corners
+    board_rect hot_box;                // bounding box widened by one pixel
+    int step;                          // what a click adds to the time limit
+};
+static const arrow LEFT_ARROW{510, 300, 518, 292, 518, 308, {509, 291, 519, 309}, -1};
+static const arrow RIGHT_ARROW{560, 300, 552, 292, 552, 308, {551, 291, 561, 309}, +1};
+
+// Print one centred intro line on the back buffer.
+static void intro_line(FONT *f, int x, int y, int color, const char *text)
+{
+    textprintf_centre_ex(back_buffer, f, x, y, color, color_transparent, "%s", text);
+}
+
+// Draw an arrow.
+static void draw_arrow(const arrow &a)
+{
+    triangle(back_buffer, a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, color_dark_grey);
+}
+
+// Compose the whole intro on the back buffer.
+static void draw_intro()
+{
+    blit(sheet(), back_buffer, SHEET_BANNER.x, SHEET_BANNER.y, BANNER_AT.x, BANNER_AT.y,
+         SHEET_BANNER.w, SHEET_BANNER.h);
+    // The credits line: a dark shadow one pixel down and right, then the text.
+    static const char credits[] = " odgadnij — gra słowna dla całej rodziny";
+    intro_line(game_font(), 401, 104, color_credits_shadow, credits);
+    intro_line(game_font(), 400, 103, color_credits, credits);
+    intro_line(game_font(), 400, 130, color_dark_green,
+               "Gra stara jak świat, dla dzieci... i nie tylko.");
+    intro_line(game_font(), 400, 158, color_dark_green,
+               "Napisana w języku C++ z biblioteką Allegro 4.4.");
+    intro_line(game_font(), 400, 190, color_dark_green,
+               "Gra polega na odgadnięciu losowo wybranego hasła");
+    intro_line(game_font(), 400, 210, color_dark_green,
+               "wpisując brakujące litery prosto z klawiatury");
+    intro_line(game_font(), 410, 240, color_dark_green, "Powodzenia");
+    intro_line(font, 410, 350, color_dark_grey, "Kliknij dowolny klawsz");
+    intro_line(game_font(), 410, 289, color_dark_green, "Czas na odgadnięcie hasła       sek.");
+    draw_arrow(LEFT_ARROW);
+    draw_arrow(RIGHT_ARROW);
+    time_limit = FIRST_TIME_LIMIT;
+    textprintf_centre_ex(back_buffer, game_font(), TIME_LIMIT_CENTRE.x, TIME_LIMIT_CENTRE.y,
+                         color_green, color_transparent, "%d", time_limit);
+}
+
+// Is the left button alone held on the arrow's own pixels?
+static bool arrow_pressed(const arrow &a)
+{
+    const board_rect &box = a.hot_box;
+    return mouse_state.x >= box.x1 && mouse_state.x <= box.x2 && mouse_state.y >= box.y1 &&
+           mouse_state.y <= box.y2 && mouse_state.color == color_dark_grey &&
+           mouse_state.buttons == 1;
+}
+
+// Step the time limit by an arrow's click, within its bounds, and show it.
+static void step_time_limit(const arrow &a)
+{
+    time_limit += a.step;
+    if (time_limit < MIN_TIME_LIMIT)
+        time_limit = MIN_TIME_LIMIT;
+    if (time_limit > MAX_TIME_LIMIT)
+        time_limit = MAX_TIME_LIMIT;
+    show_time_limit();
+}
+
+// Lay the first strokes of the board, unseen until the main loop shows them.
+static void compose_board_start()
+{
+    clear_to_color(back_buffer, color_dark_green);
+    blit(sheet(), back_buffer, SHEET_BOARD.x, SHEET_BOARD.y, BOARD_AT.x, BOARD_AT.y,
+         SHEET_BOARD.w, SHEET_BOARD.h);
+    fill(back_buffer, GALLOWS_AREA, color_black);
+}
+
+// The intro screen; returns with the key that ended it still waiting.
+void show_intro()
+{
+    draw_intro();
+    position_mouse(POINTER_START.x, POINTER_START.y);
+    show_frame();
+    fade_out(50);
+    // An X cursor instead of one drawn into the screen, so that the colour
+    // read under the pointer is the picture's and not the pointer's.
+    enable_hardware_cursor();
+    show_mouse(screen);
+    while (!keypressed()) {
+        update_mouse_state();
+        if (arrow_pressed(LEFT_ARROW))
+            step_time_limit(LEFT_ARROW);
+        if (arrow_pressed(RIGHT_ARROW))
+            step_time_limit(RIGHT_ARROW);
+        rest(1);
+    }
+    compose_board_start();
+}
+
+// Sample the mouse; read the screen's colour under it only when it changed.
+void update_mouse_state()
+{
+    if (mouse_x == mouse_state.x && mouse_y == mouse_state.y && mouse_b == mouse_state.buttons)
+        return;
+    mouse_state.x = mouse_x;
+    mouse_state.y = mouse_y;
+    mouse_state.buttons = mouse_b;
+    mouse_state.color = getpixel(screen, mouse_state.x, mouse_state.y);
+}
+
+// Wait a tenth of a second, then draw the seconds straight on the window.
+void show_time_limit()
+{
+    rest(100);
+    textprintf_centre_ex(screen, game_font(), TIME_LIMIT_CENTRE.x, TIME_LIMIT_CENTRE.y,
+                         color_green, color_black, "%d", time_limit);
+}

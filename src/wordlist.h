@@ -1,0 +1,36 @@
+// The word list: counting the words of wyrazy.txt, drawing one at random,
+// and starting a round with its shown word.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Reads whitespace-separated words from a file with a large buffer.  It
+// behaves exactly like formatted extraction of a std::string from an
+// std::ifstream in the classic locale (whitespace: the six bytes 0x09-0x0D and
+// 0x20), but much faster, and it never holds more than its buffer in memory.
+struct word_reader {
+    int fd = -1;
+    bool eof = false;   // the end of the file was met
+    bool fail = false;  // an extraction failed, or the file could not be read
+    unsigned char *buffer = nullptr;
+    std::size_t start = 0;  // next unread byte of the buffer
+    std::size_t end = 0;    // one past the last byte in the buffer
+};
+
+bool open_words(word_reader &reader, const char *path);  // false: cannot open
+bool read_word(word_reader &reader, std::string &word);  // one extraction
+void close_words(word_reader &reader);
+
+bool is_accepted(const std::string &word);  // at most one wide letter inside
+bool is_playable(const std::string &word);  // a round with it can be won
+std::string make_shown_word(const std::string &word, int &wide_letters);
+
+// Outcome of reading the list at start-up.
+enum list_status { LIST_OK, LIST_UNREADABLE, LIST_NO_PLAYABLE_WORD };
+
+list_status check_word_list(const char *path);  // can a round ever start?
+int count_words_in(const char *path, std::string &last_word);
+void count_words();  // count the list and print the count on the board
+void draw_word();    // pick a random playable word into target_word
+void start_round();  // draw a word, reset the board and show the new round

@@ -1,0 +1,18 @@
+// Shared set-up of the tests that run the real game code without a display:
+// Allegro under SYSTEM_NONE, the real asset pack, and a memory bitmap standing
+// in for the screen.
+#pragma once
+
+#include <string>
+
+#include "shell.h"
+
+// Path of a file of the source tree, e.g. source_path("data/wyrazy.txt").
+std::string source_path(const std::string &relative);
+
+// Puts the drawing state back as start-up leaves it: a black back buffer and
+// screen, no keys waiting, every game variable at its starting value.
+void reset_game_state();
+
+// Queues one key as the keyboard buffer would hold it (a Unicode code point).
+void queue_key(int code);
