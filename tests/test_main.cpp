@@ -5,35 +5,24 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 
 #include "allegro_env.h"
 
-static std::deque<int> queued_keys;  // what ureadkey hands out next
-
-// keypressed() as the game sees it: true while a queued key waits.
-static int fake_keypressed() { return !queued_keys.empty(); }
-
-// ureadkey() as the game sees it: the next queued key, or 0.
-static int fake_readkey()
-{
-    if (queued_keys.empty())
-        return 0;
-    int code = queued_keys.front();
-    queued_keys.pop_front();
-    return code;
-}
+// With these hooks in place of a keyboard driver, Allegro serves keypressed()
+// and ureadkey() from its own key buffer, which simulate_ukeypress fills.
+static int no_key_waiting() { return 0; }
+static int no_key_read() { return 0; }
 
 std::string source_path(const std::string &relative)
 {
     return std::string(ODGADNIJ_SOURCE_DIR) + "/" + relative;
 }
 
-void queue_key(int code) { queued_keys.push_back(code); }
+void queue_key(int code) { simulate_ukeypress(code, 0); }
 
 void reset_game_state()
 {
-    queued_keys.clear();
+    clear_keybuf();
     clear_to_color(back_buffer, color_black);
     clear_to_color(screen, color_black);
     target_word.clear();
@@ -55,7 +44,7 @@ int main(int argc, char **argv)
         return 1;
     }
     set_color_depth(COLOR_DEPTH);
-    install_keyboard_hooks(fake_keypressed, fake_readkey);
+    install_keyboard_hooks(no_key_waiting, no_key_read);
     screen = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     back_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     assets = load_datafile(source_path("data/elementy.dat").c_str());

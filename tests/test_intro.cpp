@@ -1,0 +1,51 @@
+// The intro's mouse sampling: the colour under the pointer is read from the
+// window's picture, and only when the pointer or its buttons changed.
+#include "board_fixture.h"
+#include "intro.h"
+
+TEST(Intro, MouseStateReadsTheScreenOnlyWhenSomethingChanged)
+{
+    reset_game_state();
+    clear_to_color(screen, color_black);
+    putpixel(screen, 515, 300, color_dark_grey);
+    putpixel(back_buffer, 515, 300, color_red);  // the back buffer is not read
+
+    mouse_x = 515;
+    mouse_y = 300;
+    mouse_b = 1;
+    update_mouse_state();
+    EXPECT_EQ(mouse_state.x, 515);
+    EXPECT_EQ(mouse_state.y, 300);
+    EXPECT_EQ(mouse_state.buttons, 1);
+    EXPECT_EQ(mouse_state.color & 0xFFFFFF, color_dark_grey);
+
+    // Nothing moved: the colour is not read again, even if the screen changed.
+    putpixel(screen, 515, 300, color_green);
+    update_mouse_state();
+    EXPECT_EQ(mouse_state.color & 0xFFFFFF, color_dark_grey);
+
+    // The button let go: everything is sampled afresh.
+    mouse_b = 0;
+    update_mouse_state();
+    EXPECT_EQ(mouse_state.buttons, 0);
+    EXPECT_EQ(mouse_state.color & 0xFFFFFF, color_green);
+    mouse_x = mouse_y = 0;
+}
+
+TEST(Intro, TheTimeLimitIsDrawnOnTheScreenOnBlack)
+{
+    reset_game_state();
+    clear_to_color(screen, color_dark_green);
+    time_limit = 90;
+    show_time_limit();
+    int green = 0, black = 0;
+    for (int y = 289; y < 289 + text_height(game_font()); y++)
+        for (int x = 500; x < 570; x++) {
+            const int c = getpixel(screen, x, y) & 0xFFFFFF;
+            green += c == color_green;
+            black += c == color_black;
+        }
+    EXPECT_GT(green, 20);
+    EXPECT_GT(black, 20);
+    EXPECT_EQ(getpixel(back_buffer, 535, 295) & 0xFFFFFF, color_black);  // untouched
+}
