@@ -39,7 +39,7 @@ static void draw_intro()
     blit(sheet(), back_buffer, SHEET_BANNER.x, SHEET_BANNER.y, BANNER_AT.x, BANNER_AT.y,
          SHEET_BANNER.w, SHEET_BANNER.h);
     // The credits line: a dark shadow one pixel down and right, then the text.
-    static const char credits[] = " odgadnij — gra słowna dla całej rodziny";
+    static const char credits[] = " odgadnij - gra słowna dla całej rodziny";
     intro_line(game_font(), 401, 104, color_credits_shadow, credits);
     intro_line(game_font(), 400, 103, color_credits, credits);
     intro_line(game_font(), 400, 130, color_dark_green,
