@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# How much CPU the game burns while it waits for the player: on the intro
+# screen and idle on the board.  Runs the built game on a private Xvfb in a
+# temporary folder with the repository's data; builds nothing.
+#
+#   bench/idle_cpu.sh [path/to/odgadnij]     (default: build/odgadnij)
+#
+# Prints one line per screen, e.g. "intro_cpu_percent=1.2", the game's user
+# plus system time over MEASURE_SECONDS (default 10) of wall time.
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+binary=$(realpath -m "${1:-$repo/build/odgadnij}")
+measure_seconds=${MEASURE_SECONDS:-10}
+settle_seconds=2
+
+work=""
+xvfb_pid=""
+game_pid=""
+
+# Stops the game and the server (each with its whole process group).
+cleanup() {
+    if [ -n "$game_pid" ]; then kill -KILL -- "-$game_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill -TERM -- "-$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    if [ -n "$work" ]; then rm -rf "$work"; fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Prints a message and ends the script with a failure.
+die() {
+    echo "idle_cpu: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display; sets DISPLAY and xvfb_pid.
+start_xvfb() {
+    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        if grep -q . "$work/display" 2>/dev/null && [ "$(tail -c1 "$work/display")" = "" ]; then
+            DISPLAY=":$(head -n1 "$work/display")"
+            export DISPLAY
+            return
+        fi
+        sleep 0.1
+    done
+    die "Xvfb did not start: $(cat "$work/xvfb.log")"
+}
+
+# Lays out the game's folder, with an xmessage that only records its call.
+prepare_folder() {
+    mkdir -p "$work/game" "$work/bin"
+    cp "$repo/data/wyrazy.txt" "$repo/data/elementy.dat" "$work/game/"
+    printf '#!/bin/sh\necho "$@" >> "%s/xmessage.log"\nexit 101\n' "$work" >"$work/bin/xmessage"
+    chmod +x "$work/bin/xmessage"
+}
+
+# Starts the game in its own process group and waits for its window.
+start_game() {
+    (cd "$work/game" && PATH="$work/bin:$PATH" exec setsid "$binary" \
+        >"$work/game.out" 2>"$work/game.err") &
+    game_pid=$!
+    timeout 10 xdotool search --sync --onlyvisible --class Allegro >/dev/null ||
+        die "no game window: $(cat "$work/game.err")"
+}
+
+# The game's user plus system time, in clock ticks.
+cpu_ticks() {
+    [ -r "/proc/$game_pid/stat" ] || die "the game has ended: $(cat "$work/game.err")"
+    sed 's/^.*) //' "/proc/$game_pid/stat" | awk '{ print $12 + $13 }'
+}
+
+# Seconds since the epoch, with nanoseconds.
+now() { date +%s.%N; }
+
+# Measures the CPU share over measure_seconds and prints NAME_cpu_percent=X.
+measure() {
+    local name=$1 ticks0 ticks1 t0 t1
+    ticks0=$(cpu_ticks)
+    t0=$(now)
+    sleep "$measure_seconds"
+    ticks1=$(cpu_ticks)
+    t1=$(now)
+    awk -v n="$name" -v d=$((ticks1 - ticks0)) -v hz="$(getconf CLK_TCK)" -v a="$t0" -v b="$t1" \
+        'BEGIN { printf "%s_cpu_percent=%.1f\n", n, 100 * d / hz / (b - a) }'
+}
+
+# A key pressed and released in the game's window.
+press() { xdotool key "$1"; }
+
+# The colour of one screen pixel, as #RRGGBB.
+pixel_at() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}'
+}
+
+# Waits up to 5 s for a pixel to take a colour; fails the run otherwise.
+wait_for_pixel() {
+    for _ in $(seq 50); do
+        [ "$(pixel_at "$1" "$2")" = "$3" ] && return
+        sleep 0.1
+    done
+    die "pixel ($1,$2) never became $3 ($4)"
+}
+
+# Leaves the intro with a key: the board's dark green border shows.
+leave_intro() {
+    press Return
+    wait_for_pixel 10 10 '#005500' "the board did not show"
+}
+
+main() {
+    [ -x "$binary" ] || die "no game binary at $binary (build it first)"
+    work=$(mktemp -d "${TMPDIR:-/tmp}/odgadnij-bench-XXXXXX")
+    start_xvfb
+    prepare_folder
+    start_game
+    sleep "$settle_seconds"
+    measure intro
+    leave_intro
+    sleep "$settle_seconds"
+    measure idle
+}
+
+main "$@"

@@ -1,0 +1,932 @@
+// End-to-end harness: Xvfb, the game process, input, screenshots and waiting.
+#include "harness.h"
+
+// gtest before Xlib, whose macros (None, Bool) would break gtest's headers.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char **environ;
+
+namespace e2e
+{
+
+namespace fs = std::filesystem;
+using steady = std::chrono::steady_clock;
+
+// ---------------------------------------------------------------------------
+// Small helpers: files, folders, environments.
+// ---------------------------------------------------------------------------
+
+// Path of a file of the source tree.
+std::string source_path(const std::string &relative)
+{
+    return std::string(ODGADNIJ_SOURCE_DIR) + "/" + relative;
+}
+
+// The whole content of a file, or "" when it cannot be read.
+std::string read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Writes bytes to a file; true on success.
+static bool write_file(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return static_cast<bool>(out);
+}
+
+// A fresh folder under the system's temporary directory.
+static std::string make_temp_dir(const std::string &prefix)
+{
+    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed: " + std::string(std::strerror(errno)));
+    return pattern;
+}
+
+// Directory where screenshots of failed tests are kept.
+std::string shot_dir()
+{
+#ifdef ODGADNIJ_SHOT_DIR
+    return ODGADNIJ_SHOT_DIR;
+#else
+    return "e2e-shots";
+#endif
+}
+
+// Our own environment with name set to value (or removed when value is null).
+static std::vector<std::string> environment_with(std::vector<std::string> env,
+                                                 const std::string &name, const char *value)
+{
+    const std::string prefix = name + "=";
+    std::vector<std::string> result;
+    for (const std::string &entry : env) {
+        if (entry.compare(0, prefix.size(), prefix) != 0)
+            result.push_back(entry);
+    }
+    if (value)
+        result.push_back(prefix + value);
+    return result;
+}
+
+// The environment of the test process, as strings.
+static std::vector<std::string> own_environment()
+{
+    std::vector<std::string> env;
+    for (char **e = environ; *e; e++)
+        env.emplace_back(*e);
+    return env;
+}
+
+// ---------------------------------------------------------------------------
+// Processes.
+// ---------------------------------------------------------------------------
+
+// What to start and how.
+struct spawn_request {
+    std::vector<std::string> argv;
+    std::vector<std::string> env;
+    std::string cwd;                    // empty: ours
+    std::string out_path = "/dev/null"; // where stdout goes
+    std::string err_path = "/dev/null"; // where stderr goes
+    int keep_fd = -1;                   // a descriptor the child keeps open
+};
+
+// Pointers to the strings, ending with a null, as exec wants them.
+static std::vector<char *> c_strings(const std::vector<std::string> &strings)
+{
+    std::vector<char *> result;
+    for (const std::string &s : strings)
+        result.push_back(const_cast<char *>(s.c_str()));
+    result.push_back(nullptr);
+    return result;
+}
+
+// Points a standard descriptor at a file (or /dev/null); only system calls.
+static void redirect(int target, const char *path, int flags)
+{
+    const int fd = open(path, flags, 0644);
+    if (fd >= 0 && fd != target) {
+        dup2(fd, target);
+        close(fd);
+    }
+}
+
+// The child's side of spawn: its group, folder and descriptors, then exec.
+// Only async-signal-safe calls: the test process may have other threads.
+[[noreturn]] static void exec_child(const spawn_request &r, char **argv, char **envp, pid_t parent)
+{
+    // The child dies with the test process, so a killed test leaves nothing.
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(125);
+    signal(SIGPIPE, SIG_DFL);
+    if (!r.cwd.empty() && chdir(r.cwd.c_str()) != 0)
+        _exit(126);
+    redirect(STDIN_FILENO, "/dev/null", O_RDONLY);
+    redirect(STDOUT_FILENO, r.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+    redirect(STDERR_FILENO, r.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+    if (r.keep_fd >= 0)
+        fcntl(r.keep_fd, F_SETFD, 0);
+    execvpe(argv[0], argv, envp);
+    _exit(127);
+}
+
+// Starts a program in a process group of its own; -1 on failure.
+static pid_t spawn(const spawn_request &r)
+{
+    std::vector<char *> argv = c_strings(r.argv);
+    std::vector<char *> envp = c_strings(r.env);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0)
+        exec_child(r, argv.data(), envp.data(), parent);
+    return pid;
+}
+
+// A request to run argv with our own environment, output thrown away.
+static spawn_request command(std::vector<std::string> argv)
+{
+    spawn_request r;
+    r.argv = std::move(argv);
+    r.env = own_environment();
+    return r;
+}
+
+// Sleeps a little; all waiting in the harness goes through here.
+static void nap(millis how_long) { std::this_thread::sleep_for(how_long); }
+
+// Turns a wait status into an exit_result.
+static exit_result result_of(int status)
+{
+    exit_result r;
+    if (WIFEXITED(status)) {
+        r.exited = true;
+        r.code = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        r.signal = WTERMSIG(status);
+    }
+    return r;
+}
+
+// Waits for a child until the deadline; nullopt while it still runs.
+static std::optional<exit_result> reap_by(pid_t pid, steady::time_point deadline)
+{
+    for (;;) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            return result_of(status);
+        if (done < 0)
+            return exit_result{};
+        if (steady::now() >= deadline)
+            return std::nullopt;
+        nap(5ms);
+    }
+}
+
+// Kills a whole process group and reaps its leader.
+static exit_result kill_and_reap(pid_t pid)
+{
+    kill(-pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    exit_result r = result_of(status);
+    r.timed_out = true;
+    return r;
+}
+
+// Runs a command to its end (killed after timeout); its exit result.
+static exit_result run(const spawn_request &r, millis timeout)
+{
+    const pid_t pid = spawn(r);
+    if (pid < 0)
+        return exit_result{};
+    const auto done = reap_by(pid, steady::now() + timeout);
+    return done ? *done : kill_and_reap(pid);
+}
+
+// "exit 0", "signal 11", "timed out (killed)".
+std::string exit_result::describe() const
+{
+    if (timed_out)
+        return "timed out (killed)";
+    if (exited)
+        return "exit " + std::to_string(code);
+    if (signal)
+        return "signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
+    return "not started";
+}
+
+// Calls predicate every poll until it holds or timeout passes.
+bool wait_until(const std::function<bool()> &predicate, millis timeout, millis poll)
+{
+    const auto deadline = steady::now() + timeout;
+    for (;;) {
+        if (predicate())
+            return true;
+        if (steady::now() >= deadline)
+            return false;
+        nap(poll);
+    }
+}
+
+// utime + stime of a process in seconds, from /proc; -1 when it is gone.
+double process_cpu_seconds(pid_t pid)
+{
+    const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t paren = stat.rfind(')');
+    if (paren == std::string::npos)
+        return -1;
+    std::istringstream fields(stat.substr(paren + 2));
+    std::string field;
+    unsigned long long ticks = 0;
+    // Fields 3 to 13 come first; utime and stime are fields 14 and 15.
+    for (int n = 3; n <= 15 && fields >> field; n++) {
+        if (n >= 14)
+            ticks += std::stoull(field);
+    }
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// ---------------------------------------------------------------------------
+// Screenshots.
+// ---------------------------------------------------------------------------
+
+// Takes over the pixels of one grab.
+screenshot::screenshot(int width, int height, std::vector<std::uint32_t> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels))
+{
+}
+
+// One pixel as 0xRRGGBB; 0xFFFFFFFF outside the grab.
+std::uint32_t screenshot::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0xFFFFFFFFu;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+// The part of r inside the grab.
+static rect clip(const rect &r, int width, int height)
+{
+    return {std::max(r.x1, 0), std::max(r.y1, 0), std::min(r.x2, width - 1),
+            std::min(r.y2, height - 1)};
+}
+
+// Pixels of one colour in a rectangle.
+int screenshot::count(const rect &r, std::uint32_t color) const
+{
+    const rect c = clip(r, width_, height_);
+    int n = 0;
+    for (int y = c.y1; y <= c.y2; y++) {
+        for (int x = c.x1; x <= c.x2; x++)
+            n += pixel(x, y) == color;
+    }
+    return n;
+}
+
+// Pixels in a rectangle whose colour is none of the given ones.
+int screenshot::count_other(const rect &r, const std::vector<std::uint32_t> &colors) const
+{
+    const rect c = clip(r, width_, height_);
+    int n = 0;
+    for (int y = c.y1; y <= c.y2; y++) {
+        for (int x = c.x1; x <= c.x2; x++) {
+            const std::uint32_t p = pixel(x, y);
+            n += std::find(colors.begin(), colors.end(), p) == colors.end();
+        }
+    }
+    return n;
+}
+
+// The smallest rectangle holding every pixel of this colour inside r.
+std::optional<rect> screenshot::bounds(const rect &r, std::uint32_t color) const
+{
+    const rect c = clip(r, width_, height_);
+    std::optional<rect> box;
+    for (int y = c.y1; y <= c.y2; y++) {
+        for (int x = c.x1; x <= c.x2; x++) {
+            if (pixel(x, y) != color)
+                continue;
+            if (!box)
+                box = rect{x, y, x, y};
+            box = rect{std::min(box->x1, x), std::min(box->y1, y), std::max(box->x2, x),
+                       std::max(box->y2, y)};
+        }
+    }
+    return box;
+}
+
+// Is at least one pixel of the rectangle of this colour?
+bool screenshot::any(const rect &r, std::uint32_t color) const { return count(r, color) > 0; }
+
+// Is every pixel of the rectangle (and at least one) of this colour?
+bool screenshot::all(const rect &r, std::uint32_t color) const
+{
+    const rect c = clip(r, width_, height_);
+    const int area = (c.x2 - c.x1 + 1) * (c.y2 - c.y1 + 1);
+    return c.x2 >= c.x1 && c.y2 >= c.y1 && count(r, color) == area;
+}
+
+// The fraction of the rectangle's pixels that have this colour.
+double screenshot::share(const rect &r, std::uint32_t color) const
+{
+    const rect c = clip(r, width_, height_);
+    if (c.x2 < c.x1 || c.y2 < c.y1)
+        return 0;
+    const double area = double(c.x2 - c.x1 + 1) * double(c.y2 - c.y1 + 1);
+    return count(r, color) / area;
+}
+
+// Writes the grab as a binary PPM.
+static bool write_ppm(const std::string &path, const screenshot &s)
+{
+    std::string bytes =
+        "P6\n" + std::to_string(s.width()) + " " + std::to_string(s.height()) + "\n255\n";
+    for (int y = 0; y < s.height(); y++) {
+        for (int x = 0; x < s.width(); x++) {
+            const std::uint32_t p = s.pixel(x, y);
+            bytes += static_cast<char>(p >> 16);
+            bytes += static_cast<char>(p >> 8);
+            bytes += static_cast<char>(p);
+        }
+    }
+    return write_file(path, bytes);
+}
+
+// Writes a PNG through ImageMagick, or keeps the PPM when that fails.
+std::string screenshot::save(const std::string &path_without_extension) const
+{
+    std::error_code ignored;
+    fs::create_directories(fs::path(path_without_extension).parent_path(), ignored);
+    const std::string ppm = path_without_extension + ".ppm";
+    const std::string png = path_without_extension + ".png";
+    if (empty() || !write_ppm(ppm, *this))
+        return "";
+    const exit_result r = run(command({"convert", ppm, png}), 20s);
+    if (!r.exited || r.code != 0)
+        return ppm;
+    fs::remove(ppm, ignored);
+    return png;
+}
+
+// ---------------------------------------------------------------------------
+// The X server.
+// ---------------------------------------------------------------------------
+
+// X errors (a window gone while it is looked at) are expected and ignored.
+static int ignore_x_error(Display *, XErrorEvent *) { return 0; }
+
+// Reads the display number that Xvfb writes when it is ready; "" on failure.
+static std::string read_display_number(int fd, millis timeout)
+{
+    std::string number;
+    const auto deadline = steady::now() + timeout;
+    while (steady::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 50) <= 0)
+            continue;
+        char c = 0;
+        if (read(fd, &c, 1) != 1)
+            return "";
+        if (c == '\n')
+            return number;
+        number += c;
+    }
+    return "";
+}
+
+// Starts Xvfb on a free display and connects to it.
+x_server::x_server()
+{
+    XSetErrorHandler(ignore_x_error);
+    log_dir_ = make_temp_dir("odgadnij-xvfb");
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    spawn_request r = command({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                               "1024x768x24", "-noreset", "-nolisten", "tcp"});
+    r.err_path = log_dir_ + "/xvfb.log";
+    r.keep_fd = fds[1];
+    pid_ = spawn(r);
+    close(fds[1]);
+    const std::string number = pid_ > 0 ? read_display_number(fds[0], 15s) : "";
+    close(fds[0]);
+    name_ = ":" + number;
+    display_ = number.empty() ? nullptr : XOpenDisplay(name_.c_str());
+    if (display_) {
+        fcntl(ConnectionNumber(display_), F_SETFD, FD_CLOEXEC);
+        return;
+    }
+    const std::string log = read_file(log_dir_ + "/xvfb.log");
+    stop();
+    throw std::runtime_error("Xvfb did not come up: " + log);
+}
+
+// Stops the server.
+x_server::~x_server() { stop(); }
+
+// Closes the connection and stops the server's whole process group.
+void x_server::stop()
+{
+    if (display_)
+        XCloseDisplay(display_);
+    display_ = nullptr;
+    if (pid_ > 0) {
+        kill(-pid_, SIGTERM);
+        if (!reap_by(pid_, steady::now() + 3s))
+            kill_and_reap(pid_);
+    }
+    pid_ = -1;
+    std::error_code ignored;
+    fs::remove_all(log_dir_, ignored);
+}
+
+// One server for every test of the process that can share it.
+x_server &shared_server()
+{
+    static x_server server;
+    return server;
+}
+
+// Root window pixels of an area, as 0xRRGGBB.
+screenshot x_server::grab(const rect &area) const
+{
+    const int sw = DisplayWidth(display_, DefaultScreen(display_));
+    const int sh = DisplayHeight(display_, DefaultScreen(display_));
+    const rect c = clip(area, sw, sh);
+    const int w = c.x2 - c.x1 + 1, h = c.y2 - c.y1 + 1;
+    if (w <= 0 || h <= 0)
+        return {};
+    XImage *image =
+        XGetImage(display_, DefaultRootWindow(display_), c.x1, c.y1, w, h, AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++)
+            pixels[static_cast<std::size_t>(y) * w + x] = XGetPixel(image, x, y) & 0xFFFFFF;
+    }
+    XDestroyImage(image);
+    return screenshot(w, h, std::move(pixels));
+}
+
+// The whole screen.
+screenshot x_server::grab() const { return grab({0, 0, 1 << 15, 1 << 15}); }
+
+// Does the window carry this WM_CLASS name or class?
+static bool has_class(Display *d, Window w, const std::string &wm_class)
+{
+    XClassHint hint{};
+    if (!XGetClassHint(d, w, &hint))
+        return false;
+    const bool match = (hint.res_name && wm_class == hint.res_name) ||
+                       (hint.res_class && wm_class == hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return match;
+}
+
+// Is the window mapped and all its ancestors too?
+static bool is_viewable(Display *d, Window w)
+{
+    XWindowAttributes a{};
+    return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+// Depth-first search below parent for a viewable window of this class.
+static std::optional<Window> search_tree(Display *d, Window parent, const std::string &wm_class)
+{
+    Window root = 0, up = 0, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, parent, &root, &up, &children, &n))
+        return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned int i = 0; i < n && !found; i++) {
+        if (has_class(d, children[i], wm_class) && is_viewable(d, children[i]))
+            found = children[i];
+        else
+            found = search_tree(d, children[i], wm_class);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// The first viewable window of this class.
+std::optional<Window> x_server::find_window(const std::string &wm_class) const
+{
+    XSync(display_, False);
+    return search_tree(display_, DefaultRootWindow(display_), wm_class);
+}
+
+// Where the window stands on the screen, and its size.
+std::optional<window_geometry> x_server::geometry(Window w) const
+{
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display_, w, &a))
+        return std::nullopt;
+    window_geometry g;
+    Window child = 0;
+    XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &g.x, &g.y, &child);
+    g.width = a.width;
+    g.height = a.height;
+    return g;
+}
+
+// The WM_DELETE_WINDOW client message, as a window manager's close button sends.
+bool x_server::send_close(Window w) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display_, w, False, NoEventMask, &event);
+    XSync(display_, False);
+    return sent != 0;
+}
+
+// Runs xdotool against this server.
+bool x_server::xdotool(const std::vector<std::string> &args) const
+{
+    spawn_request r = command({"xdotool"});
+    r.argv.insert(r.argv.end(), args.begin(), args.end());
+    r.env = environment_with(r.env, "DISPLAY", name_.c_str());
+    const exit_result result = run(r, 10s);
+    return result.exited && result.code == 0;
+}
+
+// ---------------------------------------------------------------------------
+// The game.
+// ---------------------------------------------------------------------------
+
+// The file is missing.
+file_spec no_file() { return {file_spec::absent, ""}; }
+
+// A file with these bytes.
+file_spec text(std::string content) { return {file_spec::bytes, std::move(content)}; }
+
+// A copy of an existing file.
+file_spec copy_of(std::string path) { return {file_spec::copy, std::move(path)}; }
+
+// A directory of that name instead of a file.
+file_spec a_directory() { return {file_spec::directory, ""}; }
+
+// The repository's asset pack.
+file_spec real_assets() { return copy_of(source_path("data/elementy.dat")); }
+
+// Options with these data files and everything else as by default.
+game_options with_files(file_spec words, file_spec assets)
+{
+    game_options options;
+    options.words = std::move(words);
+    options.assets = std::move(assets);
+    return options;
+}
+
+// Puts one data file into the folder as asked.
+static void place_file(const std::string &path, const file_spec &spec)
+{
+    bool ok = true;
+    if (spec.kind == file_spec::bytes)
+        ok = write_file(path, spec.data);
+    else if (spec.kind == file_spec::copy)
+        ok = fs::copy_file(spec.data, path);
+    else if (spec.kind == file_spec::directory)
+        ok = fs::create_directory(path);
+    if (!ok)
+        throw std::runtime_error("cannot prepare " + path);
+}
+
+// The fake xmessage: records its arguments (count, then each, NUL-ended).
+static std::string fake_xmessage(const std::string &log, int status)
+{
+    return "#!/bin/sh\n"
+           "# Stands in for xmessage in the tests: records the call, shows nothing.\n"
+           "{ printf '%d\\0' \"$#\"; [ $# -gt 0 ] && printf '%s\\0' \"$@\"; } >> '" +
+           log + "'\nexit " + std::to_string(status) + "\n";
+}
+
+// The working folder with the data files, and the fake xmessage beside it.
+void game::prepare_folder(const game_options &options)
+{
+    root_ = make_temp_dir("odgadnij-e2e");
+    folder_ = root_ + "/game";
+    fs::create_directory(folder_);
+    fs::create_directory(root_ + "/bin");
+    place_file(folder_ + "/wyrazy.txt", options.words);
+    place_file(folder_ + "/elementy.dat", options.assets);
+    const std::string xmessage = root_ + "/bin/xmessage";
+    write_file(xmessage, fake_xmessage(root_ + "/xmessage.log", options.xmessage_status));
+    fs::permissions(xmessage, fs::perms::owner_all);
+}
+
+// The game's environment: ours with its DISPLAY, the fake xmessage first on
+// PATH, and the extra variables.
+static std::vector<std::string> game_environment(const game_options &options,
+                                                 const x_server *server, const std::string &bin)
+{
+    const char *display = options.display == "-"     ? nullptr
+                          : !options.display.empty() ? options.display.c_str()
+                          : server                   ? server->display_name().c_str()
+                                                     : nullptr;
+    std::vector<std::string> env = environment_with(own_environment(), "DISPLAY", display);
+    const char *path = std::getenv("PATH");
+    const std::string new_path = bin + ":" + (path ? path : "/usr/bin:/bin");
+    env = environment_with(env, "PATH", new_path.c_str());
+    for (const std::string &extra : options.extra_env) {
+        const std::size_t eq = extra.find('=');
+        const char *value = eq == std::string::npos ? nullptr : extra.c_str() + eq + 1;
+        env = environment_with(env, extra.substr(0, eq), value);
+    }
+    return env;
+}
+
+// Starts the binary in the game folder, its output going to files.
+void game::start(const game_options &options)
+{
+    spawn_request r = command({ODGADNIJ_BINARY});
+    r.env = game_environment(options, server_, root_ + "/bin");
+    r.cwd = folder_;
+    r.out_path = root_ + "/stdout.txt";
+    r.err_path = root_ + "/stderr.txt";
+    pid_ = spawn(r);
+    if (pid_ < 0)
+        throw std::runtime_error("cannot start " + std::string(ODGADNIJ_BINARY));
+}
+
+// Prepares the folder and starts the game.
+game::game(const x_server *server, game_options options) : server_(server)
+{
+    // The window of a game that has just been killed may linger a moment.
+    if (server_)
+        wait_until([this] { return !server_->find_window("Allegro"); }, 3s);
+    try {
+        prepare_folder(options);
+        start(options);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+        throw;
+    }
+}
+
+// The name of the running test, fit for a file name.
+static std::string test_file_name()
+{
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
+    for (char &c : name) {
+        if (c == '/')
+            c = '_';
+    }
+    return name;
+}
+
+// Kills what still runs; a failed test keeps a screenshot and the game's output.
+game::~game()
+{
+    if (::testing::Test::HasFailure()) {
+        if (last_shot_.empty() && server_ && running())
+            shot();
+        const std::string saved = save_shot(test_file_name());
+        std::fprintf(stderr, "[e2e] screenshot: %s\n[e2e] game stderr:\n%s\n[e2e] stdout:\n%s\n",
+                     saved.c_str(), stderr_text().c_str(), stdout_text().c_str());
+    }
+    for (const std::string &k : held_keys_) {
+        if (server_)
+            server_->xdotool({"keyup", k});
+    }
+    kill_group();
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+// Ends the game's process group and reaps the game.
+void game::kill_group()
+{
+    if (pid_ <= 0)
+        return;
+    kill(-pid_, SIGKILL);
+    if (!reaped_) {
+        result_ = kill_and_reap(pid_);
+        reaped_ = true;
+    }
+}
+
+// Is the game still running?  Reaps it when it has ended.
+bool game::running()
+{
+    if (reaped_)
+        return false;
+    if (const auto done = reap_by(pid_, steady::now())) {
+        result_ = *done;
+        reaped_ = true;
+        kill(-pid_, SIGKILL); // whatever it left behind in its group
+    }
+    return !reaped_;
+}
+
+// Waits for the game's end; kills it at the deadline.
+exit_result game::wait_exit(millis timeout)
+{
+    wait_until([this] { return !running(); }, timeout, 10ms);
+    if (!reaped_)
+        kill_group();
+    return result_;
+}
+
+// CPU time the game has used so far.
+double game::cpu_seconds() const { return process_cpu_seconds(pid_); }
+
+// What the game wrote to stdout.
+std::string game::stdout_text() const { return read_file(root_ + "/stdout.txt"); }
+
+// What the game wrote to stderr.
+std::string game::stderr_text() const { return read_file(root_ + "/stderr.txt"); }
+
+// Each call of the fake xmessage with its arguments.
+std::vector<std::vector<std::string>> game::xmessage_calls() const
+{
+    const std::string log = read_file(root_ + "/xmessage.log");
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    for (std::size_t end; (end = log.find('\0', at)) != std::string::npos; at = end + 1)
+        fields.push_back(log.substr(at, end - at));
+    std::vector<std::vector<std::string>> calls;
+    for (std::size_t i = 0; i < fields.size();) {
+        const std::size_t n = std::stoul(fields[i++]);
+        calls.emplace_back(fields.begin() + i, fields.begin() + std::min(i + n, fields.size()));
+        i += n;
+    }
+    return calls;
+}
+
+// Finds the game's window and gives it the keyboard focus.
+bool game::wait_for_window(millis timeout)
+{
+    const bool found = wait_until(
+        [this] {
+            const auto w = server_->find_window("Allegro");
+            window_ = w.value_or(0);
+            return w.has_value();
+        },
+        timeout);
+    if (!found)
+        return false;
+    geometry_ = server_->geometry(window_).value_or(window_geometry{});
+    XSetInputFocus(server_->connection(), window_, RevertToPointerRoot, CurrentTime);
+    XSync(server_->connection(), False);
+    return true;
+}
+
+// Polls screenshots until one shows what is looked for.
+bool game::wait_for_screen(const std::function<bool(const screenshot &)> &seen, millis timeout)
+{
+    return wait_until([&] { return seen(shot()); }, timeout, 20ms);
+}
+
+// The window is up and shows the intro.
+bool game::wait_for_intro(millis timeout)
+{
+    const auto deadline = steady::now() + timeout;
+    if (!window_ && !wait_for_window(timeout))
+        return false;
+    const auto left = std::chrono::duration_cast<millis>(deadline - steady::now());
+    return wait_for_screen(shows_intro, std::max(left, millis(0)));
+}
+
+// The board after the intro.
+bool game::wait_for_board(millis timeout) { return wait_for_screen(shows_board, timeout); }
+
+// Waits for the intro, presses a key, and waits for the board.
+bool game::leave_intro(millis timeout)
+{
+    return wait_for_intro() && key("Return") && wait_for_board(timeout);
+}
+
+// A key pressed and released at once.
+bool game::key(const std::string &keysym) { return server_->xdotool({"key", keysym}); }
+
+// A key pressed and held until key_up.
+bool game::key_down(const std::string &keysym)
+{
+    held_keys_.push_back(keysym);
+    return server_->xdotool({"keydown", keysym});
+}
+
+// A held key released.
+bool game::key_up(const std::string &keysym)
+{
+    held_keys_.erase(std::remove(held_keys_.begin(), held_keys_.end(), keysym), held_keys_.end());
+    return server_->xdotool({"keyup", keysym});
+}
+
+// A key held down for a while: the game sees keys it polls in its key array.
+bool game::hold_key(const std::string &keysym, millis how_long)
+{
+    const bool down = key_down(keysym);
+    nap(how_long);
+    return key_up(keysym) && down;
+}
+
+// Text typed key by key, Polish letters included.
+bool game::type(const std::string &utf8, int delay_ms)
+{
+    return server_->xdotool({"type", "--delay", std::to_string(delay_ms), utf8});
+}
+
+// The pointer to a point of the window.
+bool game::mouse_move(int x, int y)
+{
+    return server_->xdotool(
+        {"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y)});
+}
+
+// A click the game's polling loop can see: the button held for 60 ms.
+bool game::click(int button)
+{
+    const std::string b = std::to_string(button);
+    const bool down = server_->xdotool({"mousedown", b});
+    nap(60ms);
+    return server_->xdotool({"mouseup", b}) && down;
+}
+
+// The window's close button.
+bool game::close_button() { return window_ && server_->send_close(window_); }
+
+// The window's pixels (the 800 by 400 top left of the screen before it is found).
+screenshot game::shot()
+{
+    const window_geometry g = window_ ? geometry_ : window_geometry{0, 0, 800, 400};
+    last_shot_ = server_->grab({g.x, g.y, g.x + g.width - 1, g.y + g.height - 1});
+    return last_shot_;
+}
+
+// Keeps the last screenshot in the e2e-shots folder; the path written.
+std::string game::save_shot(const std::string &name)
+{
+    return last_shot_.save(shot_dir() + "/" + name);
+}
+
+// ---------------------------------------------------------------------------
+// What the window shows.
+// ---------------------------------------------------------------------------
+
+// The intro: black background, the dark green lines of the rules.
+bool shows_intro(const screenshot &s)
+{
+    return s.width() >= 800 && s.pixel(10, 10) == black && s.any({150, 128, 650, 235}, dark_green);
+}
+
+// The board: dark green round the board picture, and two corners of the
+// gallows area black (nothing the game draws there ever reaches them).
+bool shows_board(const screenshot &s)
+{
+    return s.width() >= 800 && s.pixel(10, 10) == dark_green && s.pixel(790, 390) == dark_green &&
+           s.pixel(116, 177) == black && s.pixel(283, 333) == black;
+}
+
+// "...pa, pa" in dark grey on dark green round (400,190).
+bool shows_farewell_text(const screenshot &s)
+{
+    const rect box{300, 184, 500, 220};
+    return s.count(box, dark_grey) >= 20 && s.count_other(box, {dark_grey, dark_green}) == 0;
+}
+
+// The share of the whole window in dark green.
+double dark_green_share(const screenshot &s)
+{
+    return s.share({0, 0, s.width() - 1, s.height() - 1}, dark_green);
+}
+
+} // namespace e2e

@@ -1,0 +1,246 @@
+// End-to-end harness: the real game binary in a real window on a private Xvfb.
+//
+//   e2e::game g(&e2e::shared_server(), e2e::with_files(e2e::text("pszczoła\n")));
+//   ASSERT_TRUE(g.leave_intro());                   // intro, a key, the board
+//   EXPECT_EQ(g.shot().pixel(10, 10), e2e::dark_green);
+//   g.hold_key("Escape", 300ms);
+//   EXPECT_EQ(g.wait_exit(4s).describe(), "exit 0");
+//
+// Keys the game reads from its key buffer (letters, the key that ends the
+// intro) can be tapped with key() or type(); keys it polls in its key array
+// (space, Escape, T, N) must be held long enough for a poll to see them:
+// hold_key(), or key_down() and key_up() round a wait_for_screen().
+//
+// Every process the harness starts runs in its own process group, dies with
+// the test process, and is killed with its group when its owner goes out of
+// scope.  A failed test keeps the game's last screenshot in e2e-shots/ and
+// prints the game's stdout and stderr.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Xlib's display handle, without Xlib's macros (they clash with gtest's names).
+typedef struct _XDisplay Display;
+
+namespace e2e
+{
+
+using x_window = unsigned long; // Xlib's Window
+
+using namespace std::chrono_literals;
+using millis = std::chrono::milliseconds;
+
+// A rectangle of pixels, both corners included (as the game's rectfill).
+struct rect {
+    int x1, y1, x2, y2;
+};
+
+// Where a window stands on the screen and how big it is.
+struct window_geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Colours of the game's palette, 0xRRGGBB.
+constexpr std::uint32_t black = 0x000000;
+constexpr std::uint32_t grey = 0xAAAAAA;
+constexpr std::uint32_t dark_grey = 0x777777;
+constexpr std::uint32_t green = 0x02C833;
+constexpr std::uint32_t dark_green = 0x005500;
+constexpr std::uint32_t red = 0xFF0000;
+constexpr std::uint32_t dark_red = 0x660000;
+
+// Path of a file of the source tree, e.g. source_path("data/elementy.dat").
+std::string source_path(const std::string &relative);
+
+// The whole content of a file, or "" when it cannot be read.
+std::string read_file(const std::string &path);
+
+// Calls predicate every poll until it holds or timeout passes; true if it held.
+bool wait_until(const std::function<bool()> &predicate, millis timeout, millis poll = 20ms);
+
+// The pixels of one grab of the screen, with queries in the grab's coordinates.
+class screenshot
+{
+public:
+    screenshot() = default;
+    screenshot(int width, int height, std::vector<std::uint32_t> pixels);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return pixels_.empty(); }
+
+    std::uint32_t pixel(int x, int y) const;                // 0xRRGGBB
+    int count(const rect &r, std::uint32_t color) const;    // pixels of that colour
+    bool any(const rect &r, std::uint32_t color) const;     // at least one
+    bool all(const rect &r, std::uint32_t color) const;     // every one
+    double share(const rect &r, std::uint32_t color) const; // fraction, 0 to 1
+    int count_other(const rect &r, const std::vector<std::uint32_t> &colors) const;
+    std::optional<rect> bounds(const rect &r, std::uint32_t color) const; // of that colour
+
+    // Writes a PNG (through ImageMagick) or, failing that, a PPM; returns the
+    // path written, or "" when nothing could be written.
+    std::string save(const std::string &path_without_extension) const;
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+// How a process ended.
+struct exit_result {
+    bool exited = false;    // ended by itself with a status
+    int code = -1;          // its exit status, when exited
+    int signal = 0;         // the signal that killed it, when not exited
+    bool timed_out = false; // still running at the deadline: the harness killed it
+
+    std::string describe() const; // "exit 0", "signal 11", "timed out (killed)"
+};
+
+// Xvfb on a free display (1024x768x24, -noreset, no TCP), with an Xlib
+// connection of the test's own for screenshots, windows and client messages.
+class x_server
+{
+public:
+    x_server(); // throws std::runtime_error when the server does not come up
+    ~x_server();
+    x_server(const x_server &) = delete;
+    x_server &operator=(const x_server &) = delete;
+
+    const std::string &display_name() const { return name_; } // e.g. ":3"
+    Display *connection() const { return display_; }
+    pid_t pid() const { return pid_; }
+
+    screenshot grab(const rect &area) const; // root window pixels of the area
+    screenshot grab() const;                 // the whole screen
+
+    // The first viewable window whose WM_CLASS name or class is wm_class.
+    std::optional<x_window> find_window(const std::string &wm_class) const;
+    std::optional<window_geometry> geometry(x_window w) const;
+
+    // Sends w the WM_DELETE_WINDOW client message, as a window manager's close
+    // button does.
+    bool send_close(x_window w) const;
+
+    // Runs xdotool against this server; true when it succeeded.
+    bool xdotool(const std::vector<std::string> &args) const;
+
+private:
+    void stop();
+    std::string name_;
+    std::string log_dir_;
+    pid_t pid_ = -1;
+    Display *display_ = nullptr;
+};
+
+// One server shared by the tests of a process, started on first use and
+// stopped at exit.  Each game closes its window when it ends, so tests can
+// follow one another on it; a test that needs a pristine server makes its own.
+x_server &shared_server();
+
+// How a data file appears in the game's folder.
+struct file_spec {
+    enum kind_t { absent, bytes, copy, directory } kind = absent;
+    std::string data; // the bytes, or the path to copy
+};
+file_spec no_file();                 // the file is missing
+file_spec text(std::string content); // a file with these bytes
+file_spec copy_of(std::string path); // a copy of an existing file
+file_spec a_directory();             // a directory stands in its place
+file_spec real_assets();             // the repository's data/elementy.dat
+
+// What the game starts with.
+struct game_options {
+    file_spec words = text("pszczoła\n");
+    file_spec assets = real_assets();
+    // DISPLAY for the game: the server's when empty; "-" leaves it unset.
+    std::string display;
+    std::vector<std::string> extra_env; // "NAME=value", or "NAME" to unset it
+    int xmessage_status = 101;          // what the fake xmessage returns (101: OK)
+};
+
+// Options with these data files and everything else as by default.
+game_options with_files(file_spec words, file_spec assets = real_assets());
+
+// The game binary running in a fresh temporary folder, in its own process group.
+class game
+{
+public:
+    // server may be null for runs that need no display.
+    explicit game(const x_server *server, game_options options = {});
+    ~game(); // kills what still runs, keeps a screenshot of a failed test
+    game(const game &) = delete;
+    game &operator=(const game &) = delete;
+
+    pid_t pid() const { return pid_; }
+    const std::string &folder() const { return folder_; } // the working directory
+
+    // Waiting for the window and its screens.
+    bool wait_for_window(millis timeout = 5s);
+    x_window window() const { return window_; }
+    window_geometry geometry() const { return geometry_; }
+    bool wait_for_intro(millis timeout = 8s); // window found, intro drawn
+    bool wait_for_board(millis timeout = 5s); // the board after the intro
+    bool leave_intro(millis timeout = 5s);    // intro, a key, then the board
+    bool wait_for_screen(const std::function<bool(const screenshot &)> &seen, millis timeout);
+
+    // Input through xdotool (keysym names as xdotool knows them).
+    bool key(const std::string &keysym);
+    bool key_down(const std::string &keysym);
+    bool key_up(const std::string &keysym);
+    bool hold_key(const std::string &keysym, millis how_long);
+    bool type(const std::string &utf8, int delay_ms = 60);
+    bool mouse_move(int x, int y);
+    bool click(int button = 1);
+    bool close_button(); // the WM_DELETE_WINDOW client message
+
+    // Looking at the window: coordinates are the window's own.
+    screenshot shot();
+    const screenshot &last_shot() const { return last_shot_; }
+    std::string save_shot(const std::string &name); // into the e2e-shots folder
+
+    // The process.
+    bool running();
+    exit_result wait_exit(millis timeout); // kills the game at the deadline
+    double cpu_seconds() const;            // utime + stime so far, -1 if gone
+
+    std::string stdout_text() const;
+    std::string stderr_text() const;
+    // Each call of the fake xmessage: its arguments, in order.
+    std::vector<std::vector<std::string>> xmessage_calls() const;
+
+private:
+    void prepare_folder(const game_options &options);
+    void start(const game_options &options);
+    void kill_group();
+    bool reaped_ = false;
+    exit_result result_;
+    const x_server *server_;
+    std::string root_;   // temporary tree of this run
+    std::string folder_; // root_/game, the working directory
+    pid_t pid_ = -1;
+    x_window window_ = 0;
+    window_geometry geometry_;
+    screenshot last_shot_;
+    std::vector<std::string> held_keys_;
+};
+
+// Predicates on what the window shows.
+bool shows_intro(const screenshot &s);         // the intro's texts on black
+bool shows_board(const screenshot &s);         // the board, in any state of play
+bool shows_farewell_text(const screenshot &s); // "...pa, pa" on its band
+double dark_green_share(const screenshot &s);  // of the whole window
+
+// The utime + stime of a process in seconds, from /proc; -1 when it is gone.
+double process_cpu_seconds(pid_t pid);
+
+// Directory where screenshots of failed tests are kept.
+std::string shot_dir();
+
+} // namespace e2e
