@@ -1,0 +1,108 @@
+// The program's icon: a little gallows and a letter tile with "ą" on a
+// rounded green square, written as a 128 by 128 RGBA PNG.
+#include <zlib.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "generate.h"
+#include "shell.h"
+
+namespace
+{
+
+constexpr int SIZE = 128;
+constexpr int EDGE = 0x2F8A3C; // the square's rim, what its edges blend with
+
+// Appends a big-endian 32-bit number.
+void put_be32(std::string &out, uint32_t v)
+{
+    for (int s = 24; s >= 0; s -= 8)
+        out.push_back(static_cast<char>((v >> s) & 0xFF));
+}
+
+// Appends one PNG chunk with its length and checksum.
+void put_chunk(std::string &out, const char *type, const std::string &data)
+{
+    put_be32(out, static_cast<uint32_t>(data.size()));
+    const std::string body = std::string(type, 4) + data;
+    out += body;
+    put_be32(out, static_cast<uint32_t>(
+                      crc32(0, reinterpret_cast<const Bytef *>(body.data()), body.size())));
+}
+
+// Writes RGBA pixels as a PNG: no filtering, zlib at its best compression.
+void write_png(const std::string &path, const std::vector<uint8_t> &rgba, int w, int h)
+{
+    std::string raw;
+    for (int y = 0; y < h; y++) {
+        raw.push_back(0);
+        raw.append(reinterpret_cast<const char *>(&rgba[static_cast<size_t>(y) * w * 4]), w * 4);
+    }
+    uLongf packed_size = compressBound(raw.size());
+    std::string packed(packed_size, '\0');
+    if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packed_size,
+                  reinterpret_cast<const Bytef *>(raw.data()), raw.size(), 9) != Z_OK)
+        throw std::runtime_error("zlib failed on the icon");
+    packed.resize(packed_size);
+    std::string header;
+    put_be32(header, w);
+    put_be32(header, h);
+    header += std::string("\x08\x06\x00\x00\x00", 5); // 8-bit RGBA, no interlace
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    put_chunk(png, "IHDR", header);
+    put_chunk(png, "IDAT", packed);
+    put_chunk(png, "IEND", "");
+    std::ofstream f(path, std::ios::binary);
+    f << png;
+    if (!f)
+        throw std::runtime_error("cannot write " + path);
+}
+
+// The rounded square, the gallows and the tile, drawn finely.
+void draw_icon_shapes(fine_canvas &c)
+{
+    fine_round_rect(c, 2, 2, 126, 126, 24, 0x4E2F14);
+    fine_round_rect(c, 4, 4, 124, 124, 22, 0xC99257);
+    fine_round_rect(c, 10, 10, 118, 118, 17, EDGE);
+    fine_gradient(c, 14, 11, 114, 117, 0x55B55C, EDGE);
+    fine_gradient(c, 11, 16, 117, 112, 0x55B55C, EDGE);
+    fine_round_rect(c, 16, 96, 70, 108, 5, 0x2E6B1F);
+    fine_round_rect(c, 17, 96, 69, 103, 4, 0x7CC242);
+    for (const auto &p : {std::pair<point, point>{{32, 100}, {32, 24}},
+                          {{26, 26}, {82, 26}},
+                          {{33, 48}, {54, 27}}}) {
+        fine_line(c, p.first.x, p.first.y, p.second.x, p.second.y, 9, 0x3E2415);
+        fine_line(c, p.first.x, p.first.y, p.second.x, p.second.y, 6.5, 0xB9804A);
+    }
+    fine_line(c, 74, 28, 74, 52, 4.5, 0x3E2415);
+    fine_line(c, 74, 28, 74, 52, 2.5, 0xE3C27D);
+    fine_polygon(c, round_rect_points(89.5, 82, 50, 54, 10, -8), 0x202020);
+    fine_polygon(c, round_rect_points(88, 79, 50, 54, 10, -8), 0xC56A00);
+    fine_polygon(c, round_rect_points(88, 77.8, 46.5, 50.5, 9, -8), 0xFB8C00);
+}
+
+} // namespace
+
+// Draws the icon and writes it to path.
+void write_icon(const std::string &path, const typeface &face)
+{
+    fine_canvas c = fine_create(SIZE, SIZE, color_mask);
+    draw_icon_shapes(c);
+    std::vector<uint8_t> rgba = fine_resolve_rgba(c);
+    BITMAP *colours = create_bitmap_ex(24, SIZE, SIZE);
+    fine_resolve(c, colours, 0, 0, EDGE);
+    fine_destroy(c);
+    draw_text(colours, face, 44, 73, 95, 0xFFFFFF, "ą", -8);
+    for (int y = 0; y < SIZE; y++) {
+        for (int x = 0; x < SIZE; x++) {
+            const int p = getpixel(colours, x, y);
+            uint8_t *px = &rgba[(static_cast<size_t>(y) * SIZE + x) * 4];
+            px[0] = static_cast<uint8_t>(p >> 16);
+            px[1] = static_cast<uint8_t>(p >> 8);
+            px[2] = static_cast<uint8_t>(p);
+        }
+    }
+    destroy_bitmap(colours);
+    write_png(path, rgba, SIZE, SIZE);
+}
