@@ -44,6 +44,11 @@ int main(int argc, char **argv)
         return 1;
     }
     set_color_depth(COLOR_DEPTH);
+    // Lay 24-bit pixels out as 0xRRGGBB, as the game's X11 window does, so
+    // that loaded pictures and literal colours agree.
+    _rgb_r_shift_24 = 16;
+    _rgb_g_shift_24 = 8;
+    _rgb_b_shift_24 = 0;
     install_keyboard_hooks(no_key_waiting, no_key_read);
     screen = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     back_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);

@@ -3,7 +3,8 @@
 # only those that are missing.  Usage: tools/install-deps.sh run|test
 set -euo pipefail
 
-run_packages=(cmake make g++ pkg-config liballegro4-dev libfreetype-dev fonts-dejavu-core)
+run_packages=(cmake make g++ pkg-config liballegro4-dev libfreetype-dev zlib1g-dev
+              fonts-dejavu-core)
 test_packages=(libgtest-dev xvfb xauth xdotool x11-xserver-utils x11-xkb-utils
                x11-utils imagemagick libx11-dev wpolish clang libclang-rt-14-dev)
 
