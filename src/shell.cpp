@@ -1,8 +1,14 @@
 // The game shell: start-up, the main loop, the board and the farewell.
 #include "shell.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "guessing.h"
@@ -41,6 +47,37 @@ static const int ASSET_TYPES[ASSET_COUNT] = {
 
 static bool graphics_up = false;  // a window is open
 
+// The Polish letters that Latin-1 lacks, and the plain letters they fold to.
+struct folded_letter {
+    const char *utf8;
+    char plain;
+};
+static const folded_letter FOLDED_LETTERS[] = {
+    {"ą", 'a'}, {"ć", 'c'}, {"ę", 'e'}, {"ł", 'l'}, {"ń", 'n'}, {"ś", 's'}, {"ź", 'z'},
+    {"ż", 'z'}, {"Ą", 'A'}, {"Ć", 'C'}, {"Ę", 'E'}, {"Ł", 'L'}, {"Ń", 'N'}, {"Ś", 'S'},
+    {"Ź", 'Z'}, {"Ż", 'Z'},
+};
+
+// The message box under X (xmessage) shows Latin-1 only, and the library
+// turns every other letter into "^": fold those Polish letters to plain ones.
+std::string for_message_box(const char *utf8)
+{
+    std::string text;
+    for (const char *p = utf8; *p;) {
+        const folded_letter *hit = nullptr;
+        for (const folded_letter &f : FOLDED_LETTERS)
+            if (std::strncmp(p, f.utf8, 2) == 0)
+                hit = &f;
+        if (hit) {
+            text += hit->plain;
+            p += 2;
+        } else {
+            text += *p++;
+        }
+    }
+    return text;
+}
+
 // Leave graphics mode, tell the player what went wrong, and end with status 1.
 void fatal_error(const char *message)
 {
@@ -49,9 +86,34 @@ void fatal_error(const char *message)
     std::fprintf(stderr, "odgadnij: %s\n", message);
     // Without a system driver allegro_message would only repeat stderr.
     if (system_driver && system_driver->id != SYSTEM_NONE)
-        allegro_message("%s\n", message);
+        allegro_message("%s\n", for_message_box(message).c_str());
     allegro_exit();
     std::exit(1);
+}
+
+// Load the pack once in a child process, before any thread exists: the
+// library's loader crashes on some damaged packs (a truncated one among
+// them), and that must end in the asset-pack message, not in a crash.
+static bool pack_loads_safely(const char *path)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        return true;  // no way to check: the real load decides alone
+    if (child == 0) {
+        const int null_fd = open("/dev/null", O_WRONLY);
+        if (null_fd >= 0)
+            dup2(null_fd, STDERR_FILENO);  // the library's crash report is noise here
+        int error = 0;
+        if (install_allegro(SYSTEM_NONE, &error, atexit) != 0)
+            _exit(2);
+        set_color_depth(COLOR_DEPTH);
+        _exit(assets_usable(load_datafile(path)) ? 0 : 1);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Does the pack hold the ten objects the game takes, each of the right type?
@@ -89,6 +151,7 @@ static void install_sound_or_none()
 // Bring up the library, the window, input, timer, sound and the asset pack.
 void init_game()
 {
+    const bool pack_sound = pack_loads_safely(ASSET_FILE);
     set_uformat(U_UTF8);
     if (allegro_init() != 0)
         fatal_error(MSG_NO_LIBRARY);
@@ -108,7 +171,7 @@ void init_game()
     if (!back_buffer)
         fatal_error(MSG_NO_BUFFER);
     clear_to_color(back_buffer, color_black);
-    assets = load_datafile(ASSET_FILE);
+    assets = pack_sound ? load_datafile(ASSET_FILE) : nullptr;
     if (!assets_usable(assets))
         fatal_error(MSG_NO_ASSETS);
     store_rating_messages();

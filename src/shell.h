@@ -160,6 +160,7 @@ void close_button_handler();  // remember that the window's close button was hit
 bool assets_usable(const DATAFILE *pack);  // ten objects of the right types
 void fatal_error(const char *message);     // leave graphics mode, report, exit 1
 void store_rating_messages();              // the five end-of-game ratings
+std::string for_message_box(const char *utf8);  // a message as xmessage can show it
 void run_main_loop(round_state &round);    // passes until the player quits
 void offer_round(round_state &round);      // the idle screen; space starts a round
 void play_farewell();                      // the green wipe and "...pa, pa"

@@ -26,8 +26,24 @@ long long millis_since(steady::time_point since)
     return std::chrono::duration_cast<millis>(steady::now() - since).count();
 }
 
-// The text as Allegro hands it to xmessage: converted to one byte a
-// character, Latin-1 where the character has a Latin-1 code, "^" elsewhere.
+// What a Polish letter outside Latin-1 becomes in the message box: the
+// plain letter, or 0 for any other character.
+char plain_letter(int code)
+{
+    static const std::pair<int, char> folds[] = {
+        {0x105, 'a'}, {0x107, 'c'}, {0x119, 'e'}, {0x142, 'l'}, {0x144, 'n'}, {0x15B, 's'},
+        {0x17A, 'z'}, {0x17C, 'z'}, {0x104, 'A'}, {0x106, 'C'}, {0x118, 'E'}, {0x141, 'L'},
+        {0x143, 'N'}, {0x15A, 'S'}, {0x179, 'Z'}, {0x17B, 'Z'},
+    };
+    for (const auto &f : folds)
+        if (f.first == code)
+            return f.second;
+    return 0;
+}
+
+// The text as the message box gets it: one byte a character, Latin-1 where
+// the character has a Latin-1 code, Polish letters without their marks, and
+// "^" (the library's stand-in) for anything else.
 std::string as_xmessage_shows(const std::string &utf8)
 {
     std::string bytes;
@@ -37,7 +53,8 @@ std::string as_xmessage_shows(const std::string &utf8)
             bytes += static_cast<char>(c);
         } else if (c >= 0xC0 && i + 1 < utf8.size()) {
             const int code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
-            bytes += code < 0x100 ? static_cast<char>(code) : '^';
+            const char plain = plain_letter(code);
+            bytes += code < 0x100 ? static_cast<char>(code) : plain ? plain : '^';
         }
     }
     return bytes;
