@@ -4,7 +4,8 @@ ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test test-unit test-asan bench deps deps-test clean format
+.PHONY: all build run test test-unit test-asan test-install install package bench deps deps-test \
+        clean format
 
 all: build
 
@@ -27,6 +28,7 @@ test: deps-test
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L unit -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L e2e
+	cd $(BUILD) && ctest --output-on-failure -L install
 	$(MAKE) test-asan
 
 # The unit and drawing tests again, under AddressSanitizer and UBSan.
@@ -34,6 +36,21 @@ test-asan:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j$(JOBS)
+
+# Installs the game under $(PREFIX) (staged under $(DESTDIR) when given):
+# the launcher $(PREFIX)/bin/odgadnij, its data in $(PREFIX)/share/odgadnij,
+# the menu entry, the icon and the man page.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Builds $(BUILD)/odgadnij_<version>_<arch>.deb; the umask keeps the files
+# in the package from being group-writable.
+package: build
+	cd $(BUILD) && umask 022 && cpack --config CPackConfig.cmake
+
+# Installs into a temporary prefix and checks the result.
+test-install: build
+	bash tests/install_test.sh $(BUILD)
 
 bench: build
 	bash bench/wordlist_bench.sh

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 run_packages=(cmake make g++ pkg-config liballegro4-dev libfreetype-dev zlib1g-dev
-              fonts-dejavu-core)
-test_packages=(libgtest-dev xvfb xauth xdotool x11-xserver-utils x11-xkb-utils
+              fonts-dejavu-core libgtest-dev)
+test_packages=(desktop-file-utils xvfb xauth xdotool x11-xserver-utils x11-xkb-utils
                x11-utils imagemagick libx11-dev wpolish clang libclang-rt-14-dev)
 
 wanted=("${run_packages[@]}")
