@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # How much CPU the game burns while it waits for the player: on the intro
-# screen and idle on the board.  Runs the built game on a private Xvfb in a
-# temporary folder with the repository's data; builds nothing.
+# screen, idle on the board, and at the replay prompt after ten stars.  Runs
+# the built game on a private Xvfb in a temporary folder with the repository's
+# data (the prompt with a one-word list, whose ten rounds it wins by typing);
+# builds nothing.
 #
 #   bench/idle_cpu.sh [path/to/odgadnij]     (default: build/odgadnij)
 #
@@ -58,6 +60,11 @@ prepare_folder() {
     chmod +x "$work/bin/xmessage"
 }
 
+# Replaces the word list with one word.
+use_one_word() {
+    printf '%s\n' "$1" >"$work/game/wyrazy.txt"
+}
+
 # Starts the game in its own process group and waits for its window.
 start_game() {
     (cd "$work/game" && PATH="$work/bin:$PATH" exec setsid "$binary" \
@@ -65,6 +72,18 @@ start_game() {
     game_pid=$!
     timeout 10 xdotool search --sync --onlyvisible --class Allegro >/dev/null ||
         die "no game window: $(cat "$work/game.err")"
+}
+
+# Kills the game and waits until its window is gone.
+stop_game() {
+    kill -KILL -- "-$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --class Allegro >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    die "the game's window stayed after it was killed"
 }
 
 # The game's user plus system time, in clock ticks.
@@ -105,6 +124,47 @@ wait_for_pixel() {
     die "pixel ($1,$2) never became $3 ($4)"
 }
 
+# Does the screen area of width $3 and height $4 at ($1,$2) hold a pixel of
+# the colour $5 (#RRGGBB)?
+area_has() {
+    local pixels
+    pixels=$(import -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null)
+    [[ $pixels == *"$5"* ]]
+}
+
+# Waits up to 5 s for an area to hold a colour; fails the run otherwise.
+wait_for_area() {
+    for _ in $(seq 50); do
+        area_has "$1" "$2" "$3" "$4" "$5" && return
+        sleep 0.1
+    done
+    die "no $5 in the area ${3}x$4+$1+$2 ($6)"
+}
+
+# The board's places: the top band, where the word's number (dark grey) shows
+# while a round is in play and the replay prompt (dark grey) at the end; the
+# message box, where "GRATULACJE" (green) shows after a won round.
+top_band=(100 33 601 33)
+message_box=(452 307 226 22)
+
+# Wins a round of "pszczoła": space held until the round is in play (the game
+# polls it), then its hidden letters typed.
+win_round() {
+    xdotool keydown space
+    wait_for_area "${top_band[@]}" '#777777' "no round started"
+    xdotool keyup space
+    xdotool type --delay 60 'szcoł'
+    wait_for_area "${message_box[@]}" '#02C833' "the round was not won"
+}
+
+# Wins ten rounds in a row and waits for the replay prompt, which follows the
+# tenth "GRATULACJE" after two seconds.
+reach_replay_prompt() {
+    for _ in $(seq 10); do win_round; done
+    sleep 1.5
+    wait_for_area "${top_band[@]}" '#777777' "no replay prompt"
+}
+
 # Leaves the intro with a key: the board's dark green border shows.
 leave_intro() {
     press Return
@@ -122,6 +182,14 @@ main() {
     leave_intro
     sleep "$settle_seconds"
     measure idle
+    stop_game
+    use_one_word 'pszczoła'
+    start_game
+    sleep "$settle_seconds"
+    leave_intro
+    reach_replay_prompt
+    sleep "$settle_seconds"
+    measure prompt
 }
 
 main "$@"

@@ -77,9 +77,8 @@ int main(int argc, char **argv)
     double draw_ms = rounds > 0 ? (now_ms() - started) / rounds : 0.0;
 
     long playable = count_playable(path);
-    std::printf(
-        "words=%d playable=%ld count_ms=%.1f draw_ms=%.1f attempts=%ld "
-        "max_rss_kb=%ld\n",
-        words, playable, count_ms, draw_ms, attempts, peak_rss_kb());
+    std::printf("words=%d playable=%ld count_ms=%.1f draw_ms=%.1f attempts=%ld "
+                "max_rss_kb=%ld\n",
+                words, playable, count_ms, draw_ms, attempts, peak_rss_kb());
     return 0;
 }

@@ -16,7 +16,7 @@ static const polish_key POLISH_KEYS[] = {
 
 static const int MISSES_TO_HANG = 11;
 static const int STARS_TO_WIN = 10;
-static const int WINNING_REVEALS = 3;  // fewer reveals never win a round
+static const int WINNING_REVEALS = 3; // fewer reveals never win a round
 
 // ---------------------------------------------------------------------------
 // The pure rules.
@@ -108,8 +108,8 @@ static void show_typed_letter(const round_state &round)
 // Print a word centred in the shown-word area.
 static void print_word(const std::string &word)
 {
-    textprintf_centre_ex(back_buffer, large_font(), WORD_CENTRE.x, WORD_CENTRE.y,
-                         color_dark_green, color_transparent, "%s", word.c_str());
+    textprintf_centre_ex(back_buffer, large_font(), WORD_CENTRE.x, WORD_CENTRE.y, color_dark_green,
+                         color_transparent, "%s", word.c_str());
 }
 
 // Take at most one key while a word is in play and show it as the letter.
@@ -158,13 +158,13 @@ void scan_word(round_state &round)
 static void draw_gallows_stage(int m)
 {
     if (m == 1) {
-        blit(sheet(), back_buffer, SHEET_GALLOWS_BASE.x, SHEET_GALLOWS_BASE.y,
-             GALLOWS_BASE_AT.x, GALLOWS_BASE_AT.y, SHEET_GALLOWS_BASE.w, SHEET_GALLOWS_BASE.h);
+        blit(sheet(), back_buffer, SHEET_GALLOWS_BASE.x, SHEET_GALLOWS_BASE.y, GALLOWS_BASE_AT.x,
+             GALLOWS_BASE_AT.y, SHEET_GALLOWS_BASE.w, SHEET_GALLOWS_BASE.h);
         return;
     }
     masked_blit(sheet(), back_buffer, SHEET_FIRST_STAGE.x + SHEET_STAGE_STRIDE * (m - 2),
-                SHEET_FIRST_STAGE.y, GALLOWS_STAGE_AT.x, GALLOWS_STAGE_AT.y,
-                SHEET_FIRST_STAGE.w, SHEET_FIRST_STAGE.h);
+                SHEET_FIRST_STAGE.y, GALLOWS_STAGE_AT.x, GALLOWS_STAGE_AT.y, SHEET_FIRST_STAGE.w,
+                SHEET_FIRST_STAGE.h);
 }
 
 // Count a letter that stands nowhere in the word, once per key.
@@ -232,7 +232,7 @@ void lose_round(round_state &round, asset_entry sample, const char *message)
          SHEET_STAR_ERASER.h);
     darken_lamps();
     show_message(message, color_red);
-    print_word(target_word);  // over the shown word, so the missing letters appear
+    print_word(target_word); // over the shown word, so the missing letters appear
     target_word.clear();
     revealed_count = 0;
     word_number = 0;
@@ -274,7 +274,7 @@ static bool wait_for_replay_answer()
 // Set up a fresh game on the board.
 static void start_new_game(round_state &round)
 {
-    star_count = 0;  // first, so that the board comes back without stars
+    star_count = 0; // first, so that the board comes back without stars
     draw_board();
     revealed_count = 0;
     word_number = 0;

@@ -14,9 +14,9 @@ static const board_point POINTER_START{550, 320};
 
 // An arrow: its triangle, and the box in which a click may count.
 struct arrow {
-    int x1, y1, x2, y2, x3, y3;        // the triangle's corners
-    board_rect hot_box;                // bounding box widened by one pixel
-    int step;                          // what a click adds to the time limit
+    int x1, y1, x2, y2, x3, y3; // the triangle's corners
+    board_rect hot_box;         // bounding box widened by one pixel
+    int step;                   // what a click adds to the time limit
 };
 static const arrow LEFT_ARROW{510, 300, 518, 292, 518, 308, {509, 291, 519, 309}, -1};
 static const arrow RIGHT_ARROW{560, 300, 552, 292, 552, 308, {551, 291, 561, 309}, +1};
@@ -84,8 +84,8 @@ static void step_time_limit(const arrow &a)
 static void compose_board_start()
 {
     clear_to_color(back_buffer, color_dark_green);
-    blit(sheet(), back_buffer, SHEET_BOARD.x, SHEET_BOARD.y, BOARD_AT.x, BOARD_AT.y,
-         SHEET_BOARD.w, SHEET_BOARD.h);
+    blit(sheet(), back_buffer, SHEET_BOARD.x, SHEET_BOARD.y, BOARD_AT.x, BOARD_AT.y, SHEET_BOARD.w,
+         SHEET_BOARD.h);
     fill(back_buffer, GALLOWS_AREA, color_black);
 }
 
@@ -126,6 +126,6 @@ void update_mouse_state()
 void show_time_limit()
 {
     rest(100);
-    textprintf_centre_ex(screen, game_font(), TIME_LIMIT_CENTRE.x, TIME_LIMIT_CENTRE.y,
-                         color_green, color_black, "%d", time_limit);
+    textprintf_centre_ex(screen, game_font(), TIME_LIMIT_CENTRE.x, TIME_LIMIT_CENTRE.y, color_green,
+                         color_black, "%d", time_limit);
 }

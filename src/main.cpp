@@ -26,7 +26,7 @@ int main()
     require_word_list();
     show_intro();
     count_words();
-    round_state round;  // the round variables at their starting values
+    round_state round; // the round variables at their starting values
     star_count = 0;
     position_mouse(730, 100);
     run_main_loop(round);

@@ -45,7 +45,7 @@ static const int ASSET_TYPES[ASSET_COUNT] = {
     DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE, DAT_FONT,   DAT_FONT,
 };
 
-static bool graphics_up = false;  // a window is open
+static bool graphics_up = false; // a window is open
 
 // The Polish letters that Latin-1 lacks, and the plain letters they fold to.
 struct folded_letter {
@@ -53,9 +53,8 @@ struct folded_letter {
     char plain;
 };
 static const folded_letter FOLDED_LETTERS[] = {
-    {"ą", 'a'}, {"ć", 'c'}, {"ę", 'e'}, {"ł", 'l'}, {"ń", 'n'}, {"ś", 's'}, {"ź", 'z'},
-    {"ż", 'z'}, {"Ą", 'A'}, {"Ć", 'C'}, {"Ę", 'E'}, {"Ł", 'L'}, {"Ń", 'N'}, {"Ś", 'S'},
-    {"Ź", 'Z'}, {"Ż", 'Z'},
+    {"ą", 'a'}, {"ć", 'c'}, {"ę", 'e'}, {"ł", 'l'}, {"ń", 'n'}, {"ś", 's'}, {"ź", 'z'}, {"ż", 'z'},
+    {"Ą", 'A'}, {"Ć", 'C'}, {"Ę", 'E'}, {"Ł", 'L'}, {"Ń", 'N'}, {"Ś", 'S'}, {"Ź", 'Z'}, {"Ż", 'Z'},
 };
 
 // The message box under X (xmessage) shows Latin-1 only, and the library
@@ -99,11 +98,11 @@ static bool pack_loads_safely(const char *path)
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0)
-        return true;  // no way to check: the real load decides alone
+        return true; // no way to check: the real load decides alone
     if (child == 0) {
         const int null_fd = open("/dev/null", O_WRONLY);
         if (null_fd >= 0)
-            dup2(null_fd, STDERR_FILENO);  // the library's crash report is noise here
+            dup2(null_fd, STDERR_FILENO); // the library's crash report is noise here
         int error = 0;
         if (install_allegro(SYSTEM_NONE, &error, atexit) != 0)
             _exit(2);
@@ -212,8 +211,7 @@ void darken_lamps()
 void draw_star(int slot)
 {
     masked_blit(sheet(), back_buffer, SHEET_STAR.x, SHEET_STAR.y,
-                STAR_SLOT_X + STAR_SLOT_STRIDE * slot, STAR_SLOT_Y, SHEET_STAR.w,
-                SHEET_STAR.h);
+                STAR_SLOT_X + STAR_SLOT_STRIDE * slot, STAR_SLOT_Y, SHEET_STAR.w, SHEET_STAR.h);
 }
 
 // Reset every panel of the board; the star row keeps the stars of this game.
@@ -287,7 +285,7 @@ void play_farewell()
         blit(back_buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
         rest(1);
     }
-    textprintf_centre_ex(screen, game_font(), FAREWELL_CENTRE.x, FAREWELL_CENTRE.y,
-                         color_dark_grey, color_dark_green, "...pa, pa");
+    textprintf_centre_ex(screen, game_font(), FAREWELL_CENTRE.x, FAREWELL_CENTRE.y, color_dark_grey,
+                         color_dark_green, "...pa, pa");
     rest(999);
 }

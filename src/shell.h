@@ -12,16 +12,16 @@
 // The asset pack "elementy.dat": its objects are taken by position.
 // ---------------------------------------------------------------------------
 enum asset_entry {
-    ASSET_SHEET,          // bitmap: board, banner, gallows, star, end pictures
-    ASSET_SND_NEW_ROUND,  // a round starts
-    ASSET_SND_HIT,        // a hidden place was revealed
-    ASSET_SND_MISS,       // the typed letter stands nowhere in the word
-    ASSET_SND_SOLVED,     // the word is solved
-    ASSET_SND_TIME_OUT,   // the round's time ran out
-    ASSET_SND_HANGED,     // the gallows is complete
-    ASSET_SND_KEY,        // key click
-    ASSET_FONT,           // every ordinary text
-    ASSET_FONT_LARGE,     // the shown word and the typed letter
+    ASSET_SHEET,         // bitmap: board, banner, gallows, star, end pictures
+    ASSET_SND_NEW_ROUND, // a round starts
+    ASSET_SND_HIT,       // a hidden place was revealed
+    ASSET_SND_MISS,      // the typed letter stands nowhere in the word
+    ASSET_SND_SOLVED,    // the word is solved
+    ASSET_SND_TIME_OUT,  // the round's time ran out
+    ASSET_SND_HANGED,    // the gallows is complete
+    ASSET_SND_KEY,       // key click
+    ASSET_FONT,          // every ordinary text
+    ASSET_FONT_LARGE,    // the shown word and the typed letter
     ASSET_COUNT
 };
 
@@ -38,10 +38,10 @@ constexpr int color_green = 0x02C833;
 constexpr int color_dark_green = 0x005500;
 constexpr int color_red = 0xFF0000;
 constexpr int color_dark_red = 0x660000;
-constexpr int color_transparent = -1;      // text background: none
-constexpr int color_credits_shadow = 0x01271F;  // the intro's credits line
+constexpr int color_transparent = -1;          // text background: none
+constexpr int color_credits_shadow = 0x01271F; // the intro's credits line
 constexpr int color_credits = 0x005454;
-constexpr int color_mask = 0xFF00FF;       // the library's 24-bit mask colour
+constexpr int color_mask = 0xFF00FF; // the library's 24-bit mask colour
 
 // ---------------------------------------------------------------------------
 // The board.  Rectangles include both corners, as rectfill takes them.
@@ -58,8 +58,8 @@ constexpr int SCREEN_HEIGHT = 400;
 constexpr int COLOR_DEPTH = 24;
 
 constexpr board_rect TOP_BAND{100, 33, 700, 65};
-constexpr board_rect WORD_AREA{100, 79, 699, 152};        // draw_board fills this
-constexpr board_rect WORD_AREA_INNER{102, 80, 696, 150};  // a reveal fills this
+constexpr board_rect WORD_AREA{100, 79, 699, 152};       // draw_board fills this
+constexpr board_rect WORD_AREA_INNER{102, 80, 696, 150}; // a reveal fills this
 constexpr board_rect STAR_ROW{454, 224, 676, 243};
 constexpr board_rect LETTER_BOX{382, 247, 424, 304};
 constexpr board_rect MESSAGE_BOX{452, 307, 677, 328};
@@ -72,10 +72,10 @@ constexpr board_point GREEN_LAMP_SEED{320, 240};
 constexpr board_point RED_LAMP_SEED{320, 300};
 
 // Where the texts stand (x is the left edge or the centre, y the top).
-constexpr board_point TOP_TEXT_CENTRE{400, 40};   // "SPACJA TO START", prompt
-constexpr board_point WORD_NUMBER_AT{100, 40};    // the drawn word's number
+constexpr board_point TOP_TEXT_CENTRE{400, 40}; // "SPACJA TO START", prompt
+constexpr board_point WORD_NUMBER_AT{100, 40};  // the drawn word's number
 constexpr board_point ROUND_PROMPT_CENTRE{412, 40};
-constexpr board_point WORD_CENTRE{412, 80};       // shown and target word
+constexpr board_point WORD_CENTRE{412, 80}; // shown and target word
 constexpr board_point WORD_COUNT_CENTRE{400, 100};
 constexpr board_point RATING_CENTRE{400, 128};
 constexpr board_point LETTER_AT{384, 238};
@@ -99,9 +99,9 @@ struct sheet_region {
 constexpr sheet_region SHEET_BOARD{0, 0, 640, 348};
 constexpr sheet_region SHEET_STAR_ERASER{50, 200, 20, 20};
 constexpr sheet_region SHEET_GALLOWS_BASE{55, 288, 120, 10};
-constexpr sheet_region SHEET_FIRST_STAGE{0, 355, 83, 123};  // miss 2
-constexpr int SHEET_STAGE_STRIDE = 85;                      // next miss
-constexpr int GALLOWS_STAGES = 10;                          // misses 2 to 11
+constexpr sheet_region SHEET_FIRST_STAGE{0, 355, 83, 123}; // miss 2
+constexpr int SHEET_STAGE_STRIDE = 85;                     // next miss
+constexpr int GALLOWS_STAGES = 10;                         // misses 2 to 11
 constexpr sheet_region SHEET_STAR{0, 488, 22, 22};
 constexpr sheet_region SHEET_BANNER{0, 588, 430, 70};
 constexpr sheet_region SHEET_END_LEFT{670, 528, 140, 165};
@@ -125,22 +125,22 @@ struct mouse_sample {
 
 constexpr int RATING_COUNT = 5;
 
-extern BITMAP *back_buffer;     // every frame is composed here
-extern DATAFILE *assets;        // the loaded asset pack
-extern mouse_sample mouse_state;  // the pointer as last polled on the intro
+extern BITMAP *back_buffer;      // every frame is composed here
+extern DATAFILE *assets;         // the loaded asset pack
+extern mouse_sample mouse_state; // the pointer as last polled on the intro
 extern std::string rating_messages[RATING_COUNT];
-extern std::string target_word;  // the word to be guessed
-extern std::string shown_word;   // first and last letter, "_" for the rest
-extern int word_count;           // words in the list, counted at start-up
-extern int word_number;          // number of the word in play; 0: none
-extern int wide_letter_count;    // two-byte letters hidden in the word
-extern int revealed_count;       // hidden places revealed this round
-extern int word_counter;         // words read while a draw seeks its word
-extern int time_limit;           // seconds per word, 10 to 90
-extern int star_count;           // stars in the star row, 0 to 10
-extern int round_count;          // rounds started in this game
-extern std::atomic<int> close_requested;  // set by the close button
-extern std::atomic<int> tick_count;       // 4 ms ticks since the last column
+extern std::string target_word;          // the word to be guessed
+extern std::string shown_word;           // first and last letter, "_" for the rest
+extern int word_count;                   // words in the list, counted at start-up
+extern int word_number;                  // number of the word in play; 0: none
+extern int wide_letter_count;            // two-byte letters hidden in the word
+extern int revealed_count;               // hidden places revealed this round
+extern int word_counter;                 // words read while a draw seeks its word
+extern int time_limit;                   // seconds per word, 10 to 90
+extern int star_count;                   // stars in the star row, 0 to 10
+extern int round_count;                  // rounds started in this game
+extern std::atomic<int> close_requested; // set by the close button
+extern std::atomic<int> tick_count;      // 4 ms ticks since the last column
 
 // The round variables: owned by main and handed to the steps by reference.
 struct round_state {
@@ -155,25 +155,25 @@ struct round_state {
 // ---------------------------------------------------------------------------
 // Shell procedures.
 // ---------------------------------------------------------------------------
-void init_game();             // bring up the library, the window and the assets
-void close_button_handler();  // remember that the window's close button was hit
-bool assets_usable(const DATAFILE *pack);  // ten objects of the right types
-void fatal_error(const char *message);     // leave graphics mode, report, exit 1
-void store_rating_messages();              // the five end-of-game ratings
-std::string for_message_box(const char *utf8);  // a message as xmessage can show it
-void run_main_loop(round_state &round);    // passes until the player quits
-void offer_round(round_state &round);      // the idle screen; space starts a round
-void play_farewell();                      // the green wipe and "...pa, pa"
+void init_game();                              // bring up the library, the window and the assets
+void close_button_handler();                   // remember that the window's close button was hit
+bool assets_usable(const DATAFILE *pack);      // ten objects of the right types
+void fatal_error(const char *message);         // leave graphics mode, report, exit 1
+void store_rating_messages();                  // the five end-of-game ratings
+std::string for_message_box(const char *utf8); // a message as xmessage can show it
+void run_main_loop(round_state &round);        // passes until the player quits
+void offer_round(round_state &round);          // the idle screen; space starts a round
+void play_farewell();                          // the green wipe and "...pa, pa"
 
-void draw_board();      // reset every panel of the board on the back buffer
-void clear_top_band();  // wipe the top band grey
-void darken_lamps();    // both lamps dark
-void draw_star(int slot);  // the star of one slot of the star row
-void show_frame();      // copy the back buffer to the window
+void draw_board();        // reset every panel of the board on the back buffer
+void clear_top_band();    // wipe the top band grey
+void darken_lamps();      // both lamps dark
+void draw_star(int slot); // the star of one slot of the star row
+void show_frame();        // copy the back buffer to the window
 
 // Handy accessors for the asset pack.
 BITMAP *sheet();
 FONT *game_font();
 FONT *large_font();
-void play(asset_entry sample);  // every sample plays the same way
+void play(asset_entry sample); // every sample plays the same way
 void fill(BITMAP *bmp, const board_rect &r, int color);

@@ -36,15 +36,15 @@ struct polish_letter {
 };
 
 static const polish_letter POLISH_LETTERS[] = {
-    {0xC4, 0x85, true}, {0xC4, 0x84, false},  // ą Ą
-    {0xC4, 0x87, true}, {0xC4, 0x86, false},  // ć Ć
-    {0xC4, 0x99, true}, {0xC4, 0x98, false},  // ę Ę
-    {0xC5, 0x82, true}, {0xC5, 0x81, false},  // ł Ł
-    {0xC5, 0x84, true}, {0xC5, 0x83, false},  // ń Ń
-    {0xC3, 0xB3, true}, {0xC3, 0x93, false},  // ó Ó
-    {0xC5, 0x9B, true}, {0xC5, 0x9A, false},  // ś Ś
-    {0xC5, 0xBA, true}, {0xC5, 0xB9, false},  // ź Ź
-    {0xC5, 0xBC, true}, {0xC5, 0xBB, false},  // ż Ż
+    {0xC4, 0x85, true}, {0xC4, 0x84, false}, // ą Ą
+    {0xC4, 0x87, true}, {0xC4, 0x86, false}, // ć Ć
+    {0xC4, 0x99, true}, {0xC4, 0x98, false}, // ę Ę
+    {0xC5, 0x82, true}, {0xC5, 0x81, false}, // ł Ł
+    {0xC5, 0x84, true}, {0xC5, 0x83, false}, // ń Ń
+    {0xC3, 0xB3, true}, {0xC3, 0x93, false}, // ó Ó
+    {0xC5, 0x9B, true}, {0xC5, 0x9A, false}, // ś Ś
+    {0xC5, 0xBA, true}, {0xC5, 0xB9, false}, // ź Ź
+    {0xC5, 0xBC, true}, {0xC5, 0xBB, false}, // ż Ż
 };
 
 // Is this byte whitespace to formatted extraction in the classic locale?
@@ -223,7 +223,7 @@ static std::size_t count_starts(const unsigned char *p, std::size_t n, int &want
                                 std::size_t &last, bool &after_space)
 {
     std::uint64_t carry = after_space ? 1 : 0;
-    std::uint64_t last_starts = 0;  // the last block with a start, and where
+    std::uint64_t last_starts = 0; // the last block with a start, and where
     std::size_t last_at = 0;
     std::size_t i = 0;
     // No branch here depends on the data: mispredictions would cost more
@@ -521,7 +521,7 @@ void draw_word()
     if (draw.status == LIST_NO_PLAYABLE_WORD)
         fatal_error(MSG_NO_PLAYABLE_WORD);
     word_number = draw.number;
-    word_counter = draw.number;  // the accepted reading went through this many
+    word_counter = draw.number; // the accepted reading went through this many
 }
 
 // Reset the board, draw a word, and show the new round in one frame.

@@ -18,23 +18,23 @@ constexpr std::size_t WORD_BUFFER_SIZE = 256 * 1024;
 // 0x20), but much faster, and it never holds more than its buffer in memory.
 struct word_reader {
     int fd = -1;
-    bool eof = false;    // the end of the file was met
-    bool fail = false;   // an extraction failed, or the file could not be read
-    bool error = false;  // reading the file failed: nothing read can be trusted
+    bool eof = false;   // the end of the file was met
+    bool fail = false;  // an extraction failed, or the file could not be read
+    bool error = false; // reading the file failed: nothing read can be trusted
     unsigned char *buffer = nullptr;
-    std::size_t start = 0;   // next unread byte of the buffer
-    std::size_t end = 0;     // one past the last byte in the buffer
-    long long offset = 0;    // file offset of buffer[0]
-    long long word_at = -1;  // file offset of the last word extracted
+    std::size_t start = 0;  // next unread byte of the buffer
+    std::size_t end = 0;    // one past the last byte in the buffer
+    long long offset = 0;   // file offset of buffer[0]
+    long long word_at = -1; // file offset of the last word extracted
 };
 
-bool open_words(word_reader &reader, const char *path);  // false: cannot open
-bool read_word(word_reader &reader, std::string &word);  // one extraction
-int skip_words(word_reader &reader, int limit);          // extractions without a copy
+bool open_words(word_reader &reader, const char *path); // false: cannot open
+bool read_word(word_reader &reader, std::string &word); // one extraction
+int skip_words(word_reader &reader, int limit);         // extractions without a copy
 void close_words(word_reader &reader);
 
-bool is_accepted(const std::string &word);  // at most one wide letter inside
-bool is_playable(const std::string &word);  // a round with it can be won
+bool is_accepted(const std::string &word); // at most one wide letter inside
+bool is_playable(const std::string &word); // a round with it can be won
 std::string make_shown_word(const std::string &word, int &wide_letters);
 
 // Outcome of reading the list at start-up, and of a draw.
@@ -48,9 +48,9 @@ struct word_draw {
     int attempts = 0;
 };
 
-list_status check_word_list(const char *path);                 // can a round ever start?
-int count_words_in(const char *path, std::string &last_word);  // -1: unread
+list_status check_word_list(const char *path);                // can a round ever start?
+int count_words_in(const char *path, std::string &last_word); // -1: unread
 word_draw draw_playable_word(const char *path, int count, std::string &word);
-void count_words();  // count the list and print the count on the board
-void draw_word();    // pick a random playable word into target_word
-void start_round();  // draw a word, reset the board and show the new round
+void count_words(); // count the list and print the count on the board
+void draw_word();   // pick a random playable word into target_word
+void start_round(); // draw a word, reset the board and show the new round

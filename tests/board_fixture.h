@@ -42,7 +42,8 @@ inline bool shows_sprite(const sheet_region &from, int x, int y)
 }
 
 // Start every test on the board that the intro composes, freshly reset.
-class BoardTest : public testing::Test {
+class BoardTest : public testing::Test
+{
 protected:
     void SetUp() override
     {

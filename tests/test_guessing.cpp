@@ -33,7 +33,7 @@ static void press(round_state &round, int code)
 
 struct key_case {
     int code;
-    const char *typed;  // nullptr: the key makes no letter
+    const char *typed; // nullptr: the key makes no letter
     int guess;
     bool clicks;
 };
@@ -41,19 +41,19 @@ struct key_case {
 TEST(Keys, EachKeyMakesItsLetterAndSoughtByte)
 {
     static const key_case cases[] = {
-        {'a', "a", 0x61, true},         {'z', "z", 0x7A, true},
-        {'{', "{", 0x7B, true},         {'~', "~", 0x7E, true},
-        {0x7F, nullptr, 0, true},       {'A', nullptr, 0, false},
-        {'1', nullptr, 0, false},       {' ', nullptr, 0, false},
-        {13, nullptr, 0, false},        {27, nullptr, 0, false},
-        {0, nullptr, 0, false},         {0x105, "ą", 0x85, false},
-        {0x107, "ć", 0x87, false},      {0x119, "ę", 0x99, false},
-        {0x142, "ł", 0x82, false},      {0x144, "ń", 0x84, false},
-        {0x0F3, "ó", 0xB3, false},      {0x15B, "ś", 0x9B, false},
-        {0x17A, "ź", 0xBA, true},       {0x17C, "ż", 0xBC, true},
-        {0x179, "y", 0x79, true},  // Ź is judged by its low byte
-        {0x17B, "{", 0x7B, true},  // and so is Ż
-        {0x104, nullptr, 0, false},     // Ą: low byte 0x04
+        {'a', "a", 0x61, true},     {'z', "z", 0x7A, true},
+        {'{', "{", 0x7B, true},     {'~', "~", 0x7E, true},
+        {0x7F, nullptr, 0, true},   {'A', nullptr, 0, false},
+        {'1', nullptr, 0, false},   {' ', nullptr, 0, false},
+        {13, nullptr, 0, false},    {27, nullptr, 0, false},
+        {0, nullptr, 0, false},     {0x105, "ą", 0x85, false},
+        {0x107, "ć", 0x87, false},  {0x119, "ę", 0x99, false},
+        {0x142, "ł", 0x82, false},  {0x144, "ń", 0x84, false},
+        {0x0F3, "ó", 0xB3, false},  {0x15B, "ś", 0x9B, false},
+        {0x17A, "ź", 0xBA, true},   {0x17C, "ż", 0xBC, true},
+        {0x179, "y", 0x79, true},   // Ź is judged by its low byte
+        {0x17B, "{", 0x7B, true},   // and so is Ż
+        {0x104, nullptr, 0, false}, // Ą: low byte 0x04
     };
     for (const key_case &c : cases) {
         std::string typed = "q";
@@ -84,7 +84,9 @@ struct scan_case {
     std::vector<key_step> steps;
 };
 
-class ScanTest : public BoardTest {};
+class ScanTest : public BoardTest
+{
+};
 
 TEST_F(ScanTest, KeysRevealTheirPlacesOrCountMisses)
 {
@@ -156,7 +158,7 @@ TEST_F(ScanTest, NoKeyIsReadWhileNoWordIsInPlay)
     word_number = 0;
     queue_key('s');
     read_letter_key(round);
-    EXPECT_TRUE(keypressed());  // left for start_round to drop
+    EXPECT_TRUE(keypressed()); // left for start_round to drop
     EXPECT_TRUE(round.typed_letter.empty());
 }
 
@@ -227,7 +229,7 @@ TEST_F(ScanTest, SolvingTheWordWinsAStar)
     EXPECT_EQ(revealed_count, 0);
     EXPECT_FALSE(round.round_active);
     EXPECT_TRUE(round.typed_letter.empty());
-    EXPECT_EQ(target_word, "kasza");  // the solved word stays on the board
+    EXPECT_EQ(target_word, "kasza"); // the solved word stays on the board
     EXPECT_TRUE(message_shown(color_green));
     EXPECT_TRUE(shows_sprite(SHEET_STAR, STAR_SLOT_X, STAR_SLOT_Y));
     EXPECT_TRUE(all_pixels(TOP_BAND, color_grey));
@@ -258,7 +260,7 @@ TEST_F(ScanTest, ALossTakesTheLastStarAndErasesItsSlot)
     round_state round = start_test_round("kasza");
     lose_round(round, ASSET_SND_HANGED, "Masz pecha");
     EXPECT_EQ(star_count, 2);
-    const int x = STAR_SLOT_X + 2 * STAR_SLOT_STRIDE;  // 498
+    const int x = STAR_SLOT_X + 2 * STAR_SLOT_STRIDE; // 498
     EXPECT_TRUE(all_pixels({x, STAR_SLOT_Y, x + 19, STAR_SLOT_Y + 19}, color_black));
     EXPECT_TRUE(shows_sprite(SHEET_STAR, STAR_SLOT_X + STAR_SLOT_STRIDE, STAR_SLOT_Y));
 }
@@ -280,8 +282,8 @@ TEST_F(ScanTest, AFourLetterWordNeverWins)
 
 TEST(Ratings, RoundsChooseTheRatingAtEachBoundary)
 {
-    static const int bounds[][2] = {{1, 0},   {10, 0},  {11, 1}, {15, 1}, {16, 2},
-                                    {20, 2},  {21, 3},  {30, 3}, {31, 4}, {500, 4}};
+    static const int bounds[][2] = {{1, 0},  {10, 0}, {11, 1}, {15, 1}, {16, 2},
+                                    {20, 2}, {21, 3}, {30, 3}, {31, 4}, {500, 4}};
     for (const auto &b : bounds)
         EXPECT_EQ(rating_index(b[0]), b[1]) << b[0] << " rounds";
 }
@@ -300,12 +302,10 @@ static std::pair<int, int> rating_extent()
     return {left, right};
 }
 
-class GameEndTest : public BoardTest {
+class GameEndTest : public BoardTest
+{
 protected:
-    void TearDown() override
-    {
-        key[KEY_N] = key[KEY_T] = key[KEY_ESC] = 0;
-    }
+    void TearDown() override { key[KEY_N] = key[KEY_T] = key[KEY_ESC] = 0; }
 };
 
 TEST_F(GameEndTest, TheTenthStarShowsTheRatingAndNQuits)
@@ -363,8 +363,8 @@ TEST_F(GameEndTest, EscapeQuitsAndFewerStarsDoNothing)
 struct timer_case {
     const char *what;
     bool active;
-    int limit, ticks, step;        // before the timer step
-    int step_after, ticks_after;   // after it
+    int limit, ticks, step;      // before the timer step
+    int step_after, ticks_after; // after it
     bool timed_out;
 };
 
@@ -381,7 +381,7 @@ TEST_F(ScanTest, TheTimerErasesAColumnOnlyWhenItsTicksHaveRunOut)
         SetUp();
         round_state round = start_test_round("kasza");
         fill(back_buffer, TIME_BAR_FULL, color_red);
-        for (int n = 1; n <= c.step; n++)  // the columns already gone
+        for (int n = 1; n <= c.step; n++) // the columns already gone
             vline(back_buffer, TIME_BAR_STRIP.x2 - n, TIME_BAR_STRIP.y1, TIME_BAR_STRIP.y2, 0);
         round.round_active = c.active;
         round.time_bar_step = c.step;

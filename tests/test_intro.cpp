@@ -8,7 +8,7 @@ TEST(Intro, MouseStateReadsTheScreenOnlyWhenSomethingChanged)
     reset_game_state();
     clear_to_color(screen, color_black);
     putpixel(screen, 515, 300, color_dark_grey);
-    putpixel(back_buffer, 515, 300, color_red);  // the back buffer is not read
+    putpixel(back_buffer, 515, 300, color_red); // the back buffer is not read
 
     mouse_x = 515;
     mouse_y = 300;
@@ -47,5 +47,5 @@ TEST(Intro, TheTimeLimitIsDrawnOnTheScreenOnBlack)
         }
     EXPECT_GT(green, 20);
     EXPECT_GT(black, 20);
-    EXPECT_EQ(getpixel(back_buffer, 535, 295) & 0xFFFFFF, color_black);  // untouched
+    EXPECT_EQ(getpixel(back_buffer, 535, 295) & 0xFFFFFF, color_black); // untouched
 }

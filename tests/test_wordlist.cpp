@@ -23,7 +23,7 @@
 // A scratch directory; a test may work inside it for a while.
 struct temp_dir {
     std::string path;
-    std::string previous_cwd;  // where to go back to; empty when not entered
+    std::string previous_cwd; // where to go back to; empty when not entered
 };
 
 // A new empty directory under the system's temporary directory.
@@ -274,8 +274,8 @@ TEST(WordRules, AcceptanceAndPlayability)
 {
     static const rule_case cases[] = {
         // The acceptance rule: at most one wide letter before the last one.
-        {"mąka", true, false},  // four letters
-        {"gęś", true, false},   // three letters
+        {"mąka", true, false}, // four letters
+        {"gęś", true, false},  // three letters
         {"pszczoła", true, true},
         {"ćwierć", true, true},
         {"łąka", false, false},
@@ -313,11 +313,11 @@ TEST(WordRules, AcceptanceAndPlayability)
         {"POLSKA", true, false},
         {"kotŁek", true, false},
         // Valid two-byte UTF-8 of the Polish letters only.
-        {"kotek\xC5", true, false},       // a lone lead byte at the end
-        {"ko\xC5tek", true, false},       // a lead byte before ASCII
-        {"kot\xC0\xAFtek", true, false},  // an overlong "/"
-        {"kot\x85tek", true, false},      // a lone second byte
-        {"kot\xC5\xBFtek", true, false},  // ſ: two bytes, not Polish
+        {"kotek\xC5", true, false},      // a lone lead byte at the end
+        {"ko\xC5tek", true, false},      // a lead byte before ASCII
+        {"kot\xC0\xAFtek", true, false}, // an overlong "/"
+        {"kot\x85tek", true, false},     // a lone second byte
+        {"kot\xC5\xBFtek", true, false}, // ſ: two bytes, not Polish
     };
     for (const rule_case &c : cases) {
         EXPECT_EQ(is_accepted(c.word), c.accepted) << c.word;
@@ -377,7 +377,7 @@ TEST_F(WordFileTest, DrawsEveryPlayableWordByItsOwnNumberAndNoOther)
 {
     std::string path = put(lines_of(DRAW_LIST));
     std::srand(7);
-    std::map<int, int> times;  // word number -> how often drawn
+    std::map<int, int> times; // word number -> how often drawn
     const int draws = 800;
     for (int i = 0; i < draws; i++) {
         std::string word = "(before)";
@@ -413,7 +413,7 @@ TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
 
 struct check_case {
     const char *name;
-    const char *bytes;  // nullptr: no file at all
+    const char *bytes; // nullptr: no file at all
     list_status status;
 };
 
@@ -438,8 +438,8 @@ TEST_F(WordFileTest, StartUpCheckFindsWhetherARoundCanEverStart)
 
 struct lost_list_case {
     const char *name;
-    const char *bytes;  // nullptr: the list is gone
-    int count;          // what count_words found at start-up
+    const char *bytes; // nullptr: the list is gone
+    int count;         // what count_words found at start-up
     const char *message;
 };
 

@@ -726,6 +726,10 @@ game::~game()
         if (server_)
             server_->xdotool({"keyup", k});
     }
+    for (const int b : held_buttons_) {
+        if (server_)
+            server_->xdotool({"mouseup", std::to_string(b)});
+    }
     kill_group();
     std::error_code ignored;
     fs::remove_all(root_, ignored);
@@ -879,6 +883,30 @@ bool game::click(int button)
     const bool down = server_->xdotool({"mousedown", b});
     nap(60ms);
     return server_->xdotool({"mouseup", b}) && down;
+}
+
+// A click with the button held for a set time, all in one xdotool run.
+bool game::click_for(millis hold, int button)
+{
+    const std::string b = std::to_string(button);
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f", hold.count() / 1000.0);
+    return server_->xdotool({"mousedown", b, "sleep", seconds, "mouseup", b});
+}
+
+// A button pressed and held until mouse_up.
+bool game::mouse_down(int button)
+{
+    held_buttons_.push_back(button);
+    return server_->xdotool({"mousedown", std::to_string(button)});
+}
+
+// A held button released.
+bool game::mouse_up(int button)
+{
+    held_buttons_.erase(std::remove(held_buttons_.begin(), held_buttons_.end(), button),
+                        held_buttons_.end());
+    return server_->xdotool({"mouseup", std::to_string(button)});
 }
 
 // The window's close button.

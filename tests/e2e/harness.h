@@ -198,6 +198,14 @@ public:
     bool type(const std::string &utf8, int delay_ms = 60);
     bool mouse_move(int x, int y);
     bool click(int button = 1);
+    // A click with the button held for exactly hold, timed inside one xdotool
+    // run so that the hold does not stretch with the time xdotool takes to
+    // start (a step that repeats while a button is held needs that).
+    bool click_for(millis hold, int button = 1);
+    // A button pressed and held until mouse_up (released at the latest when
+    // the game goes out of scope).
+    bool mouse_down(int button = 1);
+    bool mouse_up(int button = 1);
     bool close_button(); // the WM_DELETE_WINDOW client message
 
     // Looking at the window: coordinates are the window's own.
@@ -229,6 +237,7 @@ private:
     window_geometry geometry_;
     screenshot last_shot_;
     std::vector<std::string> held_keys_;
+    std::vector<int> held_buttons_;
 };
 
 // Predicates on what the window shows.
