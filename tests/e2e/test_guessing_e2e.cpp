@@ -1,0 +1,518 @@
+// End-to-end tests of guessing: letters typed into a round, reveals and
+// misses, the won and the lost round, ten stars with the rating and the replay
+// prompt, Polish letters typed with AltGr on a Polish keyboard, and what the
+// sound device hears.  Every game plays the one-word list "pszczoła" unless a
+// case says otherwise.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "harness.h"
+
+using namespace e2e;
+using steady = std::chrono::steady_clock;
+
+namespace
+{
+
+// Places on the board, in the window's coordinates, both corners included.
+constexpr rect TOP_BAND{100, 33, 700, 65};
+constexpr rect WORD_AREA{102, 80, 696, 150};
+constexpr rect RATING_LINE{100, 128, 699, 152};
+constexpr rect LETTER_BOX{382, 247, 424, 304};
+constexpr rect MESSAGE_BOX{452, 307, 677, 328};
+constexpr rect STAR_ROW{454, 224, 676, 243};
+constexpr rect ROUND_NUMBER{600, 264, 670, 290};
+constexpr rect GALLOWS_AREA{114, 175, 285, 335};
+constexpr rect GALLOWS_BASE{135, 313, 254, 322};
+constexpr rect GALLOWS_STAGE_ABOVE_BASE{162, 192, 244, 312};
+constexpr rect END_PICTURE_LEFT{130, 173, 269, 337};
+// The time bar's left part: red from a round's start for far longer than a
+// round of these tests lasts.
+constexpr rect TIME_BAR_LEFT{441, 185, 600, 188};
+constexpr rect TIME_BAR{441, 185, 687, 188};
+
+struct point {
+    int x, y;
+};
+constexpr point GREEN_LAMP{320, 240};
+constexpr point RED_LAMP{320, 300};
+
+// The letters hidden in "pszczoła" ("p" and "a" show from the start).
+constexpr char HIDDEN_LETTERS[] = "szcoł";
+// Eleven keys that are all misses in "pszczoła"; "b" comes twice, since a
+// wrong letter typed again is another miss.
+constexpr char ELEVEN_MISSES[] = "bbdefghijkm";
+
+// The place of star slot s, 22 by 22.
+rect star_slot(int s)
+{
+    const int x = 452 + 23 * s;
+    return {x, 224, x + 21, 245};
+}
+
+// Does star slot s hold a star?  A star has about 180 coloured pixels; an
+// empty or erased slot none.
+bool has_star(const screenshot &s, int slot)
+{
+    return s.count_other(star_slot(slot), {black}) > 100;
+}
+
+// Milliseconds since a moment.
+long long millis_since(steady::time_point since)
+{
+    return std::chrono::duration_cast<millis>(steady::now() - since).count();
+}
+
+// A round in play: "Odgadnij to hasło" and the word's number in the top band,
+// the message box empty, the time bar running.
+bool shows_round_in_play(const screenshot &s)
+{
+    return s.any(TOP_BAND, dark_grey) && !s.any(TOP_BAND, dark_green) &&
+           s.all(MESSAGE_BOX, black) && s.all(TIME_BAR_LEFT, red);
+}
+
+// "GRATULACJE" in the message box.
+bool shows_win(const screenshot &s) { return s.any(MESSAGE_BOX, green); }
+
+// A lost round's message in the message box.
+bool shows_loss(const screenshot &s) { return s.any(MESSAGE_BOX, red); }
+
+// "SPACJA TO START" in the top band: no word in play.
+bool shows_space_to_start(const screenshot &s)
+{
+    return s.any(TOP_BAND, dark_green) && !s.any(TOP_BAND, dark_grey);
+}
+
+// The end of a game: the prompt in the top band and the left end picture
+// (a trophy) over the gallows area.
+bool shows_replay_prompt(const screenshot &s)
+{
+    return s.any(TOP_BAND, dark_grey) && !s.any(TOP_BAND, dark_green) &&
+           s.count_other(END_PICTURE_LEFT, {black}) > 5000;
+}
+
+// A fresh board after the replay prompt: "SPACJA TO START", no stars, the
+// gallows area black, the word area plain grey, the time bar empty.
+bool shows_new_game(const screenshot &s)
+{
+    return shows_space_to_start(s) && s.all(STAR_ROW, black) && s.all(GALLOWS_AREA, black) &&
+           s.all(WORD_AREA, grey) && !s.any(TIME_BAR, red);
+}
+
+// The pixels of this colour in reference that are of another colour in now.
+int missing_pixels(const screenshot &reference, const screenshot &now, const rect &r,
+                   std::uint32_t color)
+{
+    int missing = 0;
+    for (int y = r.y1; y <= r.y2; y++)
+        for (int x = r.x1; x <= r.x2; x++)
+            missing += reference.pixel(x, y) == color && now.pixel(x, y) != color;
+    return missing;
+}
+
+// Do two grabs show the same pixels in r?
+bool same_pixels(const screenshot &a, const screenshot &b, const rect &r)
+{
+    for (int y = r.y1; y <= r.y2; y++)
+        for (int x = r.x1; x <= r.x2; x++)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+// Holds space until a round is in play, then lets it go: a space still held
+// when the round ends would start the next one at once.
+bool start_round(game &g)
+{
+    if (!g.key_down("space"))
+        return false;
+    const bool started = g.wait_for_screen(shows_round_in_play, 3s);
+    return g.key_up("space") && started;
+}
+
+// Starts a round and types the hidden letters; true when the round is won.
+bool win_round(game &g)
+{
+    return start_round(g) && g.type(HIDDEN_LETTERS) && g.wait_for_screen(shows_win, 5s);
+}
+
+// Starts a round and types eleven wrong letters; true when the round is lost.
+bool lose_round(game &g)
+{
+    return start_round(g) && g.type(ELEVEN_MISSES) && g.wait_for_screen(shows_loss, 5s);
+}
+
+// ---------------------------------------------------------------------------
+// One round: reveals and the win, misses and the loss.
+// ---------------------------------------------------------------------------
+
+TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
+{
+    game g(&shared_server());
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(start_round(g)) << "space did not start a round";
+    const screenshot started = g.last_shot();
+    EXPECT_TRUE(started.any(ROUND_NUMBER, dark_grey)) << "no round number";
+    const int hidden_ink = started.count(WORD_AREA, dark_green);
+    EXPECT_GT(hidden_ink, 0) << "no shown word";
+
+    // "z" stands in two hidden places.
+    ASSERT_TRUE(g.type("z"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) {
+            return s.count(WORD_AREA, dark_green) > hidden_ink &&
+                   s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green;
+        },
+        3s))
+        << "z was not revealed with the green lamp";
+    screenshot s = g.last_shot();
+    EXPECT_EQ(s.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
+    EXPECT_TRUE(s.any(LETTER_BOX, dark_green)) << "the typed letter is not shown";
+    EXPECT_TRUE(s.all(MESSAGE_BOX, black)) << "the round ended early";
+    EXPECT_TRUE(s.all(GALLOWS_AREA, black)) << "a hit was counted as a miss";
+
+    ASSERT_TRUE(g.type("scoł"));
+    ASSERT_TRUE(g.wait_for_screen(shows_win, 5s)) << "the completed word did not win";
+    s = g.last_shot();
+    EXPECT_TRUE(has_star(s, 0)) << "no star in slot 0";
+    for (int slot = 1; slot < 10; slot++)
+        EXPECT_TRUE(s.all(star_slot(slot), black)) << "slot " << slot;
+    EXPECT_EQ(s.pixel(GREEN_LAMP.x, GREEN_LAMP.y), dark_green);
+    EXPECT_EQ(s.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
+    EXPECT_TRUE(s.all(GALLOWS_AREA, black));
+
+    // The round is over: its time bar stands still (a column goes every
+    // 124 ms while a round runs), and the board offers the next round.
+    const int bar_at_win = s.count(TIME_BAR, red);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(g.shot().count(TIME_BAR, red), bar_at_win) << "the time bar still runs";
+    EXPECT_TRUE(g.wait_for_screen(shows_space_to_start, 2s));
+}
+
+TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowTheWord)
+{
+    game g(&shared_server());
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(win_round(g));
+    const screenshot solved = g.last_shot(); // the whole word, cleanly printed
+
+    ASSERT_TRUE(start_round(g));
+    EXPECT_TRUE(has_star(g.last_shot(), 0)) << "the star of the won round is gone";
+    ASSERT_TRUE(g.last_shot().all(GALLOWS_AREA, black));
+    for (int miss = 1; miss <= 11; miss++) {
+        SCOPED_TRACE("miss " + std::to_string(miss));
+        const screenshot before = g.shot();
+        ASSERT_TRUE(g.type(std::string(1, ELEVEN_MISSES[miss - 1])));
+        ASSERT_TRUE(g.wait_for_screen(
+            [&](const screenshot &s) { return !same_pixels(s, before, GALLOWS_AREA); }, 3s))
+            << "the gallows did not grow";
+        if (miss == 11)
+            break;
+        ASSERT_TRUE(g.wait_for_screen(
+            [](const screenshot &s) { return s.pixel(RED_LAMP.x, RED_LAMP.y) == red; }, 2s))
+            << "the red lamp is not lit";
+        const screenshot s = g.last_shot();
+        EXPECT_EQ(s.pixel(GREEN_LAMP.x, GREEN_LAMP.y), dark_green);
+        EXPECT_TRUE(s.all(MESSAGE_BOX, black)) << "the round ended early";
+        if (miss == 1) {
+            EXPECT_GT(s.count_other(GALLOWS_BASE, {black}), 0) << "no gallows base";
+            EXPECT_TRUE(s.all(GALLOWS_STAGE_ABOVE_BASE, black)) << "more than the base";
+        }
+        if (miss == 2) {
+            EXPECT_FALSE(s.all(GALLOWS_STAGE_ABOVE_BASE, black)) << "no first stage";
+        }
+    }
+
+    ASSERT_TRUE(g.wait_for_screen(shows_loss, 3s)) << "no \"Masz pecha\" after eleven misses";
+    const screenshot lost = g.last_shot();
+    EXPECT_FALSE(lost.any(MESSAGE_BOX, green));
+    EXPECT_TRUE(lost.all(star_slot(0), black)) << "the loss did not take the star";
+    EXPECT_EQ(missing_pixels(solved, lost, WORD_AREA, dark_green), 0)
+        << "the whole word is not shown";
+    EXPECT_EQ(lost.pixel(GREEN_LAMP.x, GREEN_LAMP.y), dark_green);
+    EXPECT_EQ(lost.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
+    EXPECT_TRUE(g.wait_for_screen(shows_space_to_start, 2s));
+
+    // The next round starts with no misses: one miss draws only the base.
+    ASSERT_TRUE(start_round(g));
+    EXPECT_TRUE(g.last_shot().all(GALLOWS_AREA, black));
+    ASSERT_TRUE(g.type("b"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return s.count_other(GALLOWS_BASE, {black}) > 0; }, 3s));
+    std::this_thread::sleep_for(200ms);
+    const screenshot s = g.shot();
+    EXPECT_TRUE(s.all(GALLOWS_STAGE_ABOVE_BASE, black)) << "misses carried over";
+    EXPECT_TRUE(s.all(MESSAGE_BOX, black));
+}
+
+// ---------------------------------------------------------------------------
+// Ten stars: the rating, the replay prompt and the answer.
+// ---------------------------------------------------------------------------
+
+// Wins rounds until the tenth star, each star checked in its slot, then
+// waits for the replay prompt; "GRATULACJE" must stay two seconds first.
+void win_ten_rounds_to_the_prompt(game &g)
+{
+    for (int star = 0; star < 10; star++) {
+        SCOPED_TRACE("win " + std::to_string(star + 1));
+        ASSERT_TRUE(win_round(g));
+        EXPECT_TRUE(has_star(g.last_shot(), star)) << "no star in slot " << star;
+    }
+    const auto tenth_win = steady::now();
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 6s)) << "no replay prompt";
+    EXPECT_GE(millis_since(tenth_win), 1500) << "the tenth win was not shown for two seconds";
+    const screenshot s = g.last_shot();
+    const auto prompt = s.bounds(TOP_BAND, dark_grey);
+    ASSERT_TRUE(prompt);
+    EXPECT_NEAR((prompt->x1 + prompt->x2) / 2.0, 400, 3) << "prompt not centred";
+    EXPECT_GE(prompt->y1, 40);
+    for (int star = 0; star < 10; star++)
+        EXPECT_TRUE(has_star(s, star)) << "slot " << star;
+}
+
+// The dark green ink of the rating line, checked to be centred on x 400.
+int rating_width(const screenshot &s)
+{
+    const auto ink = s.bounds(RATING_LINE, dark_green);
+    if (!ink)
+        return 0;
+    EXPECT_NEAR((ink->x1 + ink->x2) / 2.0, 400, 3) << "rating not centred";
+    return ink->x2 - ink->x1 + 1;
+}
+
+// The widths of the first two ratings in the game's font: "Genialny wynik -
+// pozazdrościć" 335 pixels, "No, nieżle - język polski dla Ciebie to pestka"
+// 501; the other three are all wider than 420.
+constexpr int BEST_RATING_WIDTH = 335;
+constexpr int SECOND_RATING_WIDTH = 501;
+
+TEST(GameEnd, TenWinsInARowEarnTheBestRatingAndNEndsTheGameWithTheFarewell)
+{
+    game g(&shared_server());
+    ASSERT_TRUE(g.leave_intro());
+    win_ten_rounds_to_the_prompt(g);
+    if (HasFatalFailure())
+        return;
+    EXPECT_NEAR(rating_width(g.last_shot()), BEST_RATING_WIDTH, 3);
+
+    ASSERT_TRUE(g.key_down("n"));
+    const bool farewell = g.wait_for_screen(shows_farewell_text, 5s);
+    g.key_up("n");
+    EXPECT_TRUE(farewell) << "no \"...pa, pa\"";
+    EXPECT_EQ(g.wait_exit(4s).describe(), "exit 0");
+}
+
+TEST(GameEnd, ALostRoundCostsTheBestRatingAndTStartsANewGame)
+{
+    game g(&shared_server());
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(lose_round(g));
+    const screenshot lost = g.last_shot();
+    EXPECT_TRUE(lost.all(STAR_ROW, black)) << "a loss with no star drew something";
+    win_ten_rounds_to_the_prompt(g); // eleven rounds in all
+    if (HasFatalFailure())
+        return;
+    EXPECT_NEAR(rating_width(g.last_shot()), SECOND_RATING_WIDTH, 3);
+
+    ASSERT_TRUE(g.key_down("t"));
+    const bool new_game = g.wait_for_screen(shows_new_game, 3s);
+    g.key_up("t");
+    ASSERT_TRUE(new_game) << "T did not bring back a fresh board";
+
+    // Stars and rounds count from zero again: the first round is number 1
+    // and its win goes into slot 0.
+    ASSERT_TRUE(start_round(g));
+    EXPECT_TRUE(same_pixels(g.last_shot(), lost, ROUND_NUMBER)) << "the round number is not 1";
+    ASSERT_TRUE(g.type(HIDDEN_LETTERS));
+    ASSERT_TRUE(g.wait_for_screen(shows_win, 5s));
+    EXPECT_TRUE(has_star(g.last_shot(), 0));
+    EXPECT_TRUE(g.last_shot().all(star_slot(1), black));
+}
+
+// ---------------------------------------------------------------------------
+// A Polish keyboard: letters typed with AltGr.
+// ---------------------------------------------------------------------------
+
+// The key codes of a pc105 keyboard under the evdev rules.
+constexpr int ALTGR_KEYCODE = 108;
+
+// Runs a command against a server; its standard output, or nothing when it failed.
+std::optional<std::string> x_client_output(const x_server &server, const std::string &command)
+{
+    const std::string line = "DISPLAY=" + server.display_name() + " timeout 10 " + command;
+    FILE *pipe = popen(line.c_str(), "r");
+    if (!pipe)
+        return std::nullopt;
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, n);
+    return pclose(pipe) == 0 ? std::optional<std::string>(output) : std::nullopt;
+}
+
+// The line of "xmodmap -pke" for one key code, e.g. "keycode  46 = l L l L lstroke ...".
+std::string keymap_line(const std::string &keymap, int keycode)
+{
+    std::istringstream lines(keymap);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string word;
+        int code = -1;
+        if (fields >> word >> code && word == "keycode" && code == keycode)
+            return line;
+    }
+    return "";
+}
+
+struct altgr_case {
+    const char *name;
+    const char *word;
+    const char *plain_letters; // its other hidden letters, typed first
+    int letter_keycode;        // the key that gives the Polish letter with AltGr
+    const char *keysym;        // what the layout puts on AltGr of that key
+};
+
+// The case's name in gtest's messages.
+void PrintTo(const altgr_case &c, std::ostream *os) { *os << c.name; }
+
+// The cases run on a server of their own with the Polish layout, so that the
+// shared one keeps its layout; its -noreset keeps the layout between games.
+class PolishKeyboard : public ::testing::TestWithParam<altgr_case>
+{
+protected:
+    static x_server &server()
+    {
+        static x_server polish;
+        return polish;
+    }
+    static void SetUpTestSuite() { x_client_output(server(), "setxkbmap -layout pl"); }
+};
+
+TEST_P(PolishKeyboard, ALetterTypedWithAltGrCompletesTheWord)
+{
+    const altgr_case &c = GetParam();
+    const auto query = x_client_output(server(), "setxkbmap -query");
+    ASSERT_TRUE(query);
+    ASSERT_NE(query->find("layout:     pl"), std::string::npos) << *query;
+    const auto keymap = x_client_output(server(), "xmodmap -pke");
+    ASSERT_TRUE(keymap);
+    const std::string key = std::to_string(c.letter_keycode);
+    EXPECT_NE(keymap_line(*keymap, c.letter_keycode).find(c.keysym), std::string::npos)
+        << keymap_line(*keymap, c.letter_keycode);
+    ASSERT_NE(keymap_line(*keymap, ALTGR_KEYCODE).find("ISO_Level3_Shift"), std::string::npos);
+
+    game g(&server(), with_files(text(std::string(c.word) + "\n")));
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(start_round(g));
+    ASSERT_TRUE(g.type(c.plain_letters));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green; }, 3s));
+    EXPECT_FALSE(shows_win(g.shot())) << "won before the Polish letter";
+    const std::string altgr = std::to_string(ALTGR_KEYCODE);
+    ASSERT_TRUE(server().xdotool({"keydown", altgr, "key", key, "keyup", altgr}));
+    EXPECT_TRUE(g.wait_for_screen(shows_win, 3s)) << "AltGr+" << key << " was not " << c.keysym;
+    EXPECT_TRUE(g.last_shot().all(GALLOWS_AREA, black)) << "a miss was counted";
+}
+
+const altgr_case ALTGR_CASES[] = {
+    {"LStroke", "pszczoła", "szco", 46, "lstroke"}, {"AOgonek", "pączek", "cze", 38, "aogonek"},
+    {"OAcute", "góral", "ra", 32, "oacute"},        {"ZAcute", "woźny", "on", 53, "zacute"},
+    {"ZDot", "każdy", "ad", 52, "zabovedot"},
+};
+
+// The case's name as the test's name.
+std::string altgr_name(const ::testing::TestParamInfo<altgr_case> &info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Guessing, PolishKeyboard, ::testing::ValuesIn(ALTGR_CASES), altgr_name);
+
+// ---------------------------------------------------------------------------
+// Sound: what reaches the sound device, through an ALSA file sink.
+// ---------------------------------------------------------------------------
+
+// The stream ALSA writes for the game: raw 16-bit unsigned stereo, 44100 Hz,
+// where silence is 0x8000.  The null device behind the file runs faster than
+// real time, so only what the stream holds is checked, not when.
+class captured_sound
+{
+public:
+    captured_sound()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "odgadnij-sound-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            dir_ = pattern;
+        std::ofstream(config_path()) << "pcm.!default { type file slave.pcm { type null } file \""
+                                     << stream_path() << "\" format \"raw\" }\n";
+    }
+    ~captured_sound()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    captured_sound(const captured_sound &) = delete;
+    captured_sound &operator=(const captured_sound &) = delete;
+
+    std::string config_path() const { return dir_ + "/asound.conf"; }
+    std::string stream_path() const { return dir_ + "/stream.raw"; }
+
+    // The whole samples written so far (a sample: two bytes, little-endian).
+    std::vector<std::uint16_t> samples() const
+    {
+        const std::string bytes = read_file(stream_path());
+        std::vector<std::uint16_t> result(bytes.size() / 4 * 2);
+        for (std::size_t i = 0; i < result.size(); i++)
+            result[i] =
+                static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                           static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+        return result;
+    }
+
+private:
+    std::string dir_;
+};
+
+// Samples in [from, to) that are not silence.
+std::size_t sounding(const std::vector<std::uint16_t> &samples, std::size_t from, std::size_t to)
+{
+    std::size_t n = 0;
+    for (std::size_t i = from; i < to && i < samples.size(); i++)
+        n += samples[i] != 0x8000;
+    return n;
+}
+
+// One second of the stream, in samples (two channels).
+constexpr std::size_t SECOND = 44100 * 2;
+
+TEST(Sound, TheBoardIsSilentUntilARoundAndAWonRoundIsHeardThenSilenceAgain)
+{
+    captured_sound sound;
+    game_options options;
+    options.extra_env = {"ALSA_CONFIG_PATH=" + sound.config_path()};
+    game g(&shared_server(), options);
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > SECOND; }, 5s))
+        << "the game wrote no sound stream";
+    const std::size_t idle = sound.samples().size();
+    EXPECT_EQ(sounding(sound.samples(), 0, idle), 0u) << "sound before any round";
+
+    ASSERT_TRUE(win_round(g));
+    // Three seconds of stream past the win: longer than any of its samples.
+    const std::size_t won = sound.samples().size();
+    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > won + 3 * SECOND; }, 10s));
+    const std::vector<std::uint16_t> after = sound.samples();
+    EXPECT_GT(sounding(after, idle, after.size()), 0u) << "the round was not heard";
+    EXPECT_EQ(sounding(after, after.size() - SECOND / 2, after.size()), 0u)
+        << "the sound goes on after the round";
+}
+
+} // namespace
