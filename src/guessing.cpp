@@ -227,9 +227,7 @@ void lose_round(round_state &round, asset_entry sample, const char *message)
     star_count--;
     if (star_count < 0)
         star_count = 0;
-    blit(sheet(), back_buffer, SHEET_STAR_ERASER.x, SHEET_STAR_ERASER.y,
-         STAR_SLOT_X + STAR_SLOT_STRIDE * star_count, STAR_SLOT_Y, SHEET_STAR_ERASER.w,
-         SHEET_STAR_ERASER.h);
+    erase_star(star_count);
     darken_lamps();
     show_message(message, color_red);
     print_word(target_word); // over the shown word, so the missing letters appear

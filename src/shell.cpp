@@ -214,15 +214,28 @@ void draw_star(int slot)
                 STAR_SLOT_X + STAR_SLOT_STRIDE * slot, STAR_SLOT_Y, SHEET_STAR.w, SHEET_STAR.h);
 }
 
-// Reset every panel of the board; the star row keeps the stars of this game.
+// Paint the star eraser over the slot: a star's edge pixels lie outside the
+// black star row, so the row's fill alone would leave them standing.
+void erase_star(int slot)
+{
+    blit(sheet(), back_buffer, SHEET_STAR_ERASER.x, SHEET_STAR_ERASER.y,
+         STAR_SLOT_X + STAR_SLOT_STRIDE * slot, STAR_SLOT_Y, SHEET_STAR_ERASER.w,
+         SHEET_STAR_ERASER.h);
+}
+
+// Reset every panel of the board; the star row shows the stars of this game.
 void draw_board()
 {
     fill(back_buffer, TOP_BAND, color_grey);
     fill(back_buffer, WORD_AREA, color_grey);
     fill(back_buffer, MESSAGE_BOX, color_black);
     fill(back_buffer, STAR_ROW, color_black);
-    for (int slot = 0; slot < star_count && slot < STAR_SLOTS; slot++)
-        draw_star(slot);
+    for (int slot = 0; slot < STAR_SLOTS; slot++) {
+        if (slot < star_count)
+            draw_star(slot);
+        else
+            erase_star(slot);
+    }
     fill(back_buffer, LETTER_BOX, color_grey);
     fill(back_buffer, GALLOWS_AREA, color_black);
     darken_lamps();

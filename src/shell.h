@@ -165,11 +165,12 @@ void run_main_loop(round_state &round);        // passes until the player quits
 void offer_round(round_state &round);          // the idle screen; space starts a round
 void play_farewell();                          // the green wipe and "...pa, pa"
 
-void draw_board();        // reset every panel of the board on the back buffer
-void clear_top_band();    // wipe the top band grey
-void darken_lamps();      // both lamps dark
-void draw_star(int slot); // the star of one slot of the star row
-void show_frame();        // copy the back buffer to the window
+void draw_board();         // reset every panel of the board on the back buffer
+void clear_top_band();     // wipe the top band grey
+void darken_lamps();       // both lamps dark
+void draw_star(int slot);  // the star of one slot of the star row
+void erase_star(int slot); // paint the star eraser over one slot
+void show_frame();         // copy the back buffer to the window
 
 // Handy accessors for the asset pack.
 BITMAP *sheet();

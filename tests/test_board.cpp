@@ -48,12 +48,14 @@ TEST_F(BoardTest, DarkLampsStayDarkWhenFilledAgain)
 
 TEST_F(BoardTest, StarRowShowsTheStarsOfThisGame)
 {
-    for (int stars : {0, 3, 10}) {
+    // From a full row down, so that every redraw has stars to wipe away, the
+    // edge pixels that stand outside the black row included.
+    for (int stars : {10, 3, 0}) {
         star_count = stars;
         draw_board();
         for (int slot = 0; slot < STAR_SLOTS; slot++) {
             const int x = STAR_SLOT_X + STAR_SLOT_STRIDE * slot;
-            const board_rect inside{x + 2, STAR_SLOT_Y, x + 19, STAR_SLOT_Y + 19};
+            const board_rect inside{x, STAR_SLOT_Y, x + 19, STAR_SLOT_Y + 19};
             if (slot < stars)
                 EXPECT_TRUE(shows_sprite(SHEET_STAR, x, STAR_SLOT_Y)) << stars << " " << slot;
             else
