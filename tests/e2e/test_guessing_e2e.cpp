@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "harness.h"
+#include "play.h"
 
 using namespace e2e;
 using steady = std::chrono::steady_clock;
@@ -24,81 +24,10 @@ using steady = std::chrono::steady_clock;
 namespace
 {
 
-// Places on the board, in the window's coordinates, both corners included.
-constexpr rect TOP_BAND{100, 33, 700, 65};
-constexpr rect WORD_AREA{102, 80, 696, 150};
-constexpr rect RATING_LINE{100, 128, 699, 152};
-constexpr rect LETTER_BOX{382, 247, 424, 304};
-constexpr rect MESSAGE_BOX{452, 307, 677, 328};
-constexpr rect STAR_ROW{454, 224, 676, 243};
-constexpr rect ROUND_NUMBER{600, 264, 670, 290};
-constexpr rect GALLOWS_AREA{114, 175, 285, 335};
-constexpr rect GALLOWS_BASE{135, 313, 254, 322};
-constexpr rect GALLOWS_STAGE_ABOVE_BASE{162, 192, 244, 312};
-constexpr rect END_PICTURE_LEFT{130, 173, 269, 337};
-// The time bar's left part: red from a round's start for far longer than a
-// round of these tests lasts.
-constexpr rect TIME_BAR_LEFT{441, 185, 600, 188};
-constexpr rect TIME_BAR{441, 185, 687, 188};
-
-struct point {
-    int x, y;
-};
-constexpr point GREEN_LAMP{320, 240};
-constexpr point RED_LAMP{320, 300};
-
-// The letters hidden in "pszczoła" ("p" and "a" show from the start).
-constexpr char HIDDEN_LETTERS[] = "szcoł";
-// Eleven keys that are all misses in "pszczoła"; "b" comes twice, since a
-// wrong letter typed again is another miss.
-constexpr char ELEVEN_MISSES[] = "bbdefghijkm";
-
-// The place of star slot s, 22 by 22.
-rect star_slot(int s)
-{
-    const int x = 452 + 23 * s;
-    return {x, 224, x + 21, 245};
-}
-
-// Does star slot s hold a star?  A star has about 180 coloured pixels; an
-// empty or erased slot none.
-bool has_star(const screenshot &s, int slot)
-{
-    return s.count_other(star_slot(slot), {black}) > 100;
-}
-
 // Milliseconds since a moment.
 long long millis_since(steady::time_point since)
 {
     return std::chrono::duration_cast<millis>(steady::now() - since).count();
-}
-
-// A round in play: "Odgadnij to hasło" and the word's number in the top band,
-// the message box empty, the time bar running.
-bool shows_round_in_play(const screenshot &s)
-{
-    return s.any(TOP_BAND, dark_grey) && !s.any(TOP_BAND, dark_green) &&
-           s.all(MESSAGE_BOX, black) && s.all(TIME_BAR_LEFT, red);
-}
-
-// "GRATULACJE" in the message box.
-bool shows_win(const screenshot &s) { return s.any(MESSAGE_BOX, green); }
-
-// A lost round's message in the message box.
-bool shows_loss(const screenshot &s) { return s.any(MESSAGE_BOX, red); }
-
-// "SPACJA TO START" in the top band: no word in play.
-bool shows_space_to_start(const screenshot &s)
-{
-    return s.any(TOP_BAND, dark_green) && !s.any(TOP_BAND, dark_grey);
-}
-
-// The end of a game: the prompt in the top band and the left end picture
-// (a trophy) over the gallows area.
-bool shows_replay_prompt(const screenshot &s)
-{
-    return s.any(TOP_BAND, dark_grey) && !s.any(TOP_BAND, dark_green) &&
-           s.count_other(END_PICTURE_LEFT, {black}) > 5000;
 }
 
 // A fresh board after the replay prompt: "SPACJA TO START", no stars, the
@@ -128,28 +57,6 @@ bool same_pixels(const screenshot &a, const screenshot &b, const rect &r)
             if (a.pixel(x, y) != b.pixel(x, y))
                 return false;
     return true;
-}
-
-// Holds space until a round is in play, then lets it go: a space still held
-// when the round ends would start the next one at once.
-bool start_round(game &g)
-{
-    if (!g.key_down("space"))
-        return false;
-    const bool started = g.wait_for_screen(shows_round_in_play, 3s);
-    return g.key_up("space") && started;
-}
-
-// Starts a round and types the hidden letters; true when the round is won.
-bool win_round(game &g)
-{
-    return start_round(g) && g.type(HIDDEN_LETTERS) && g.wait_for_screen(shows_win, 5s);
-}
-
-// Starts a round and types eleven wrong letters; true when the round is lost.
-bool lose_round(game &g)
-{
-    return start_round(g) && g.type(ELEVEN_MISSES) && g.wait_for_screen(shows_loss, 5s);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,58 @@
+// The screenshots of the README, taken from the real game under Xvfb.  They
+// run only for `make screenshots`, which names the folder to write them to
+// in ODGADNIJ_SCREENSHOTS; anywhere else the test is skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "play.h"
+
+using namespace e2e;
+
+namespace
+{
+
+// Writes the window as it is now to folder/name.png.
+void keep(game &g, const std::string &folder, const std::string &name)
+{
+    const std::string written = g.shot().save(folder + "/" + name);
+    EXPECT_EQ(written, folder + "/" + name + ".png");
+}
+
+} // namespace
+
+TEST(DocsScreenshots, IntroRoundLostRoundAndTheEndOfAGame)
+{
+    const char *folder = std::getenv("ODGADNIJ_SCREENSHOTS");
+    if (!folder || !*folder)
+        GTEST_SKIP() << "set ODGADNIJ_SCREENSHOTS to a folder to take the screenshots";
+
+    game g(&shared_server());
+    ASSERT_TRUE(g.wait_for_intro());
+    std::this_thread::sleep_for(400ms); // the pointer settles before it is moved
+    g.mouse_move(700, 380);             // out of the picture
+    keep(g, folder, "intro");
+
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(start_round(g));
+    ASSERT_TRUE(g.type("zo"));
+    ASSERT_TRUE(g.type("k")); // a miss: the red lamp and the gallows base
+    ASSERT_TRUE(g.type("e"));
+    ASSERT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return s.pixel(320, 300) == red; }, 3s));
+    keep(g, folder, "round");
+
+    ASSERT_TRUE(g.type("bdfghijmn"));
+    ASSERT_TRUE(g.wait_for_screen(shows_loss, 5s));
+    std::this_thread::sleep_for(200ms);
+    keep(g, folder, "lost");
+
+    for (int star = 0; star < 10; star++)
+        ASSERT_TRUE(win_round(g)) << "win " << star + 1;
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 6s));
+    keep(g, folder, "end");
+    g.hold_key("n", 300ms);
+    EXPECT_EQ(g.wait_exit(6s).describe(), "exit 0");
+}
