@@ -4,8 +4,8 @@ ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test test-unit test-asan test-install install package bench deps deps-test \
-        clean format
+.PHONY: all build run test test-asan test-install install package bench screenshots \
+        deps deps-test clean format
 
 all: build
 
@@ -30,12 +30,16 @@ test: deps-test
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 	cd $(BUILD) && ctest --output-on-failure -L install
 	$(MAKE) test-asan
+	cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build-fuzz -j$(JOBS)
+	cd build-fuzz && ctest --output-on-failure -L fuzz
 
-# The unit and drawing tests again, under AddressSanitizer and UBSan.
+# The unit, drawing and end-to-end tests again, under AddressSanitizer and UBSan.
 test-asan:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests
+	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j$(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -L e2e
 
 # Installs the game under $(PREFIX) (staged under $(DESTDIR) when given):
 # the launcher $(PREFIX)/bin/odgadnij, its data in $(PREFIX)/share/odgadnij,
@@ -55,9 +59,17 @@ test-install: build
 bench: build
 	bash bench/wordlist_bench.sh
 	bash bench/idle_cpu.sh
+	bash bench/round_time.sh
+
+# The README's screenshots, taken from the real game under Xvfb.
+screenshots: deps-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_e2e
+	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/odgadnij_e2e \
+	    --gtest_filter='DocsScreenshots.*'
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
 
 format:
 	clang-format -i src/*.cpp src/*.h tools/*.cpp tests/*.cpp tests/*.h tests/e2e/*.cpp tests/e2e/*.h bench/*.cpp

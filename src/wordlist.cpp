@@ -18,8 +18,9 @@
 
 #include "shell.h"
 
-// Consecutive rejected draws after which the list is checked again, so that a
-// list spoilt during a run ends the game instead of hanging it.
+// Rejected draws after which a draw picks among the playable words directly:
+// a list with few of them among many words, or one spoilt during a run, must
+// not hold the game.
 static const int REJECTS_BEFORE_RECHECK = 200;
 
 // The scanners take eight bytes at a time as the lanes of one number; a
@@ -347,8 +348,13 @@ static int letter_at(const std::string &word, std::size_t i, bool &typed)
     return 0;
 }
 
-// Accepted, made only of letters, at least five of them (a win needs three
-// revealed places), and a key types every letter that starts hidden.
+// The most letters a word in play may have: a longer one would not fit the
+// word area (no word of the shipped list has more than 14), and a huge one
+// would hold every pass of the game over its letters.
+static const int MAX_WORD_LETTERS = 20;
+
+// Accepted, made only of letters, five to MAX_WORD_LETTERS of them (a win
+// needs three revealed places), and a key types every letter that starts hidden.
 bool is_playable(const std::string &word)
 {
     if (!is_accepted(word))
@@ -359,7 +365,7 @@ bool is_playable(const std::string &word)
     for (std::size_t i = 0; i < word.size();) {
         bool typed = false;
         int bytes = letter_at(word, i, typed);
-        if (bytes == 0)
+        if (bytes == 0 || letters == MAX_WORD_LETTERS)
             return false;
         if (letters > 0 && !typed)
             untyped_after_first++;
@@ -470,7 +476,50 @@ static list_status read_numbered(const char *path, int number, std::string &word
     return found ? LIST_OK : LIST_NO_PLAYABLE_WORD;
 }
 
-// Draw numbers from 1 to count until the word with that number is playable.
+// Read the first `count` words of the list and call `visit` with each
+// playable one and its number until it returns true; false when unreadable.
+template <typename Visit> static bool for_each_playable(const char *path, int count, Visit visit)
+{
+    word_reader reader;
+    if (!open_words(reader, path))
+        return false;
+    std::string candidate;
+    for (int number = 1; number <= count && read_word(reader, candidate); number++) {
+        if (is_playable(candidate) && visit(candidate, number))
+            break;
+    }
+    const bool readable = !reader.error;
+    close_words(reader);
+    return readable;
+}
+
+// Draw among the playable words of the first `count` themselves, each as
+// likely as every other: one read of the list counts them, a second one
+// stops at the drawn one.
+static void draw_among_playable(const char *path, int count, std::string &word, word_draw &draw)
+{
+    int playable = 0;
+    if (!for_each_playable(path, count, [&](std::string &, int) { return ++playable, false; })) {
+        draw.status = LIST_UNREADABLE;
+        return;
+    }
+    if (playable == 0) {
+        draw.status = LIST_NO_PLAYABLE_WORD;
+        return;
+    }
+    int wanted = draw_number(playable);
+    const bool readable = for_each_playable(path, count, [&](std::string &candidate, int number) {
+        if (--wanted > 0)
+            return false;
+        word.swap(candidate);
+        draw.number = number;
+        return true;
+    });
+    draw.status = !readable ? LIST_UNREADABLE : draw.number > 0 ? LIST_OK : LIST_NO_PLAYABLE_WORD;
+}
+
+// Draw numbers from 1 to count until the word with that number is playable;
+// after many misses draw among the playable words directly.
 word_draw draw_playable_word(const char *path, int count, std::string &word)
 {
     word_draw draw;
@@ -492,11 +541,11 @@ word_draw draw_playable_word(const char *path, int count, std::string &word)
             draw.number = number;
             return draw;
         }
-        // Only the words within the count can ever be drawn.
-        if (draw.attempts % REJECTS_BEFORE_RECHECK == 0) {
-            draw.status = find_playable(path, count);
-            if (draw.status != LIST_OK)
-                return draw;
+        // Few playable words among many, or none left: only the words within
+        // the count can ever be drawn.
+        if (draw.attempts == REJECTS_BEFORE_RECHECK) {
+            draw_among_playable(path, count, word, draw);
+            return draw;
         }
     }
 }

@@ -290,6 +290,10 @@ TEST(WordRules, AcceptanceAndPlayability)
         {"kot", true, false},
         {"żaba", true, false},
         {"kotek", true, true},
+        // Too many to fit the board, or to scan on every pass.
+        {std::string(20, 'a'), true, true},
+        {std::string(21, 'a'), true, false},
+        {std::string(10 * 1000 * 1000, 'a'), true, false},
         {"ślimak", true, true},
         {"ósemka", true, true},
         {"źrebak", true, true},
@@ -394,6 +398,30 @@ TEST_F(WordFileTest, DrawsEveryPlayableWordByItsOwnNumberAndNoOther)
     EXPECT_EQ(times.size(), 4u);
     for (int number : {1, 4, 6, 8})
         EXPECT_NEAR(times[number], draws / 4, draws / 10) << "word " << number;
+}
+
+TEST_F(WordFileTest, FewPlayableWordsAmongManyAreStillDrawnUniformly)
+{
+    // Three playable words lost among thousands: after a run of rejected
+    // numbers the draw picks among the playable words themselves.
+    std::string list;
+    const std::map<int, std::string> playable = {{1, "kotek"}, {2500, "motyl"}, {5000, "rybka"}};
+    for (int number = 1; number <= 5000; number++)
+        list += (playable.count(number) ? playable.at(number) : "kot") + "\n";
+    std::string path = put(list);
+    std::srand(11);
+    std::map<int, int> times;
+    const int draws = 90;
+    for (int i = 0; i < draws; i++) {
+        std::string word;
+        word_draw d = draw_playable_word(path.c_str(), 5000, word);
+        ASSERT_EQ(d.status, LIST_OK);
+        ASSERT_TRUE(playable.count(d.number)) << d.number;
+        EXPECT_EQ(word, playable.at(d.number));
+        times[d.number]++;
+    }
+    for (const auto &p : playable)
+        EXPECT_NEAR(times[p.first], draws / 3, draws / 6) << p.second;
 }
 
 TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -422,6 +423,34 @@ static std::string read_display_number(int fd, millis timeout)
     return "";
 }
 
+// Gives the Polish letters keys of their own (the small letter, with Shift the
+// capital) on keycodes the keymap leaves empty.  Without them xdotool maps a
+// spare key for each such letter and takes the mapping back at once; a game
+// slow to read its input (a sanitizer build) then finds no letter on the key.
+static void map_polish_letters(Display *d)
+{
+    static const char *const letters[][2] = {
+        {"aogonek", "Aogonek"}, {"cacute", "Cacute"}, {"eogonek", "Eogonek"},
+        {"lstroke", "Lstroke"}, {"nacute", "Nacute"}, {"oacute", "Oacute"},
+        {"sacute", "Sacute"},   {"zacute", "Zacute"}, {"zabovedot", "Zabovedot"}};
+    int first = 0, last = 0, per_code = 0;
+    XDisplayKeycodes(d, &first, &last);
+    KeySym *map = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &per_code);
+    if (!map)
+        return;
+    std::size_t next = 0;
+    for (int code = last; code >= first && next < std::size(letters); code--) {
+        const KeySym *syms = map + static_cast<std::ptrdiff_t>(code - first) * per_code;
+        if (std::any_of(syms, syms + per_code, [](KeySym k) { return k != NoSymbol; }))
+            continue;
+        KeySym pair[2] = {XStringToKeysym(letters[next][0]), XStringToKeysym(letters[next][1])};
+        XChangeKeyboardMapping(d, code, 2, pair, 1);
+        next++;
+    }
+    XFree(map);
+    XSync(d, False);
+}
+
 // Starts Xvfb on a free display and connects to it.
 x_server::x_server()
 {
@@ -442,6 +471,7 @@ x_server::x_server()
     display_ = number.empty() ? nullptr : XOpenDisplay(name_.c_str());
     if (display_) {
         fcntl(ConnectionNumber(display_), F_SETFD, FD_CLOEXEC);
+        map_polish_letters(display_);
         return;
     }
     const std::string log = read_file(log_dir_ + "/xvfb.log");
@@ -712,9 +742,19 @@ static std::string test_file_name()
     return name;
 }
 
-// Kills what still runs; a failed test keeps a screenshot and the game's output.
+// Kills what still runs; a sanitizer report fails the test; a failed test
+// keeps a screenshot and the game's output.
 game::~game()
 {
+    // A sanitizer build reports its findings on stderr: each fails the test.
+    const std::string err = stderr_text();
+    for (const char *report :
+         {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"}) {
+        if (err.find(report) != std::string::npos) {
+            ADD_FAILURE() << "the game's sanitizer reported \"" << report << "\"";
+            break;
+        }
+    }
     if (::testing::Test::HasFailure()) {
         if (last_shot_.empty() && server_ && running())
             shot();

@@ -14,7 +14,8 @@
 // Every process the harness starts runs in its own process group, dies with
 // the test process, and is killed with its group when its owner goes out of
 // scope.  A failed test keeps the game's last screenshot in e2e-shots/ and
-// prints the game's stdout and stderr.
+// prints the game's stdout and stderr.  A sanitizer report on the game's
+// stderr (a sanitizer build) fails the test.
 #pragma once
 
 #include <sys/types.h>
