@@ -329,11 +329,17 @@ int screenshot::count_other(const rect &r, const std::vector<std::uint32_t> &col
 // The smallest rectangle holding every pixel of this colour inside r.
 std::optional<rect> screenshot::bounds(const rect &r, std::uint32_t color) const
 {
+    return bounds_where(r, [color](std::uint32_t c) { return c == color; });
+}
+
+std::optional<rect> screenshot::bounds_where(const rect &r,
+                                             const std::function<bool(std::uint32_t)> &wanted) const
+{
     const rect c = clip(r, width_, height_);
     std::optional<rect> box;
     for (int y = c.y1; y <= c.y2; y++) {
         for (int x = c.x1; x <= c.x2; x++) {
-            if (pixel(x, y) != color)
+            if (!wanted(pixel(x, y)))
                 continue;
             if (!box)
                 box = rect{x, y, x, y};

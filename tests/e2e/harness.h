@@ -84,6 +84,8 @@ public:
     double share(const rect &r, std::uint32_t color) const; // fraction, 0 to 1
     int count_other(const rect &r, const std::vector<std::uint32_t> &colors) const;
     std::optional<rect> bounds(const rect &r, std::uint32_t color) const; // of that colour
+    std::optional<rect> bounds_where(const rect &r,
+                                     const std::function<bool(std::uint32_t)> &wanted) const;
 
     // Writes a PNG (through ImageMagick) or, failing that, a PPM; returns the
     // path written, or "" when nothing could be written.

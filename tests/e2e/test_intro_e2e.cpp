@@ -44,18 +44,7 @@ bool same_pixels(const screenshot &a, const screenshot &b, const rect &r)
 // The smallest rectangle holding every pixel of r that is not black.
 std::optional<rect> non_black_bounds(const screenshot &s, const rect &r)
 {
-    std::optional<rect> box;
-    for (int y = r.y1; y <= r.y2; y++) {
-        for (int x = r.x1; x <= r.x2; x++) {
-            if (s.pixel(x, y) == black)
-                continue;
-            if (!box)
-                box = rect{x, y, x, y};
-            box = rect{std::min(box->x1, x), std::min(box->y1, y), std::max(box->x2, x),
-                       std::max(box->y2, y)};
-        }
-    }
-    return box;
+    return s.bounds_where(r, [](std::uint32_t c) { return c != black; });
 }
 
 // "(x1,y1)-(x2,y2)" for messages.
