@@ -96,3 +96,18 @@ TEST(AssetPack, OnlyTenObjectsOfTheRightTypesAreUsable)
         EXPECT_FALSE(assets_usable(bad)) << "pack ends before " << wrong;
     }
 }
+
+// The message box shows Latin-1 only: Polish letters lose their marks there,
+// Latin-1 ones (ó, and the asset message's characters) stay.
+TEST(MessageBox, FoldsOnlyTheLettersLatinOneLacks)
+{
+    static const std::pair<const char *, const char *> cases[] = {
+        {"Nie mogę otworzyć pliku wyrazy.txt", "Nie moge otworzyc pliku wyrazy.txt"},
+        {"ĄĆĘŁŃŚŹŻ ąćęłńśźż", "ACELNSZZ acelnszz"},
+        {"mógł", "mógl"},
+        {"Nie mogê za³adowaæ bazy z elementy!", "Nie mogê za³adowaæ bazy z elementy!"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(for_message_box(c.first), c.second) << c.first;
+}
