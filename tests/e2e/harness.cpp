@@ -650,14 +650,14 @@ game_options with_files(file_spec words, file_spec assets)
 }
 
 // Puts one data file into the folder as asked.
-static void place_file(const std::string &path, const file_spec &spec)
+static void place_file(const std::string &path, const file_spec &file)
 {
     bool ok = true;
-    if (spec.kind == file_spec::bytes)
-        ok = write_file(path, spec.data);
-    else if (spec.kind == file_spec::copy)
-        ok = fs::copy_file(spec.data, path);
-    else if (spec.kind == file_spec::directory)
+    if (file.kind == file_spec::bytes)
+        ok = write_file(path, file.data);
+    else if (file.kind == file_spec::copy)
+        ok = fs::copy_file(file.data, path);
+    else if (file.kind == file_spec::directory)
         ok = fs::create_directory(path);
     if (!ok)
         throw std::runtime_error("cannot prepare " + path);
