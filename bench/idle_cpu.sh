@@ -10,6 +10,7 @@
 # Prints one line per screen, e.g. "intro_cpu_percent=1.2", the game's user
 # plus system time over MEASURE_SECONDS (default 10) of wall time.
 set -euo pipefail
+export LC_ALL=C.UTF-8 # xdotool types "ł" only in a UTF-8 locale
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 binary=$(realpath -m "${1:-$repo/build/odgadnij}")

@@ -30,6 +30,11 @@ extern char **environ;
 namespace e2e
 {
 
+// xdotool turns the letters it types into key symbols through the locale, and
+// in the plain C locale it cannot type "ł": every process the tests start
+// runs in a UTF-8 locale, whatever the machine's.
+static const bool utf8_locale = setenv("LC_ALL", "C.UTF-8", 1) == 0;
+
 namespace fs = std::filesystem;
 using steady = std::chrono::steady_clock;
 
