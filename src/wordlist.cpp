@@ -406,29 +406,6 @@ std::string make_shown_word(const std::string &word, int &wide_letters)
     return shown;
 }
 
-// Can one of the first `limit` words of the list come into play?
-static list_status find_playable(const char *path, int limit)
-{
-    word_reader reader;
-    if (!open_words(reader, path))
-        return LIST_UNREADABLE;
-    list_status status = LIST_NO_PLAYABLE_WORD;
-    std::string word;
-    for (int i = 0; i < limit && read_word(reader, word); i++) {
-        if (is_playable(word)) {
-            status = LIST_OK;
-            break;
-        }
-    }
-    if (reader.error)
-        status = LIST_UNREADABLE;
-    close_words(reader);
-    return status;
-}
-
-// Can a round ever start with this list?
-list_status check_word_list(const char *path) { return find_playable(path, INT_MAX); }
-
 // The number of words in the list and its last word; -1 when unreadable.
 int count_words_in(const char *path, std::string &last_word)
 {
@@ -491,6 +468,15 @@ template <typename Visit> static bool for_each_playable(const char *path, int co
     const bool readable = !reader.error;
     close_words(reader);
     return readable;
+}
+
+// Can a round ever start with this list?
+list_status check_word_list(const char *path)
+{
+    bool found = false;
+    if (!for_each_playable(path, INT_MAX, [&](std::string &, int) { return found = true; }))
+        return LIST_UNREADABLE;
+    return found ? LIST_OK : LIST_NO_PLAYABLE_WORD;
 }
 
 // Draw among the playable words of the first `count` themselves, each as
