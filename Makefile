@@ -37,7 +37,7 @@ test: deps-test
 # The unit, drawing and end-to-end tests again, under AddressSanitizer and UBSan.
 test-asan:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij odgadnij_e2e
+	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L e2e
 
@@ -72,4 +72,4 @@ clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
 
 format:
-	clang-format -i src/*.cpp src/*.h tools/*.cpp tests/*.cpp tests/*.h tests/e2e/*.cpp tests/e2e/*.h bench/*.cpp
+	clang-format -i src/*.cpp src/*.h tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp tests/e2e/*.cpp tests/e2e/*.h bench/*.cpp

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "wordlist.h"
+#include "words.h"
 
 // Milliseconds on a steady clock.
 static double now_ms()

@@ -2,7 +2,12 @@
 // arrows clicked with the mouse.  Any key leaves it.
 #include "intro.h"
 
-#include "shell.h"
+#include <allegro.h>
+
+#include "board.h"
+#include "display.h"
+#include "pack.h"
+#include "state.h"
 
 static const int FIRST_TIME_LIMIT = 30;
 static const int MIN_TIME_LIMIT = 10;
@@ -94,12 +99,9 @@ void show_intro()
 {
     draw_intro();
     position_mouse(POINTER_START.x, POINTER_START.y);
-    show_frame();
+    present();
     fade_out(50);
-    // An X cursor instead of one drawn into the screen, so that the colour
-    // read under the pointer is the picture's and not the pointer's.
-    enable_hardware_cursor();
-    show_mouse(screen);
+    show_pointer();
     while (!keypressed()) {
         update_mouse_state();
         if (arrow_pressed(LEFT_ARROW))
@@ -111,7 +113,8 @@ void show_intro()
     compose_board_start();
 }
 
-// Sample the mouse; read the screen's colour under it only when it changed.
+// Sample the mouse; read the colour under it only when it changed.  The
+// colour is the picture's as the window shows it, never the pointer's.
 void update_mouse_state()
 {
     if (mouse_x == mouse_state.x && mouse_y == mouse_state.y && mouse_b == mouse_state.buttons)
@@ -119,13 +122,14 @@ void update_mouse_state()
     mouse_state.x = mouse_x;
     mouse_state.y = mouse_y;
     mouse_state.buttons = mouse_b;
-    mouse_state.color = getpixel(screen, mouse_state.x, mouse_state.y);
+    mouse_state.color = shown_pixel(mouse_state.x, mouse_state.y);
 }
 
-// Wait a tenth of a second, then draw the seconds straight on the window.
+// Wait a tenth of a second, then show the seconds on an opaque black box.
 void show_time_limit()
 {
     rest(100);
-    textprintf_centre_ex(screen, game_font(), TIME_LIMIT_CENTRE.x, TIME_LIMIT_CENTRE.y, color_green,
-                         color_black, "%d", time_limit);
+    textprintf_centre_ex(back_buffer, game_font(), TIME_LIMIT_CENTRE.x, TIME_LIMIT_CENTRE.y,
+                         color_green, color_black, "%d", time_limit);
+    present();
 }

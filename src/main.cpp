@@ -1,27 +1,22 @@
 // odgadnij: guess the Polish word letter by letter before the time runs out
 // or the gallows is complete.
-#include "intro.h"
-#include "shell.h"
-#include "wordlist.h"
+#include <allegro.h>
 
-// Leave at once when the word list can never give a round.
-static void require_word_list()
-{
-    switch (check_word_list(WORD_FILE)) {
-    case LIST_UNREADABLE:
-        fatal_error(MSG_NO_WORD_FILE);
-        break;
-    case LIST_NO_PLAYABLE_WORD:
-        fatal_error(MSG_NO_PLAYABLE_WORD);
-        break;
-    case LIST_OK:
-        break;
-    }
-}
+#include <cstring>
+
+#include "intro.h"
+#include "main_loop.h"
+#include "pack.h"
+#include "round_start.h"
+#include "shell.h"
+#include "state.h"
 
 // Start up, show the intro, count the words, play, and say goodbye.
-int main()
+int main(int argc, char **argv)
 {
+    // The game started by itself to try the asset pack (see pack.cpp).
+    if (argc == 3 && std::strcmp(argv[1], PACK_CHECK_ARGUMENT) == 0)
+        return check_pack_file(argv[2]);
     init_game();
     require_word_list();
     show_intro();

@@ -5,7 +5,12 @@
 
 #include <string>
 
+#include "board.h"
+#include "display.h"
+#include "pack.h"
 #include "shell.h"
+#include "sound.h"
+#include "state.h"
 
 // Path of a file of the source tree, e.g. source_path("data/wyrazy.txt").
 std::string source_path(const std::string &relative);

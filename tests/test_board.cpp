@@ -1,5 +1,6 @@
 // The board: every panel reset by draw_board, the lamps, and the star row.
 #include "board_fixture.h"
+#include "platform.h"
 
 // What draw_board leaves in each panel.
 struct panel_case {
@@ -109,5 +110,5 @@ TEST(MessageBox, FoldsOnlyTheLettersLatinOneLacks)
         {"", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(for_message_box(c.first), c.second) << c.first;
+        EXPECT_EQ(message_box_text(c.first), c.second) << c.first;
 }

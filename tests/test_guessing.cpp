@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "board_fixture.h"
-#include "guessing.h"
-#include "wordlist.h"
+#include "letters.h"
+#include "outcomes.h"
+#include "round_timer.h"
+#include "words.h"
 
 // A round of this word in play, as start_round leaves it.
 static round_state start_test_round(const char *word)

@@ -1,14 +1,16 @@
 // The intro's mouse sampling: the colour under the pointer is read from the
-// window's picture, and only when the pointer or its buttons changed.
+// picture the window shows, and only when the pointer or its buttons changed.
 #include "board_fixture.h"
 #include "intro.h"
 
-TEST(Intro, MouseStateReadsTheScreenOnlyWhenSomethingChanged)
+TEST(Intro, MouseStateReadsTheShownPictureOnlyWhenSomethingChanged)
 {
     reset_game_state();
-    clear_to_color(screen, color_black);
-    putpixel(screen, 515, 300, color_dark_grey);
-    putpixel(back_buffer, 515, 300, color_red); // the back buffer is not read
+    clear_to_color(back_buffer, color_black);
+    putpixel(back_buffer, 515, 300, color_dark_grey);
+    present();
+    putpixel(screen, 515, 300, 0xFFFFFF);       // a pointer drawn into the window
+    putpixel(back_buffer, 515, 300, color_red); // composed, not yet shown
 
     mouse_x = 515;
     mouse_y = 300;
@@ -19,8 +21,9 @@ TEST(Intro, MouseStateReadsTheScreenOnlyWhenSomethingChanged)
     EXPECT_EQ(mouse_state.buttons, 1);
     EXPECT_EQ(mouse_state.color & 0xFFFFFF, color_dark_grey);
 
-    // Nothing moved: the colour is not read again, even if the screen changed.
-    putpixel(screen, 515, 300, color_green);
+    // Nothing moved: the colour is not read again, even if the picture changed.
+    putpixel(back_buffer, 515, 300, color_green);
+    present();
     update_mouse_state();
     EXPECT_EQ(mouse_state.color & 0xFFFFFF, color_dark_grey);
 
@@ -32,10 +35,10 @@ TEST(Intro, MouseStateReadsTheScreenOnlyWhenSomethingChanged)
     mouse_x = mouse_y = 0;
 }
 
-TEST(Intro, TheTimeLimitIsDrawnOnTheScreenOnBlack)
+TEST(Intro, TheTimeLimitIsShownOnBlack)
 {
     reset_game_state();
-    clear_to_color(screen, color_dark_green);
+    clear_to_color(back_buffer, color_dark_green);
     time_limit = 90;
     show_time_limit();
     int green = 0, black = 0;
@@ -47,5 +50,7 @@ TEST(Intro, TheTimeLimitIsDrawnOnTheScreenOnBlack)
         }
     EXPECT_GT(green, 20);
     EXPECT_GT(black, 20);
-    EXPECT_EQ(getpixel(back_buffer, 535, 295) & 0xFFFFFF, color_black); // untouched
+    // Only the number's box changed: the rest of the picture stays.
+    EXPECT_EQ(getpixel(screen, 480, 295) & 0xFFFFFF, color_dark_green);
+    EXPECT_EQ(getpixel(screen, 590, 295) & 0xFFFFFF, color_dark_green);
 }

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "shell.h"
+#include "board.h"
+#include "display.h"
+#include "pack.h"
 
 namespace
 {

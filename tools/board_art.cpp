@@ -3,8 +3,10 @@
 // window, the two lamps and a few labels.
 #include <cmath>
 
+#include "board.h"
+#include "display.h"
 #include "generate.h"
-#include "shell.h"
+#include "pack.h"
 
 namespace
 {

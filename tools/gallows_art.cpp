@@ -1,8 +1,10 @@
 // The gallows, piece by piece: a grassy base in the board picture and ten
 // masked stages, each holding every piece of the ones before it, so that a
 // stage blitted over the last one adds exactly its new piece.
+#include "board.h"
+#include "display.h"
 #include "generate.h"
-#include "shell.h"
+#include "pack.h"
 
 namespace
 {

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "board.h"
+#include "display.h"
 #include "generate.h"
-#include "shell.h"
+#include "pack.h"
 
 namespace
 {

@@ -15,8 +15,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "board.h"
+#include "display.h"
 #include "generate.h"
-#include "shell.h"
+#include "pack.h"
 
 namespace
 {

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "board.h"
+#include "display.h"
 #include "generate.h"
-#include "shell.h"
+#include "pack.h"
 
 namespace
 {

@@ -21,8 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "guessing.h"
-#include "wordlist.h"
+#include "words.h"
 
 // Stops the run with the input saved when a check fails.
 #define REQUIRE(condition)                                                                         \

@@ -1,5 +1,6 @@
-// The word list: the reader against formatted stream extraction, the rules of
-// play, the shown word, the draw, the start-up check and the round start.
+// The word library: the reader against formatted stream extraction, the rules
+// of play, the shown word, the draw and the start-up check.  Built without
+// Allegro, as the library itself.
 #include <unistd.h>
 
 #include <climits>
@@ -13,62 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "board_fixture.h"
-#include "wordlist.h"
-
-// ---------------------------------------------------------------------------
-// Scratch directories for word lists.
-// ---------------------------------------------------------------------------
-
-// A scratch directory; a test may work inside it for a while.
-struct temp_dir {
-    std::string path;
-    std::string previous_cwd; // where to go back to; empty when not entered
-};
-
-// A new empty directory under the system's temporary directory.
-static temp_dir make_temp_dir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "odgadnij-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!mkdtemp(name.data()))
-        ADD_FAILURE() << "cannot make a scratch directory";
-    return temp_dir{name.data(), ""};
-}
-
-// Write a file of exactly these bytes into the directory; return its path.
-static std::string put_file(const temp_dir &dir, const std::string &name, const std::string &bytes)
-{
-    std::string path = dir.path + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-// Work inside the directory, as the game works in its own.
-static void enter_dir(temp_dir &dir)
-{
-    dir.previous_cwd = std::filesystem::current_path().string();
-    std::filesystem::current_path(dir.path);
-}
-
-// Go back where the test started and remove the directory.
-static void remove_temp_dir(temp_dir &dir)
-{
-    if (!dir.previous_cwd.empty())
-        std::filesystem::current_path(dir.previous_cwd);
-    std::filesystem::remove_all(dir.path);
-}
-
-// A test with a scratch directory of its own.
-class WordFileTest : public testing::Test
-{
-protected:
-    void SetUp() override { dir = make_temp_dir(); }
-    void TearDown() override { remove_temp_dir(dir); }
-    std::string put(const std::string &bytes) { return put_file(dir, "wyrazy.txt", bytes); }
-    temp_dir dir;
-};
+#include "word_files.h"
+#include "words.h"
 
 // ---------------------------------------------------------------------------
 // The reader, checked against formatted extraction from an std::ifstream.
@@ -364,19 +311,6 @@ TEST(ShownWord, WorkedExamplesAndWordsTooShortForTheRule)
 // The draw and the checks of the list.
 // ---------------------------------------------------------------------------
 
-// Playable at 1, 4, 6 and 8; the file ends in whitespace.
-static const std::vector<std::string> DRAW_LIST = {"kotek", "kot",    "mąka", "pszczoła",
-                                                   "12345", "ćwierć", "łąka", "Łowicz"};
-
-// The words one a line, with a final line feed.
-static std::string lines_of(const std::vector<std::string> &words)
-{
-    std::string bytes;
-    for (const std::string &w : words)
-        bytes += w + "\n";
-    return bytes;
-}
-
 TEST_F(WordFileTest, DrawsEveryPlayableWordByItsOwnNumberAndNoOther)
 {
     std::string path = put(lines_of(DRAW_LIST));
@@ -424,21 +358,6 @@ TEST_F(WordFileTest, FewPlayableWordsAmongManyAreStillDrawnUniformly)
         EXPECT_NEAR(times[p.first], draws / 3, draws / 6) << p.second;
 }
 
-TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
-{
-    put(lines_of(DRAW_LIST));
-    enter_dir(dir);
-    word_count = static_cast<int>(DRAW_LIST.size());
-    std::srand(3);
-    for (int i = 0; i < 20; i++) {
-        draw_word();
-        ASSERT_GE(word_number, 1);
-        ASSERT_LE(word_number, word_count);
-        EXPECT_EQ(target_word, DRAW_LIST[word_number - 1]);
-        EXPECT_TRUE(is_playable(target_word));
-    }
-}
-
 struct check_case {
     const char *name;
     const char *bytes; // nullptr: no file at all
@@ -464,41 +383,13 @@ TEST_F(WordFileTest, StartUpCheckFindsWhetherARoundCanEverStart)
     EXPECT_EQ(check_word_list(dir.path.c_str()), LIST_UNREADABLE) << "a directory";
 }
 
-struct lost_list_case {
-    const char *name;
-    const char *bytes; // nullptr: the list is gone
-    int count;         // what count_words found at start-up
-    const char *message;
-};
-
-// A list spoilt during a run ends the game with a message instead of hanging.
-TEST_F(WordFileTest, DrawEndsTheGameWhenTheListCanNoLongerGiveAWord)
-{
-    static const lost_list_case cases[] = {
-        {"list gone", nullptr, 3, MSG_NO_WORD_FILE},
-        {"list emptied", "", 5, MSG_NO_PLAYABLE_WORD},
-        {"only unplayable words left", "kot łąka 12345\n", 3, MSG_NO_PLAYABLE_WORD},
-        {"playable word only past the count", "kot łąka 12345 kotek\n", 3, MSG_NO_PLAYABLE_WORD},
-        {"nothing was counted", "kotek\n", 0, MSG_NO_PLAYABLE_WORD},
-    };
-    enter_dir(dir);
-    for (const lost_list_case &c : cases) {
-        std::filesystem::remove("wyrazy.txt");
-        if (c.bytes)
-            put(c.bytes);
-        word_count = c.count;
-        // The alarm turns a hang into a failure.
-        EXPECT_EXIT((alarm(20), draw_word()), testing::ExitedWithCode(1), c.message) << c.name;
-    }
-}
-
 // ---------------------------------------------------------------------------
 // The shipped list.
 // ---------------------------------------------------------------------------
 
 TEST(ShippedList, EveryWordIsPlayableAndDifferent)
 {
-    std::vector<std::string> words = reference_words(source_path("data/wyrazy.txt"));
+    std::vector<std::string> words = reference_words(source_file("data/wyrazy.txt"));
     EXPECT_GE(words.size(), 1500u);
     std::set<std::string> seen;
     for (const std::string &w : words) {
@@ -512,7 +403,7 @@ TEST(ShippedList, EveryWordIsInThePolishDictionary)
     const char *dictionary = "/usr/share/dict/polish";
     if (!std::filesystem::exists(dictionary))
         GTEST_SKIP() << dictionary << " is not installed";
-    std::vector<std::string> words = reference_words(source_path("data/wyrazy.txt"));
+    std::vector<std::string> words = reference_words(source_file("data/wyrazy.txt"));
     std::unordered_set<std::string> unknown(words.begin(), words.end());
     std::ifstream in;
     open_reference(in, dictionary);
@@ -520,95 +411,4 @@ TEST(ShippedList, EveryWordIsInThePolishDictionary)
         unknown.erase(w);
     for (const std::string &w : unknown)
         ADD_FAILURE() << "not in " << dictionary << ": " << w;
-}
-
-// ---------------------------------------------------------------------------
-// What the board shows.
-// ---------------------------------------------------------------------------
-
-// Would printing this text again change no pixel of the bitmap?  Then the
-// bitmap already shows exactly this text there.
-static bool shows_text(BITMAP *bmp, FONT *f, board_point at, bool centred, int color, int bg,
-                       const std::string &text)
-{
-    BITMAP *copy = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    blit(bmp, copy, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    if (centred)
-        textprintf_centre_ex(copy, f, at.x, at.y, color, bg, "%s", text.c_str());
-    else
-        textprintf_ex(copy, f, at.x, at.y, color, bg, "%s", text.c_str());
-    bool same = true;
-    for (int y = 0; y < SCREEN_HEIGHT && same; y++)
-        for (int x = 0; x < SCREEN_WIDTH && same; x++)
-            same = getpixel(copy, x, y) == getpixel(bmp, x, y);
-    destroy_bitmap(copy);
-    return same;
-}
-
-// The board as the intro leaves it, working inside a scratch directory.
-class RoundStartTest : public BoardTest
-{
-protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        dir = make_temp_dir();
-        enter_dir(dir);
-    }
-    void TearDown() override { remove_temp_dir(dir); }
-    temp_dir dir;
-};
-
-TEST_F(RoundStartTest, CountShowsTheNumberOfWordsInTheFile)
-{
-    put_file(dir, "wyrazy.txt", "kot pies\nmysz\r\n");
-    fill(back_buffer, WORD_AREA, color_grey);
-    count_words();
-    EXPECT_EQ(word_count, 3);
-    EXPECT_EQ(target_word, "mysz");
-    EXPECT_TRUE(shows_text(back_buffer, game_font(), WORD_COUNT_CENTRE, true, color_dark_grey,
-                           color_transparent, "Haseł w zbiorze: 3"));
-    EXPECT_FALSE(shows_text(back_buffer, game_font(), WORD_COUNT_CENTRE, true, color_dark_grey,
-                            color_transparent, "Haseł w zbiorze: 4"));
-}
-
-TEST_F(RoundStartTest, RoundStartShowsTheFreshBoardWithTheWordInOneFrame)
-{
-    put_file(dir, "wyrazy.txt", "pszczoła\n");
-    count_words();
-    // The last game's round 14 and a key typed before the round.
-    textprintf_ex(back_buffer, game_font(), ROUND_COUNTER_AT.x, ROUND_COUNTER_AT.y, color_dark_grey,
-                  color_grey, "%d   ", 14);
-    queue_key('a');
-    revealed_count = 5;
-
-    start_round();
-
-    EXPECT_EQ(word_number, 1);
-    EXPECT_EQ(target_word, "pszczoła");
-    EXPECT_EQ(shown_word, "p______a");
-    EXPECT_EQ(wide_letter_count, 1);
-    EXPECT_EQ(revealed_count, 0);
-    EXPECT_EQ(round_count, 1);
-    EXPECT_FALSE(keypressed());
-
-    // Everything reached the screen.
-    for (int y = TIME_BAR_FULL.y1; y <= TIME_BAR_FULL.y2; y++) {
-        for (int x = TIME_BAR_FULL.x1; x <= TIME_BAR_FULL.x2; x++)
-            ASSERT_EQ(getpixel(screen, x, y), color_red) << x << "," << y;
-        EXPECT_EQ(getpixel(screen, TIME_BAR_STRIP.x2, y), color_black);
-    }
-    EXPECT_TRUE(shows_text(screen, game_font(), WORD_NUMBER_AT, false, color_dark_grey, color_grey,
-                           "1   "));
-    EXPECT_TRUE(shows_text(screen, game_font(), ROUND_COUNTER_AT, false, color_dark_grey,
-                           color_grey, "1   "));
-    EXPECT_TRUE(shows_text(screen, game_font(), ROUND_PROMPT_CENTRE, true, color_dark_grey,
-                           color_transparent, "Odgadnij to hasło"));
-    EXPECT_TRUE(shows_text(screen, large_font(), WORD_CENTRE, true, color_dark_green,
-                           color_transparent, "p______a"));
-    int green = 0;
-    for (int y = WORD_AREA.y1; y <= WORD_AREA.y2; y++)
-        for (int x = WORD_AREA.x1; x <= WORD_AREA.x2; x++)
-            green += getpixel(screen, x, y) == color_dark_green;
-    EXPECT_GT(green, 0);
 }

@@ -1,5 +1,6 @@
-// The word list: counting the words of wyrazy.txt, drawing one at random,
-// and starting a round with its shown word.
+// The word library: reading a word list, the rules of the words, the shown
+// word and its reveals, the count and the random draw.  Plain C++ with no
+// graphics, so that its tests and its fuzzer need no display library.
 #pragma once
 
 #include <cstddef>
@@ -31,11 +32,28 @@ struct word_reader {
 bool open_words(word_reader &reader, const char *path); // false: cannot open
 bool read_word(word_reader &reader, std::string &word); // one extraction
 int skip_words(word_reader &reader, int limit);         // extractions without a copy
+bool seek_word(word_reader &reader, long long offset);  // read on from a word's offset
 void close_words(word_reader &reader);
 
+// The rules of the words.
+bool is_lead_byte(unsigned char byte);     // first byte of a two-byte letter
 bool is_accepted(const std::string &word); // at most one wide letter inside
 bool is_playable(const std::string &word); // a round with it can be won
 std::string make_shown_word(const std::string &word, int &wide_letters);
+
+// The letter a key's code point types and the byte sought for it in a word;
+// false when the key types no letter.
+bool letter_for_key(int key_code, std::string &typed_letter, int &guess_byte);
+
+// One pass of the reveal scan: the next hidden place of shown that holds
+// guess in target, or -1.  The cursor carries the scan between reveals.
+struct reveal_cursor {
+    std::size_t k = 0;
+    int leads_in_target = 0;
+    int leads_in_shown = 0;
+};
+int next_reveal(const std::string &target, const std::string &shown, int guess,
+                reveal_cursor &cursor, int &hit_count);
 
 // Outcome of reading the list at start-up, and of a draw.
 enum list_status { LIST_OK, LIST_UNREADABLE, LIST_NO_PLAYABLE_WORD };
@@ -51,6 +69,3 @@ struct word_draw {
 list_status check_word_list(const char *path);                // can a round ever start?
 int count_words_in(const char *path, std::string &last_word); // -1: unread
 word_draw draw_playable_word(const char *path, int count, std::string &word);
-void count_words(); // count the list and print the count on the board
-void draw_word();   // pick a random playable word into target_word
-void start_round(); // draw a word, reset the board and show the new round

@@ -1,0 +1,92 @@
+// Letter input and evaluation: a typed key becomes a letter, the word is
+// scanned for it, and a letter found nowhere is a miss.
+#include "letters.h"
+
+#include <allegro.h>
+
+#include "board.h"
+#include "display.h"
+#include "sound.h"
+#include "words.h"
+
+// The click sounds for keys whose low byte lies from 0x61 to 0x7F.
+bool key_clicks(int key_code)
+{
+    const int key_byte = key_code & 0xFF;
+    return key_byte >= 0x61 && key_byte <= 0x7F;
+}
+
+// Print the typed letter in a fresh letter box.
+static void show_typed_letter(const round_state &round)
+{
+    fill(back_buffer, LETTER_BOX, color_grey);
+    textprintf_ex(back_buffer, large_font(), LETTER_AT.x, LETTER_AT.y, color_dark_green,
+                  color_transparent, "%s", round.typed_letter.c_str());
+}
+
+// Take at most one key while a word is in play and show it as the letter.
+void read_letter_key(round_state &round)
+{
+    if (!keypressed() || word_number <= 0)
+        return;
+    int scancode = 0;
+    const int key_code = ureadkey(&scancode);
+    letter_for_key(key_code, round.typed_letter, round.guess_byte);
+    if (key_clicks(key_code))
+        play(ASSET_SND_KEY);
+    darken_lamps();
+    show_typed_letter(round);
+    present();
+    round.hit_count = 0;
+}
+
+// Uncover one hidden place of the shown word with the typed letter.
+static void reveal_place(const round_state &round, int place)
+{
+    shown_word.replace(static_cast<std::size_t>(place), 1, round.typed_letter);
+    revealed_count++;
+    fill(back_buffer, WORD_AREA_INNER, color_grey);
+    print_word(shown_word);
+    // The reveal that completes the word stays quiet: the win has its own sound.
+    if (shown_word != target_word)
+        play(ASSET_SND_HIT);
+    floodfill(back_buffer, GREEN_LAMP_SEED.x, GREEN_LAMP_SEED.y, color_green);
+    present();
+}
+
+// Seek the typed letter in the word and reveal every hidden place it holds.
+void scan_word(round_state &round)
+{
+    if (target_word.empty())
+        return;
+    reveal_cursor cursor;
+    int place;
+    while ((place = next_reveal(target_word, shown_word, round.guess_byte, cursor,
+                                round.hit_count)) >= 0)
+        reveal_place(round, place);
+}
+
+// Draw the gallows as it stands after miss number m.
+static void draw_gallows_stage(int m)
+{
+    if (m == 1) {
+        blit(sheet(), back_buffer, SHEET_GALLOWS_BASE.x, SHEET_GALLOWS_BASE.y, GALLOWS_BASE_AT.x,
+             GALLOWS_BASE_AT.y, SHEET_GALLOWS_BASE.w, SHEET_GALLOWS_BASE.h);
+        return;
+    }
+    masked_blit(sheet(), back_buffer, SHEET_FIRST_STAGE.x + SHEET_STAGE_STRIDE * (m - 2),
+                SHEET_FIRST_STAGE.y, GALLOWS_STAGE_AT.x, GALLOWS_STAGE_AT.y, SHEET_FIRST_STAGE.w,
+                SHEET_FIRST_STAGE.h);
+}
+
+// Count a letter that stands nowhere in the word, once per key.
+void check_miss(round_state &round)
+{
+    if (round.hit_count != 0 || round.guess_byte <= 0x60)
+        return;
+    play(ASSET_SND_MISS);
+    floodfill(back_buffer, RED_LAMP_SEED.x, RED_LAMP_SEED.y, color_red);
+    draw_gallows_stage(++round.miss_count);
+    present();
+    round.guess_byte = 0;
+}

@@ -1,0 +1,51 @@
+// The main loop: one pass runs every step of the game in a fixed order, until
+// the player quits.
+#include "main_loop.h"
+
+#include <allegro.h>
+
+#include "board.h"
+#include "display.h"
+#include "letters.h"
+#include "outcomes.h"
+#include "pack.h"
+#include "round_start.h"
+#include "round_timer.h"
+
+// The idle screen while no word is in play; the space bar starts a round.
+void offer_round(round_state &round)
+{
+    if (word_number != 0)
+        return;
+    textprintf_centre_ex(back_buffer, game_font(), TOP_TEXT_CENTRE.x, TOP_TEXT_CENTRE.y,
+                         color_dark_green, color_transparent, "SPACJA TO START");
+    fill(back_buffer, LETTER_BOX, color_grey);
+    present();
+    rest(100);
+    round.miss_count = 0;
+    if (key[KEY_SPACE]) {
+        start_round();
+        round.time_bar_step = 0;
+        round.round_active = true;
+        round.guess_byte = 0;
+    }
+}
+
+// Run passes of the game until Escape, the close button or a declined replay.
+void run_main_loop(round_state &round)
+{
+    while (!key[KEY_ESC]) {
+        offer_round(round);
+        if (close_requested)
+            return;
+        read_letter_key(round);
+        scan_word(round);
+        check_miss(round);
+        check_solved(round);
+        check_hanged(round);
+        if (check_game_end(round))
+            return;
+        update_round_timer(round);
+        rest(1);
+    }
+}

@@ -1,0 +1,12 @@
+// The outcomes of a round and the score, in the order the main loop calls them.
+#pragma once
+
+#include "pack.h"
+#include "state.h"
+
+void check_solved(round_state &round);   // the word is complete: a win
+void check_hanged(round_state &round);   // the eleventh miss: a loss
+bool check_game_end(round_state &round); // tenth star: rating, replay prompt
+void lose_round(round_state &round, asset_entry sample, const char *message);
+
+int rating_index(int rounds); // which rating a game earns

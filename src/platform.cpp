@@ -1,0 +1,174 @@
+// The operating system: files, the game's own child process and the message
+// box's character set, for Linux and for Windows.
+#include "platform.h"
+
+#include <cstring>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+extern char **environ;
+#endif
+
+#if defined(_WIN32)
+
+// Open a file as raw bytes: without O_BINARY, CR LF would reach the reader as LF.
+int open_for_reading(const char *path) { return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
+
+// Read up to size bytes; 0 at the end of the file.
+long long read_bytes(int fd, unsigned char *to, std::size_t size)
+{
+    const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
+    return _read(fd, to, chunk);
+}
+
+// Go to a byte of the file.
+bool seek_to(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >= 0; }
+
+// Let the file go.
+void close_file(int fd) { _close(fd); }
+
+// UTF-8 text as Windows' own wide characters.
+static std::wstring wide(const std::string &utf8)
+{
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring text(n > 0 ? static_cast<std::size_t>(n) : 1, L'\0');
+    if (n > 0)
+        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &text[0], n);
+    text.resize(text.size() - 1);
+    return text;
+}
+
+// One argument quoted for CreateProcess, as the C runtime splits it again.
+static std::wstring quoted(const std::wstring &arg)
+{
+    std::wstring q = L"\"";
+    std::size_t slashes = 0;
+    for (wchar_t c : arg) {
+        if (c == L'\\') {
+            slashes++;
+            continue;
+        }
+        // Backslashes before a quote are doubled, and the quote escaped.
+        q.append(c == L'"' ? 2 * slashes + 1 : slashes, L'\\');
+        slashes = 0;
+        q += c;
+    }
+    q.append(2 * slashes, L'\\');
+    return q + L"\"";
+}
+
+// Run this program again with the arguments, and wait for its end.
+child_outcome run_self(const char *const *arguments)
+{
+    wchar_t self[MAX_PATH * 4];
+    const DWORD n = GetModuleFileNameW(nullptr, self, sizeof self / sizeof self[0]);
+    if (n == 0 || n >= sizeof self / sizeof self[0])
+        return CHILD_NOT_STARTED;
+    std::wstring command = quoted(self);
+    for (const char *const *a = arguments; *a; a++)
+        command += L" " + quoted(wide(*a));
+    STARTUPINFOW startup;
+    std::memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child;
+    if (!CreateProcessW(self, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &child))
+        return CHILD_NOT_STARTED;
+    WaitForSingleObject(child.hProcess, INFINITE);
+    DWORD status = 1;
+    GetExitCodeProcess(child.hProcess, &status);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    return status == 0 ? CHILD_PASSED : CHILD_FAILED;
+}
+
+// Windows' message box shows every letter: the text stays as it is.
+std::string message_box_text(const char *utf8) { return utf8; }
+
+#else
+
+// Open a file as raw bytes, read front to back, closed for programs we start.
+int open_for_reading(const char *path)
+{
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0)
+        posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return fd;
+}
+
+// Read up to size bytes; 0 at the end of the file.
+long long read_bytes(int fd, unsigned char *to, std::size_t size)
+{
+    ssize_t got;
+    do
+        got = read(fd, to, size);
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
+// Go to a byte of the file.
+bool seek_to(int fd, long long offset) { return lseek(fd, offset, SEEK_SET) >= 0; }
+
+// Let the file go.
+void close_file(int fd) { close(fd); }
+
+// Run this program again with the arguments, and wait for its end.
+child_outcome run_self(const char *const *arguments)
+{
+    std::vector<char *> argv{const_cast<char *>("odgadnij")};
+    for (const char *const *a = arguments; *a; a++)
+        argv.push_back(const_cast<char *>(*a));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
+        return CHILD_NOT_STARTED;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return CHILD_NOT_STARTED;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CHILD_PASSED : CHILD_FAILED;
+}
+
+// The Polish letters that Latin-1 lacks, and the plain letters they fold to.
+struct folded_letter {
+    const char *utf8;
+    char plain;
+};
+static const folded_letter FOLDED_LETTERS[] = {
+    {"ą", 'a'}, {"ć", 'c'}, {"ę", 'e'}, {"ł", 'l'}, {"ń", 'n'}, {"ś", 's'}, {"ź", 'z'}, {"ż", 'z'},
+    {"Ą", 'A'}, {"Ć", 'C'}, {"Ę", 'E'}, {"Ł", 'L'}, {"Ń", 'N'}, {"Ś", 'S'}, {"Ź", 'Z'}, {"Ż", 'Z'},
+};
+
+// The message box under X (xmessage) shows Latin-1 only, and the library
+// turns every other letter into "^": fold those Polish letters to plain ones.
+std::string message_box_text(const char *utf8)
+{
+    std::string text;
+    for (const char *p = utf8; *p;) {
+        const folded_letter *hit = nullptr;
+        for (const folded_letter &f : FOLDED_LETTERS)
+            if (std::strncmp(p, f.utf8, 2) == 0)
+                hit = &f;
+        if (hit) {
+            text += hit->plain;
+            p += 2;
+        } else {
+            text += *p++;
+        }
+    }
+    return text;
+}
+
+#endif

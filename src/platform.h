@@ -1,0 +1,27 @@
+// The operating system: everything that differs between Linux and Windows.
+// No other file of the game includes a system header or tests the platform.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Files, read as raw bytes (no line-end translation) and never inherited by
+// a process the game starts.
+int open_for_reading(const char *path);                            // -1: cannot open
+long long read_bytes(int fd, unsigned char *to, std::size_t size); // -1: error
+bool seek_to(int fd, long long offset);
+void close_file(int fd);
+
+// What a check run in a child process of the game's own came to.
+enum child_outcome {
+    CHILD_PASSED,     // it ended with status 0
+    CHILD_FAILED,     // it ended with another status, or was killed
+    CHILD_NOT_STARTED // no child could be started: nothing is known
+};
+
+// Runs this program again with the arguments given (after its own name)
+// and waits for it.  Its standard error stays the game's.
+child_outcome run_self(const char *const *arguments);
+
+// A message as the system's message box can show it.
+std::string message_box_text(const char *utf8);

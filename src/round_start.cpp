@@ -1,0 +1,75 @@
+// The word list on the board: its count at start-up, the draw of a round's
+// word, and the start of a round with its shown word.
+#include "round_start.h"
+
+#include <allegro.h>
+
+#include "board.h"
+#include "display.h"
+#include "pack.h"
+#include "shell.h"
+#include "sound.h"
+#include "state.h"
+#include "words.h"
+
+constexpr const char *WORD_FILE = "wyrazy.txt";
+
+// Leave at once when the word list can never give a round.
+void require_word_list()
+{
+    switch (check_word_list(WORD_FILE)) {
+    case LIST_UNREADABLE:
+        fatal_error(MSG_NO_WORD_FILE);
+    case LIST_NO_PLAYABLE_WORD:
+        fatal_error(MSG_NO_PLAYABLE_WORD);
+    case LIST_OK:
+        break;
+    }
+}
+
+// Count the list, keep its last word, and show the count on the board.
+void count_words()
+{
+    int count = count_words_in(WORD_FILE, target_word);
+    if (count < 0)
+        fatal_error(MSG_NO_WORD_FILE);
+    word_count = count;
+    textprintf_centre_ex(back_buffer, game_font(), WORD_COUNT_CENTRE.x, WORD_COUNT_CENTRE.y,
+                         color_dark_grey, color_transparent, "Haseł w zbiorze: %d", word_count);
+}
+
+// Draw the round's word; end the game when the list can no longer give one.
+void draw_word()
+{
+    word_draw draw = draw_playable_word(WORD_FILE, word_count, target_word);
+    if (draw.status == LIST_UNREADABLE)
+        fatal_error(MSG_NO_WORD_FILE);
+    if (draw.status == LIST_NO_PLAYABLE_WORD)
+        fatal_error(MSG_NO_PLAYABLE_WORD);
+    word_number = draw.number;
+    word_counter = draw.number; // the accepted reading went through this many
+}
+
+// Reset the board, draw a word, and show the new round in one frame.
+void start_round()
+{
+    clear_keybuf();
+    draw_board();
+    fill(back_buffer, TIME_BAR_FULL, color_red);
+    rest(200);
+    draw_word();
+    shown_word = make_shown_word(target_word, wide_letter_count);
+    textprintf_ex(back_buffer, game_font(), WORD_NUMBER_AT.x, WORD_NUMBER_AT.y, color_dark_grey,
+                  color_grey, "%d   ", word_number);
+    textprintf_centre_ex(back_buffer, game_font(), ROUND_PROMPT_CENTRE.x, ROUND_PROMPT_CENTRE.y,
+                         color_dark_grey, color_transparent, "%s", "Odgadnij to hasło");
+    textprintf_centre_ex(back_buffer, large_font(), WORD_CENTRE.x, WORD_CENTRE.y, color_dark_green,
+                         color_transparent, "%s", shown_word.c_str());
+    play(ASSET_SND_NEW_ROUND);
+    clear_keybuf();
+    revealed_count = 0;
+    round_count++;
+    textprintf_ex(back_buffer, game_font(), ROUND_COUNTER_AT.x, ROUND_COUNTER_AT.y, color_dark_grey,
+                  color_grey, "%d   ", round_count);
+    present();
+}

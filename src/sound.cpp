@@ -1,0 +1,25 @@
+// The game's sounds.
+#include "sound.h"
+
+#include "state.h"
+
+static sample_listener listener = nullptr;
+
+// Open the sound device, or go on silently when there is none.
+void install_sound_or_none()
+{
+    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "") != 0)
+        install_sound(DIGI_NONE, MIDI_NONE, "");
+    set_volume(255, 255);
+}
+
+// Play one sample of the pack: volume 200, centre, own speed, once.
+void play(asset_entry sample)
+{
+    if (listener)
+        listener(sample);
+    play_sample(static_cast<SAMPLE *>(assets[sample].dat), 200, 127, 1000, 0);
+}
+
+// Tell the listener of every sample from now on; nullptr: nobody.
+void set_sample_listener(sample_listener l) { listener = l; }

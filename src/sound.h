@@ -1,0 +1,11 @@
+// The game's sounds: every sample of the pack plays the same way.
+#pragma once
+
+#include "pack.h"
+
+void install_sound_or_none();  // the sound device, or silence when there is none
+void play(asset_entry sample); // full volume, centre, own speed, once
+
+// Something told of every sample the game plays (the tests listen here).
+using sample_listener = void (*)(asset_entry sample);
+void set_sample_listener(sample_listener listener);

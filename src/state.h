@@ -1,0 +1,43 @@
+// The program-wide state of the game: every global is declared here and
+// defined once, with its starting value, in state.cpp.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+struct BITMAP;
+struct DATAFILE;
+
+// The pointer as last sampled on the intro, with the colour beneath it.
+struct mouse_sample {
+    int x, y, buttons, color;
+};
+
+constexpr int RATING_COUNT = 5;
+
+extern BITMAP *back_buffer;      // every frame is composed here
+extern DATAFILE *assets;         // the loaded asset pack
+extern mouse_sample mouse_state; // the pointer as last polled on the intro
+extern std::string rating_messages[RATING_COUNT];
+extern std::string target_word;          // the word to be guessed
+extern std::string shown_word;           // first and last letter, "_" for the rest
+extern int word_count;                   // words in the list, counted at start-up
+extern int word_number;                  // number of the word in play; 0: none
+extern int wide_letter_count;            // two-byte letters hidden in the word
+extern int revealed_count;               // hidden places revealed this round
+extern int word_counter;                 // words read while a draw seeks its word
+extern int time_limit;                   // seconds per word, 10 to 90
+extern int star_count;                   // stars in the star row, 0 to 10
+extern int round_count;                  // rounds started in this game
+extern std::atomic<int> close_requested; // set by the close button
+extern std::atomic<int> tick_count;      // 4 ms ticks since the last column
+
+// The round variables: owned by main and handed to the steps by reference.
+struct round_state {
+    std::string typed_letter;  // the last letter typed, one or two bytes
+    int guess_byte = 0;        // the byte sought in the word; 0: nothing
+    int miss_count = 0;        // wrong letters this round, 0 to 11
+    int time_bar_step = 0;     // time-bar columns erased, 0 to 247
+    bool round_active = false; // the round timer runs
+    int hit_count = 1;         // places of guess_byte found since the last key
+};

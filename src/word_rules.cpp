@@ -1,0 +1,175 @@
+// The rules of the words: which words are played, the shown word with its
+// hidden places, and the scan that reveals a typed letter's places.
+#include <algorithm>
+#include <climits>
+
+#include "words.h"
+
+// A two-byte Polish letter: its UTF-8 bytes and whether a key types it.
+struct polish_letter {
+    unsigned char lead, tail;
+    bool typed;
+};
+
+static const polish_letter POLISH_LETTERS[] = {
+    {0xC4, 0x85, true}, {0xC4, 0x84, false}, // ą Ą
+    {0xC4, 0x87, true}, {0xC4, 0x86, false}, // ć Ć
+    {0xC4, 0x99, true}, {0xC4, 0x98, false}, // ę Ę
+    {0xC5, 0x82, true}, {0xC5, 0x81, false}, // ł Ł
+    {0xC5, 0x84, true}, {0xC5, 0x83, false}, // ń Ń
+    {0xC3, 0xB3, true}, {0xC3, 0x93, false}, // ó Ó
+    {0xC5, 0x9B, true}, {0xC5, 0x9A, false}, // ś Ś
+    {0xC5, 0xBA, true}, {0xC5, 0xB9, false}, // ź Ź
+    {0xC5, 0xBC, true}, {0xC5, 0xBB, false}, // ż Ż
+};
+
+// At most one lead byte among all bytes but the last two.
+bool is_accepted(const std::string &word)
+{
+    if (word.size() == 2)
+        return true;
+    int wide = 0;
+    for (std::size_t i = 0; i + 2 < word.size(); i++)
+        if (static_cast<unsigned char>(word[i]) >= 0xC3)
+            wide++;
+    return wide < 2;
+}
+
+// Bytes of the letter that starts at word[i] (1 or 2), or 0 when no letter
+// starts there; `typed` tells whether a key makes it.
+static int letter_at(const std::string &word, std::size_t i, bool &typed)
+{
+    unsigned char b = static_cast<unsigned char>(word[i]);
+    if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z')) {
+        typed = b >= 'a';
+        return 1;
+    }
+    if (i + 1 >= word.size())
+        return 0;
+    unsigned char tail = static_cast<unsigned char>(word[i + 1]);
+    for (const polish_letter &letter : POLISH_LETTERS) {
+        if (letter.lead == b && letter.tail == tail) {
+            typed = letter.typed;
+            return 2;
+        }
+    }
+    return 0;
+}
+
+// The most letters a word in play may have: a longer one would not fit the
+// word area (no word of the shipped list has more than 14), and a huge one
+// would hold every pass of the game over its letters.
+static const int MAX_WORD_LETTERS = 20;
+
+// Accepted, made only of letters, five to MAX_WORD_LETTERS of them (a win
+// needs three revealed places), and a key types every letter that starts hidden.
+bool is_playable(const std::string &word)
+{
+    if (!is_accepted(word))
+        return false;
+    int letters = 0;
+    int untyped_after_first = 0;
+    bool last_typed = true;
+    for (std::size_t i = 0; i < word.size();) {
+        bool typed = false;
+        int bytes = letter_at(word, i, typed);
+        if (bytes == 0 || letters == MAX_WORD_LETTERS)
+            return false;
+        if (letters > 0 && !typed)
+            untyped_after_first++;
+        last_typed = typed;
+        letters++;
+        i += static_cast<std::size_t>(bytes);
+    }
+    int untyped_inside = untyped_after_first - (last_typed ? 0 : 1);
+    return letters >= 5 && untyped_inside <= 0;
+}
+
+// Does this byte stand for one letter of a word (each letter has one)?
+static bool is_letter_byte(unsigned char b) { return (b >= 0x41 && b <= 0x7E) || b >= 0xC3; }
+
+// The word with its first and last letter and one "_" for each letter
+// between; `wide_letters` gets the two-byte letters other than the last.
+std::string make_shown_word(const std::string &word, int &wide_letters)
+{
+    long length = static_cast<long>(word.size());
+    long letters = 0;
+    wide_letters = 0;
+    for (char c : word) {
+        unsigned char b = static_cast<unsigned char>(c);
+        letters += is_letter_byte(b);
+        wide_letters += b >= 0xC3;
+    }
+    if (length > 0 && static_cast<unsigned char>(word.back()) >= 0x80)
+        wide_letters--;
+    long first_wide = length > 0 && static_cast<unsigned char>(word[0]) >= 0x80 ? 1 : 0;
+    // Clamped so that a word too short for its first letter stays whole.
+    long first = std::min(1 + first_wide, length);
+    long hidden = letters - 2 + wide_letters - first_wide;
+    if (hidden < 0 || hidden > length - first)
+        hidden = length - first;
+    std::string shown = word;
+    shown.erase(first, hidden);
+    shown.insert(first, std::max(letters - 2, 0L), '_');
+    return shown;
+}
+
+// A byte of 0xC3 or above opens a two-byte letter.
+bool is_lead_byte(unsigned char byte) { return byte >= 0xC3; }
+
+// Walk on through target from the cursor, counting hits, up to the next
+// hidden place of shown that holds guess.  The two lead counters line up the
+// two strings: a two-byte letter is one "_" in shown while it is hidden.
+int next_reveal(const std::string &target, const std::string &shown, int guess,
+                reveal_cursor &cursor, int &hit_count)
+{
+    const std::size_t n = target.size();
+    while (cursor.k < n) {
+        const std::size_t k = cursor.k++;
+        const auto at = [](const std::string &s, std::size_t i) {
+            return static_cast<unsigned char>(s[i]);
+        };
+        if (at(target, k) == guess && hit_count < INT_MAX)
+            hit_count++;
+        if (is_lead_byte(at(target, k)))
+            cursor.leads_in_target++;
+        if (k < shown.size() && is_lead_byte(at(shown, k)))
+            cursor.leads_in_shown++;
+        const std::size_t i = k + cursor.leads_in_target;
+        const std::size_t j = k + cursor.leads_in_shown;
+        if (i < n && at(target, i) == guess && j < shown.size() && shown[j] == '_')
+            return static_cast<int>(j);
+    }
+    return -1;
+}
+
+// The nine Polish letters a key makes: code point, UTF-8 text, sought byte.
+struct polish_key {
+    int code;
+    const char *text;
+};
+static const polish_key POLISH_KEYS[] = {
+    {0x105, "ą"}, {0x107, "ć"}, {0x119, "ę"}, {0x142, "ł"}, {0x144, "ń"},
+    {0x0F3, "ó"}, {0x15B, "ś"}, {0x17A, "ź"}, {0x17C, "ż"},
+};
+
+// Turn a key into the typed letter and its sought byte; false: not a letter.
+bool letter_for_key(int key_code, std::string &typed_letter, int &guess_byte)
+{
+    const int key_byte = key_code & 0xFF;
+    bool letter = false;
+    if (key_byte >= 0x61 && key_byte <= 0x7E) {
+        typed_letter.assign(1, static_cast<char>(key_byte));
+        guess_byte = key_byte;
+        letter = true;
+    }
+    // Checked second: ź and ż share their low byte with "z" and "|".
+    for (const polish_key &polish : POLISH_KEYS) {
+        if (key_code == polish.code) {
+            typed_letter = polish.text;
+            guess_byte = static_cast<unsigned char>(polish.text[1]);
+            letter = true;
+        }
+    }
+    return letter;
+}
