@@ -1,0 +1,130 @@
+// Which sample each event of a round plays, heard through the sound seam.
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "board_fixture.h"
+#include "letters.h"
+#include "outcomes.h"
+#include "round_start.h"
+#include "round_timer.h"
+#include "words.h"
+
+static std::vector<asset_entry> heard;
+static void listen(asset_entry sample) { heard.push_back(sample); }
+
+// A round of this word in play, as start_round leaves it.
+static round_state round_of(const char *word)
+{
+    target_word = word;
+    shown_word = make_shown_word(target_word, wide_letter_count);
+    word_number = 1;
+    revealed_count = 0;
+    round_state round;
+    round.round_active = true;
+    return round;
+}
+
+// Type one key and run the steps of one pass that may sound.
+static void pass_with_key(round_state &round, int code)
+{
+    queue_key(code);
+    read_letter_key(round);
+    scan_word(round);
+    check_miss(round);
+    check_solved(round);
+    check_hanged(round);
+    update_round_timer(round);
+}
+
+struct sound_case {
+    const char *event;
+    const char *word;                          // the round in play before the event
+    std::function<void(round_state &)> before; // sets the scene, unheard
+    std::function<void(round_state &)> event_step;
+    std::vector<asset_entry> expected;
+};
+
+class SoundTest : public BoardTest
+{
+protected:
+    void TearDown() override { set_sample_listener(nullptr); }
+};
+
+TEST_F(SoundTest, EachEventPlaysItsOwnSampleAndNoOther)
+{
+    const auto nothing = [](round_state &) {};
+    const auto type = [](int code) { return [code](round_state &r) { pass_with_key(r, code); }; };
+    const std::vector<sound_case> cases = {
+        {"a key of no letter", "kasza", nothing, type('1'), {}},
+        {"a hit", "kasza", nothing, type('s'), {ASSET_SND_KEY, ASSET_SND_HIT}},
+        {"a hit on two places",
+         "banan",
+         nothing,
+         type('a'),
+         {ASSET_SND_KEY, ASSET_SND_HIT, ASSET_SND_HIT}},
+        {"a miss", "kasza", nothing, type('e'), {ASSET_SND_KEY, ASSET_SND_MISS}},
+        {"a Polish letter's miss", "kasza", nothing, type(0x105), {ASSET_SND_MISS}},
+        {"the letter already shown", "kasza", type('s'), type('s'), {ASSET_SND_KEY}},
+        {"the completing reveal wins",
+         "kasza",
+         [&](round_state &r) {
+             pass_with_key(r, 'a');
+             pass_with_key(r, 's');
+         },
+         type('z'),
+         {ASSET_SND_KEY, ASSET_SND_SOLVED}},
+        {"the eleventh miss hangs",
+         "kasza",
+         [&](round_state &r) {
+             for (int i = 0; i < 10; i++)
+                 pass_with_key(r, 'e');
+         },
+         type('e'),
+         {ASSET_SND_KEY, ASSET_SND_MISS, ASSET_SND_HANGED}},
+        {"the last column times out",
+         "kasza",
+         [](round_state &r) {
+             r.time_bar_step = TIME_BAR_COLUMNS - 1;
+             time_limit = 10;
+         },
+         [](round_state &r) {
+             tick_count = 11;
+             update_round_timer(r);
+         },
+         {ASSET_SND_TIME_OUT}},
+        {"a column that is not the last",
+         "kasza",
+         nothing,
+         [](round_state &r) {
+             time_limit = 10;
+             tick_count = 11;
+             update_round_timer(r);
+         },
+         {}},
+    };
+    for (const sound_case &c : cases) {
+        SetUp();
+        round_state round = round_of(c.word);
+        c.before(round);
+        heard.clear();
+        set_sample_listener(listen);
+        c.event_step(round);
+        set_sample_listener(nullptr);
+        EXPECT_EQ(heard, c.expected) << c.event;
+    }
+}
+
+TEST_F(SoundTest, ARoundStartsWithTheNewRoundSampleAlone)
+{
+    const std::string list = source_path("data/wyrazy.txt");
+    const std::string here = std::filesystem::current_path().string();
+    std::filesystem::current_path(source_path("data"));
+    word_count = 20;
+    heard.clear();
+    set_sample_listener(listen);
+    start_round();
+    set_sample_listener(nullptr);
+    std::filesystem::current_path(here);
+    EXPECT_EQ(heard, std::vector<asset_entry>{ASSET_SND_NEW_ROUND});
+}
