@@ -1,0 +1,61 @@
+// The arrows of the intro with a pointer that the library draws into the
+// window itself (as where the system offers no pointer of its own): the
+// colour under the pointer must still be the picture's.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+using namespace e2e;
+
+namespace
+{
+
+// The intro's number between the arrows: its green pixels.
+constexpr rect NUMBER_AREA{519, 289, 551, 312};
+
+// Does any pixel of the area differ between the two grabs?
+bool area_changed(const screenshot &a, const screenshot &b, const rect &r)
+{
+    for (int y = r.y1; y <= r.y2; y++)
+        for (int x = r.x1; x <= r.x2; x++)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return true;
+    return false;
+}
+
+TEST(DrawnPointer, TheArrowsStillStepTheTime)
+{
+    game_options options;
+    // Without ARGB cursors the library draws its own pointer into the window.
+    options.extra_env = {"XCURSOR_CORE=1"};
+    game g(&shared_server(), options);
+    ASSERT_TRUE(g.wait_for_intro());
+    // The game puts the pointer at (550,320), on black below the right arrow:
+    // it must be seen there, in the picture, for this test to mean anything.
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) {
+            return s.any({550, 320, 562, 338}, 0xFFFFFF);
+        },
+        3s))
+        << "the pointer is not drawn into the window";
+    const screenshot before = g.shot();
+
+    // The library takes the first moves after it placed its pointer as
+    // relative ones: move until its pointer stands on the right arrow.
+    const auto on_arrow = [](const screenshot &s) { return s.any({557, 301, 566, 316}, 0xFFFFFF); };
+    bool placed = false;
+    for (int attempt = 0; attempt < 20 && !placed; attempt++) {
+        ASSERT_TRUE(g.mouse_move(attempt % 2 ? 300 : 200, 350));
+        ASSERT_TRUE(g.mouse_move(556, 300));
+        placed = g.wait_for_screen(on_arrow, 300ms);
+    }
+    ASSERT_TRUE(placed) << "the pointer never reached the right arrow";
+    ASSERT_TRUE(g.click_for(150ms));
+    EXPECT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) { return area_changed(before, s, NUMBER_AREA); }, 3s))
+        << "the number did not change";
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+} // namespace
