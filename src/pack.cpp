@@ -4,8 +4,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "failure.h"
 #include "platform.h"
-#include "shell.h"
 #include "state.h"
 
 static const char MSG_NO_ASSETS[] = "Nie mogê za³adowaæ bazy z elementy!";

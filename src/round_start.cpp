@@ -6,8 +6,8 @@
 
 #include "board.h"
 #include "display.h"
+#include "failure.h"
 #include "pack.h"
-#include "shell.h"
 #include "sound.h"
 #include "state.h"
 #include "words.h"

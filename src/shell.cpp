@@ -9,8 +9,8 @@
 
 #include "board.h"
 #include "display.h"
+#include "failure.h"
 #include "pack.h"
-#include "platform.h"
 #include "round_timer.h"
 #include "sound.h"
 #include "state.h"
@@ -20,18 +20,6 @@ static const char MSG_NO_LIBRARY[] =
     "Nie mogę uruchomić biblioteki Allegro (czy jest ekran? sprawdź DISPLAY)";
 static const char MSG_NO_WINDOW[] = "Nie mogę otworzyć okna gry 800x400 w 24-bitowym kolorze";
 static const char MSG_NO_BUFFER[] = "Brak pamięci na bufor ekranu";
-
-// Leave graphics mode, tell the player what went wrong, and end with status 1.
-void fatal_error(const char *message)
-{
-    close_window();
-    std::fprintf(stderr, "odgadnij: %s\n", message);
-    // Without a system driver allegro_message would only repeat stderr.
-    if (system_driver && system_driver->id != SYSTEM_NONE)
-        allegro_message("%s\n", message_box_text(message).c_str());
-    allegro_exit();
-    std::exit(1);
-}
 
 // Store the five end-of-game ratings, best first.
 void store_rating_messages()

@@ -1,8 +1,7 @@
-// The game shell: start-up, the one way out on a failure, and the farewell.
+// The game shell: start-up and the farewell.
 #pragma once
 
 void init_game();             // bring up the library, the window and the assets
 void close_button_handler();  // remember that the window's close button was hit
 void store_rating_messages(); // the five end-of-game ratings
-[[noreturn]] void fatal_error(const char *message); // leave graphics mode, report, exit 1
-void play_farewell();                               // the green wipe and "...pa, pa"
+void play_farewell();         // the green wipe and "...pa, pa"
