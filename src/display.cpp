@@ -3,20 +3,64 @@
 
 #include <allegro.h>
 
+#include <cstring>
+
 #include "state.h"
 
 static bool window_open = false;
+static bool pointer_shown = false;
+static int scale = 1;         // window pixels per picture pixel
+static int fitting_scale = 1; // the largest scale that fits the desktop
+static void (*close_handler)() = nullptr;
 // What the window shows, kept so that the colour under the pointer is the
-// picture's even where the pointer is drawn into the window.
+// picture's even where the pointer is drawn into the window, and so that
+// only what changed is copied again.
 static BITMAP *shown = nullptr;
 
-// Open the 800 by 400 window in 24-bit colour.
-bool open_window()
+// The sound-off sign: a crossed-out loudspeaker in the board's bottom-right
+// margin, laid over the window and never part of the picture.
+static const int SIGN_X = 768, SIGN_Y = 376, SIGN_W = 26, SIGN_H = 21;
+static bool sign_shown = false;
+static BITMAP *sign = nullptr;
+
+// The picture is compared and copied in tiles of this many pixels a side.
+static const int TILE = 16;
+
+// The largest scale whose window fits about 90 % of the desktop, at least 1.
+static int largest_fitting_scale()
 {
-    set_color_depth(COLOR_DEPTH);
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) != 0)
+    int w = 0, h = 0;
+    if (get_desktop_resolution(&w, &h) != 0)
+        return 1;
+    int n = MAX_SCALE;
+    while (n > 1 && (SCREEN_WIDTH * n * 10 > w * 9 || SCREEN_HEIGHT * n * 10 > h * 9))
+        n--;
+    return n;
+}
+
+// The graphics mode at scale n; false when the library cannot make it.
+static bool set_mode(int n)
+{
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, SCREEN_WIDTH * n, SCREEN_HEIGHT * n, 0, 0) != 0)
         return false;
+    scale = n;
     window_open = true;
+    return true;
+}
+
+// Open the window in 24-bit colour, as large as asked for or the largest
+// that the library can make.
+bool open_window(int requested)
+{
+    fitting_scale = largest_fitting_scale();
+    int n = requested == 0 ? fitting_scale : requested;
+    set_color_depth(COLOR_DEPTH);
+    while (!set_mode(n)) {
+        if (n == 1)
+            return false;
+        n = 1; // an enlarged window that cannot be made falls back to the plain one
+    }
+    // The new window is black, and so is the picture it shows.
     shown = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (shown)
         clear_to_color(shown, 0);
@@ -31,17 +75,115 @@ void close_window()
     window_open = false;
 }
 
-// Copy the back buffer to the window, and remember it as shown.
-void present()
+// Draw the sound-off sign over what the picture shows beneath it.
+static void draw_sign(BITMAP *b)
+{
+    const int body = 0xDDDDDD, edge = 0x222222, cross = 0xFF0000;
+    blit(shown, b, SIGN_X, SIGN_Y, 0, 0, SIGN_W, SIGN_H);
+    rectfill(b, 3, 7, 8, 13, edge);
+    rectfill(b, 4, 8, 7, 12, body);
+    triangle(b, 8, 10, 15, 2, 15, 18, edge);
+    triangle(b, 9, 10, 14, 4, 14, 16, body);
+    for (int d = -1; d <= 1; d++) {
+        line(b, 2 + d, 1, 23 + d, 19, cross);
+        line(b, 2 + d, 19, 23 + d, 1, cross);
+    }
+}
+
+// Copy a region of the shown picture to the window, enlarged to the scale.
+static void copy_to_window(int x, int y, int w, int h)
+{
+    if (scale == 1)
+        blit(shown, screen, x, y, x, y, w, h);
+    else
+        stretch_blit(shown, screen, x, y, w, h, x * scale, y * scale, w * scale, h * scale);
+}
+
+// Lay the sign over the window, or take it away again.
+static void refresh_sign()
 {
     if (!shown)
-        shown = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    if (shown)
-        blit(back_buffer, shown, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        return;
+    if (!sign_shown) {
+        copy_to_window(SIGN_X, SIGN_Y, SIGN_W, SIGN_H);
+        return;
+    }
+    if (!sign)
+        sign = create_bitmap(SIGN_W, SIGN_H);
+    if (!sign)
+        return;
+    draw_sign(sign);
+    stretch_blit(sign, screen, 0, 0, SIGN_W, SIGN_H, SIGN_X * scale, SIGN_Y * scale, SIGN_W * scale,
+                 SIGN_H * scale);
+}
+
+// Does the tile row ty hold a difference between back buffer and shown
+// picture at tile tx?
+static bool tile_differs(int tx, int ty)
+{
+    const int x = tx * TILE, bytes = TILE * 3;
+    const int y_end = ty * TILE + TILE < SCREEN_HEIGHT ? ty * TILE + TILE : SCREEN_HEIGHT;
+    for (int y = ty * TILE; y < y_end; y++)
+        if (std::memcmp(back_buffer->line[y] + 3 * x, shown->line[y] + 3 * x, bytes) != 0)
+            return true;
+    return false;
+}
+
+// Copy the back buffer to the window, only the tiles that changed, and
+// remember it as shown.
+void present()
+{
+    if (!shown && (shown = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT)) != nullptr)
+        clear_to_color(shown, 0);
+    if (!shown)
+        return;
     // A pointer drawn into the window must not be painted over.
     scare_mouse();
-    blit(back_buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    bool sign_touched = false;
+    const int tiles_x = SCREEN_WIDTH / TILE, tiles_y = (SCREEN_HEIGHT + TILE - 1) / TILE;
+    for (int ty = 0; ty < tiles_y; ty++) {
+        const int y = ty * TILE;
+        const int h = y + TILE <= SCREEN_HEIGHT ? TILE : SCREEN_HEIGHT - y;
+        for (int tx = 0; tx < tiles_x;) {
+            if (!tile_differs(tx, ty)) {
+                tx++;
+                continue;
+            }
+            int run = tx + 1; // a run of changed tiles is copied as one
+            while (run < tiles_x && tile_differs(run, ty))
+                run++;
+            const int x = tx * TILE, w = (run - tx) * TILE;
+            blit(back_buffer, shown, x, y, x, y, w, h);
+            copy_to_window(x, y, w, h);
+            sign_touched = sign_touched || (x < SIGN_X + SIGN_W && x + w > SIGN_X &&
+                                            y < SIGN_Y + SIGN_H && y + h > SIGN_Y);
+            tx = run;
+        }
+    }
+    if (sign_touched && sign_shown)
+        refresh_sign();
     unscare_mouse();
+}
+
+// Show the whole picture again, as after the window was made anew.
+static void present_all()
+{
+    if (!shown)
+        return;
+    scare_mouse();
+    copy_to_window(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (sign_shown)
+        refresh_sign();
+    unscare_mouse();
+}
+
+// Make the window and the picture it shows black.
+void clear_window()
+{
+    if (!shown && (shown = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT)) == nullptr)
+        return;
+    clear_to_color(shown, 0);
+    present_all();
 }
 
 // The colour of the picture at (x, y), never the pointer's.
@@ -60,4 +202,57 @@ void show_pointer()
 {
     enable_hardware_cursor();
     show_mouse(screen);
+    pointer_shown = true;
+}
+
+// Put the pointer on the middle of a picture pixel.
+void place_pointer(int x, int y) { position_mouse(x * scale + scale / 2, y * scale + scale / 2); }
+
+// The picture pixel under the pointer.
+int pointer_x() { return mouse_x / scale; }
+int pointer_y() { return mouse_y / scale; }
+
+// The close button's handler, registered again with every new window.
+void set_close_handler(void (*handler)())
+{
+    close_handler = handler;
+    set_close_button_callback(handler);
+}
+
+int window_scale() { return scale; }
+
+// Make the window plain if it is enlarged, or as large as fits if it is
+// plain, and show the same picture in it; false when no window is left.
+bool switch_window_scale()
+{
+    const int wanted = scale == 1 ? fitting_scale : 1;
+    if (wanted == scale || !window_open)
+        return true;
+    const int x = pointer_x(), y = pointer_y();
+    if (pointer_shown)
+        show_mouse(nullptr);
+    const int old = scale;
+    if (!set_mode(wanted) && !set_mode(old)) {
+        window_open = false;
+        return false;
+    }
+    set_close_button_callback(close_handler);
+    if (pointer_shown)
+        show_pointer();
+    place_pointer(x, y);
+    present_all();
+    return true;
+}
+
+// Lay the crossed-out loudspeaker over the window, or take it away.
+void show_sound_off_sign(bool shown_now)
+{
+    if (sign_shown == shown_now)
+        return;
+    sign_shown = shown_now;
+    if (!window_open && screen == nullptr)
+        return;
+    scare_mouse();
+    refresh_sign();
+    unscare_mouse();
 }

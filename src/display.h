@@ -1,16 +1,29 @@
 // The window: the only code that touches the library's screen.  Every frame
-// is composed on the back buffer and reaches the window through present(),
-// which keeps a copy of what the window shows.
+// is composed on the back buffer at 800 by 400 and reaches the window through
+// present(), which keeps a copy of what the window shows and enlarges it when
+// the window is scaled.
 #pragma once
 
 // The game's picture, as it is composed.
 constexpr int SCREEN_WIDTH = 800;
 constexpr int SCREEN_HEIGHT = 400;
 constexpr int COLOR_DEPTH = 24;
+constexpr int MAX_SCALE = 4;
 
-bool open_window();            // the graphics mode and its window; false: none
-void close_window();           // back to text mode, when a window is open
-void present();                // show the back buffer in the window
-int shown_pixel(int x, int y); // the colour the window shows at a picture pixel
-void recall_shown_picture();   // the back buffer takes what the window shows
-void show_pointer();           // the mouse pointer, from now on
+// Opens the window at this scale (1 to MAX_SCALE, or 0: the largest that
+// fits the desktop); false when no window opens at all.
+bool open_window(int scale);
+void close_window();              // back to text mode, when a window is open
+void present();                   // show the back buffer in the window
+void clear_window();              // a black window showing a black picture
+int shown_pixel(int x, int y);    // the colour the window shows at a picture pixel
+void recall_shown_picture();      // the back buffer takes what the window shows
+void show_pointer();              // the mouse pointer, from now on
+void place_pointer(int x, int y); // the pointer to a picture pixel
+int pointer_x();                  // the pointer's place in the picture
+int pointer_y();
+
+void set_close_handler(void (*handler)()); // the close button, at every scale
+int window_scale();                        // window pixels per picture pixel
+bool switch_window_scale();                // between 1 and the fitting scale; false: no window
+void show_sound_off_sign(bool shown);      // the crossed-out loudspeaker

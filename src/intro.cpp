@@ -5,13 +5,10 @@
 #include <allegro.h>
 
 #include "board.h"
+#include "controls.h"
 #include "display.h"
 #include "pack.h"
 #include "state.h"
-
-static const int FIRST_TIME_LIMIT = 30;
-static const int MIN_TIME_LIMIT = 10;
-static const int MAX_TIME_LIMIT = 90;
 
 // The time setting's number and the two arrows beside it.
 static const board_point TIME_LIMIT_CENTRE{535, 289};
@@ -60,7 +57,7 @@ static void draw_intro()
     intro_line(game_font(), 410, 289, color_dark_green, "Czas na odgadnięcie hasła       sek.");
     draw_arrow(LEFT_ARROW);
     draw_arrow(RIGHT_ARROW);
-    time_limit = FIRST_TIME_LIMIT;
+    time_limit = options.first_time_limit;
     textprintf_centre_ex(back_buffer, game_font(), TIME_LIMIT_CENTRE.x, TIME_LIMIT_CENTRE.y,
                          color_green, color_transparent, "%d", time_limit);
 }
@@ -98,11 +95,12 @@ static void compose_board_start()
 void show_intro()
 {
     draw_intro();
-    position_mouse(POINTER_START.x, POINTER_START.y);
+    place_pointer(POINTER_START.x, POINTER_START.y);
     present();
     fade_out(50);
     show_pointer();
     while (!keypressed()) {
+        serve_controls();
         update_mouse_state();
         if (arrow_pressed(LEFT_ARROW))
             step_time_limit(LEFT_ARROW);
@@ -117,10 +115,11 @@ void show_intro()
 // colour is the picture's as the window shows it, never the pointer's.
 void update_mouse_state()
 {
-    if (mouse_x == mouse_state.x && mouse_y == mouse_state.y && mouse_b == mouse_state.buttons)
+    const int x = pointer_x(), y = pointer_y();
+    if (x == mouse_state.x && y == mouse_state.y && mouse_b == mouse_state.buttons)
         return;
-    mouse_state.x = mouse_x;
-    mouse_state.y = mouse_y;
+    mouse_state.x = x;
+    mouse_state.y = y;
     mouse_state.buttons = mouse_b;
     mouse_state.color = shown_pixel(mouse_state.x, mouse_state.y);
 }

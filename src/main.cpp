@@ -2,14 +2,38 @@
 // or the gallows is complete.
 #include <allegro.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "display.h"
 #include "intro.h"
 #include "main_loop.h"
+#include "options.h"
 #include "pack.h"
 #include "round_start.h"
 #include "shell.h"
 #include "state.h"
+
+// Read the command line; the help, the version and a bad option end the run
+// here, before any window opens.
+static void read_options(int argc, char **argv)
+{
+    std::string error;
+    switch (parse_options(argc, argv, options, error)) {
+    case OPTIONS_PLAY:
+        return;
+    case OPTIONS_HELP:
+        std::fputs(usage_text().c_str(), stdout);
+        std::exit(0);
+    case OPTIONS_VERSION:
+        std::fputs(version_text().c_str(), stdout);
+        std::exit(0);
+    case OPTIONS_BAD:
+        std::fprintf(stderr, "odgadnij: %s\n%s", error.c_str(), usage_line().c_str());
+        std::exit(2);
+    }
+}
 
 // Start up, show the intro, count the words, play, and say goodbye.
 int main(int argc, char **argv)
@@ -17,13 +41,14 @@ int main(int argc, char **argv)
     // The game started by itself to try the asset pack (see pack.cpp).
     if (argc == 3 && std::strcmp(argv[1], PACK_CHECK_ARGUMENT) == 0)
         return check_pack_file(argv[2]);
+    read_options(argc, argv);
     init_game();
     require_word_list();
     show_intro();
     count_words();
     round_state round; // the round variables at their starting values
     star_count = 0;
-    position_mouse(730, 100);
+    place_pointer(730, 100);
     run_main_loop(round);
     play_farewell();
     return 0;

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "board.h"
+#include "controls.h"
 #include "display.h"
 #include "letters.h"
 #include "outcomes.h"
@@ -21,9 +22,12 @@ void offer_round(round_state &round)
                          color_dark_green, color_transparent, "SPACJA TO START");
     fill(back_buffer, LETTER_BOX, color_grey);
     present();
+    // A tap of space or Escape too quick for one look at the keys still counts.
+    begin_idle_wait();
     rest(100);
+    end_idle_wait();
     round.miss_count = 0;
-    if (key[KEY_SPACE]) {
+    if (key[KEY_SPACE] || take_space_tap()) {
         start_round();
         round.time_bar_step = 0;
         round.round_active = true;
@@ -34,7 +38,7 @@ void offer_round(round_state &round)
 // Run passes of the game until Escape, the close button or a declined replay.
 void run_main_loop(round_state &round)
 {
-    while (!key[KEY_ESC]) {
+    while (!key[KEY_ESC] && !take_escape_tap()) {
         offer_round(round);
         if (close_requested)
             return;
@@ -46,6 +50,7 @@ void run_main_loop(round_state &round)
         if (check_game_end(round))
             return;
         update_round_timer(round);
+        serve_controls();
         rest(1);
     }
 }

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "board.h"
+#include "controls.h"
 #include "display.h"
 #include "sound.h"
 
@@ -108,6 +109,7 @@ static bool wait_for_replay_answer()
             return true;
         if (key[KEY_T])
             return false;
+        serve_controls();
         rest(1);
     }
 }

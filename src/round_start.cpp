@@ -12,16 +12,14 @@
 #include "state.h"
 #include "words.h"
 
-constexpr const char *WORD_FILE = "wyrazy.txt";
-
 // Leave at once when the word list can never give a round.
 void require_word_list()
 {
-    switch (check_word_list(WORD_FILE)) {
+    switch (check_word_list(options.word_file.c_str())) {
     case LIST_UNREADABLE:
-        fatal_error(MSG_NO_WORD_FILE);
+        fatal_error(no_word_file_message(options.word_file).c_str());
     case LIST_NO_PLAYABLE_WORD:
-        fatal_error(MSG_NO_PLAYABLE_WORD);
+        fatal_error(no_playable_word_message(options.word_file).c_str());
     case LIST_OK:
         break;
     }
@@ -30,9 +28,9 @@ void require_word_list()
 // Count the list, keep its last word, and show the count on the board.
 void count_words()
 {
-    int count = count_words_in(WORD_FILE, target_word);
+    int count = count_words_in(options.word_file.c_str(), target_word);
     if (count < 0)
-        fatal_error(MSG_NO_WORD_FILE);
+        fatal_error(no_word_file_message(options.word_file).c_str());
     word_count = count;
     textprintf_centre_ex(back_buffer, game_font(), WORD_COUNT_CENTRE.x, WORD_COUNT_CENTRE.y,
                          color_dark_grey, color_transparent, "Haseł w zbiorze: %d", word_count);
@@ -41,11 +39,11 @@ void count_words()
 // Draw the round's word; end the game when the list can no longer give one.
 void draw_word()
 {
-    word_draw draw = draw_playable_word(WORD_FILE, word_count, target_word);
+    word_draw draw = draw_playable_word(options.word_file.c_str(), word_count, target_word);
     if (draw.status == LIST_UNREADABLE)
-        fatal_error(MSG_NO_WORD_FILE);
+        fatal_error(no_word_file_message(options.word_file).c_str());
     if (draw.status == LIST_NO_PLAYABLE_WORD)
-        fatal_error(MSG_NO_PLAYABLE_WORD);
+        fatal_error(no_playable_word_message(options.word_file).c_str());
     word_number = draw.number;
     word_counter = draw.number; // the accepted reading went through this many
 }

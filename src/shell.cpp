@@ -8,18 +8,13 @@
 #include <ctime>
 
 #include "board.h"
+#include "controls.h"
 #include "display.h"
 #include "failure.h"
 #include "pack.h"
 #include "round_timer.h"
 #include "sound.h"
 #include "state.h"
-
-// The start-up failures that the player is told about.
-static const char MSG_NO_LIBRARY[] =
-    "Nie mogę uruchomić biblioteki Allegro (czy jest ekran? sprawdź DISPLAY)";
-static const char MSG_NO_WINDOW[] = "Nie mogę otworzyć okna gry 800x400 w 24-bitowym kolorze";
-static const char MSG_NO_BUFFER[] = "Brak pamięci na bufor ekranu";
 
 // Store the five end-of-game ratings, best first.
 void store_rating_messages()
@@ -44,11 +39,13 @@ void init_game()
     install_keyboard();
     install_timer();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    if (!open_window())
+    if (!open_window(options.scale))
         fatal_error(MSG_NO_WINDOW);
+    set_sounds_on(!options.muted);
     install_sound_or_none();
+    install_controls();
     install_int_ex(timer_tick, MSEC_TO_TIMER(4));
-    set_close_button_callback(close_button_handler);
+    set_close_handler(close_button_handler);
     back_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (!back_buffer)
         fatal_error(MSG_NO_BUFFER);

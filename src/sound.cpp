@@ -4,22 +4,35 @@
 #include "state.h"
 
 static sample_listener listener = nullptr;
+static bool on = true;
 
 // Open the sound device, or go on silently when there is none.
 void install_sound_or_none()
 {
     if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "") != 0)
         install_sound(DIGI_NONE, MIDI_NONE, "");
-    set_volume(255, 255);
+    set_volume(on ? 255 : 0, on ? 255 : 0);
 }
 
 // Play one sample of the pack: volume 200, centre, own speed, once.
 void play(asset_entry sample)
 {
+    if (!on)
+        return;
     if (listener)
         listener(sample);
     play_sample(static_cast<SAMPLE *>(assets[sample].dat), 200, 127, 1000, 0);
 }
+
+// Turn every sound on or off; a sample that is playing falls silent at once.
+void set_sounds_on(bool now_on)
+{
+    on = now_on;
+    if (digi_driver && digi_driver->id != DIGI_NONE)
+        set_volume(on ? 255 : 0, on ? 255 : 0);
+}
+
+bool sounds_on() { return on; }
 
 // Tell the listener of every sample from now on; nullptr: nobody.
 void set_sample_listener(sample_listener l) { listener = l; }

@@ -1,6 +1,7 @@
 // Every global of the game, with its starting value.
 #include "state.h"
 
+game_options options;
 BITMAP *back_buffer = nullptr;
 DATAFILE *assets = nullptr;
 mouse_sample mouse_state = {0, 0, 0, 0};

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <string>
 
+#include "options.h"
+
 struct BITMAP;
 struct DATAFILE;
 
@@ -15,6 +17,7 @@ struct mouse_sample {
 
 constexpr int RATING_COUNT = 5;
 
+extern game_options options;     // what the command line asked for
 extern BITMAP *back_buffer;      // every frame is composed here
 extern DATAFILE *assets;         // the loaded asset pack
 extern mouse_sample mouse_state; // the pointer as last polled on the intro

@@ -125,3 +125,14 @@ word_draw draw_playable_word(const char *path, int count, std::string &word)
         }
     }
 }
+
+// The word-list messages, naming the list the game reads.
+std::string no_word_file_message(const std::string &path)
+{
+    return "Nie mogę otworzyć pliku " + path;
+}
+
+std::string no_playable_word_message(const std::string &path)
+{
+    return "W pliku " + path + " nie ma żadnego hasła do odgadnięcia";
+}

@@ -24,7 +24,7 @@ void reset_game_state()
 {
     clear_keybuf();
     clear_to_color(back_buffer, color_black);
-    clear_to_color(screen, color_black);
+    clear_window();
     target_word.clear();
     shown_word.clear();
     word_count = word_number = wide_letter_count = revealed_count = 0;

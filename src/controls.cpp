@@ -1,0 +1,85 @@
+// F2, F11 and quick taps.  The keyboard's handler runs on the library's
+// input thread: it only notes what happened, and the main thread acts on it.
+#include "controls.h"
+
+#include <allegro.h>
+
+#include <atomic>
+
+#include "display.h"
+#include "failure.h"
+#include "sound.h"
+
+static std::atomic<int> scale_switches{0}; // F11 presses not yet served
+static std::atomic<int> sounds_wanted{1};  // what F2 asked for
+static std::atomic<int> watching_taps{0};  // in the idle wait
+static std::atomic<int> space_tap{0};
+static std::atomic<int> escape_tap{0};
+static bool f2_down = false, f11_down = false; // to tell a press from its repeats
+
+// Every press and release of a key, on the input thread.
+static void on_key_event(int code)
+{
+    const bool released = code & 0x80;
+    const int scancode = code & 0x7F;
+    if (scancode == KEY_F2) {
+        if (!released && !f2_down)
+            sounds_wanted = !sounds_wanted;
+        f2_down = !released;
+    } else if (scancode == KEY_F11) {
+        if (!released && !f11_down)
+            scale_switches++;
+        f11_down = !released;
+    } else if (!released && watching_taps) {
+        if (scancode == KEY_SPACE)
+            space_tap = 1;
+        if (scancode == KEY_ESC)
+            escape_tap = 1;
+    }
+}
+END_OF_STATIC_FUNCTION(on_key_event)
+
+// F2 and F11 never reach the key buffer, where a round would take them.
+static int keep_out_of_buffer(int key, int *scancode)
+{
+    return *scancode == KEY_F2 || *scancode == KEY_F11 ? 0 : key;
+}
+END_OF_STATIC_FUNCTION(keep_out_of_buffer)
+
+// Listen to the keyboard for F2, F11 and the taps.
+void install_controls()
+{
+    LOCK_FUNCTION(on_key_event);
+    LOCK_FUNCTION(keep_out_of_buffer);
+    sounds_wanted = sounds_on();
+    keyboard_lowlevel_callback = on_key_event;
+    keyboard_ucallback = keep_out_of_buffer;
+    show_sound_off_sign(!sounds_on());
+}
+
+// Act on F2 and F11 pressed since the last look.
+void serve_controls()
+{
+    const bool wanted = sounds_wanted != 0;
+    if (wanted != sounds_on()) {
+        set_sounds_on(wanted);
+        show_sound_off_sign(!wanted);
+    }
+    for (int n = scale_switches.exchange(0); n > 0; n--) {
+        if (!switch_window_scale())
+            fatal_error(MSG_NO_WINDOW);
+    }
+}
+
+void begin_idle_wait()
+{
+    space_tap = 0;
+    escape_tap = 0;
+    watching_taps = 1;
+}
+
+void end_idle_wait() { watching_taps = 0; }
+
+bool take_space_tap() { return space_tap.exchange(0) != 0; }
+
+bool take_escape_tap() { return escape_tap.exchange(0) != 0; }

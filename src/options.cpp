@@ -1,0 +1,162 @@
+// The command line, read the way Linux programs read theirs: long options
+// with "--name value" or "--name=value", short ones with "-w value" or
+// "-wvalue", "--" ending the options.  The texts are the game's, in Polish.
+#include "options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#ifndef ODGADNIJ_VERSION
+#define ODGADNIJ_VERSION "dev"
+#endif
+
+static const int MAX_SCALE = 4;
+
+// The whole of text as a number from lo to hi; false when it is not one.
+static bool read_number(const std::string &text, long lo, long hi, long &value)
+{
+    if (text.empty() || text[0] == '+' || text[0] == ' ')
+        return false;
+    errno = 0;
+    char *end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    return errno == 0 && *end == '\0' && value >= lo && value <= hi;
+}
+
+// The seconds of --time, clamped to what the intro allows.
+static bool read_time(const std::string &text, game_options &o, std::string &error)
+{
+    long seconds = 0;
+    if (!read_number(text, -1000000000L, 1000000000L, seconds)) {
+        error = "--time: \"" + text + "\" to nie liczba sekund";
+        return false;
+    }
+    if (seconds < MIN_TIME_LIMIT)
+        seconds = MIN_TIME_LIMIT;
+    if (seconds > MAX_TIME_LIMIT)
+        seconds = MAX_TIME_LIMIT;
+    o.first_time_limit = static_cast<int>(seconds);
+    return true;
+}
+
+// The factor of --scale: 1 to 4, or "auto".
+static bool read_scale(const std::string &text, game_options &o, std::string &error)
+{
+    long n = 0;
+    if (text == "auto") {
+        o.scale = SCALE_AUTO;
+        return true;
+    }
+    if (!read_number(text, 1, MAX_SCALE, n)) {
+        error = "--scale: \"" + text + "\" - podaj liczbę od 1 do 4 albo auto";
+        return false;
+    }
+    o.scale = static_cast<int>(n);
+    return true;
+}
+
+// One option with a value.
+struct valued_option {
+    const char *long_name;
+    char short_name; // 0: none
+    bool (*read)(const std::string &, game_options &, std::string &);
+};
+
+// The word list of --words.
+static bool read_words(const std::string &text, game_options &o, std::string &error)
+{
+    if (text.empty()) {
+        error = "--words: brak nazwy pliku";
+        return false;
+    }
+    o.word_file = text;
+    return true;
+}
+
+static const valued_option VALUED[] = {
+    {"words", 'w', read_words},
+    {"time", 't', read_time},
+    {"scale", 0, read_scale},
+};
+
+// Read the options; the first bad one ends the reading.
+options_outcome parse_options(int argc, const char *const *argv, game_options &o,
+                              std::string &error)
+{
+    for (int i = 1; i < argc; i++) {
+        const std::string arg = argv[i];
+        if (arg == "--")
+            break; // the game takes no other arguments
+        if (arg == "--help" || arg == "-h")
+            return OPTIONS_HELP;
+        if (arg == "--version")
+            return OPTIONS_VERSION;
+        if (arg == "--mute") {
+            o.muted = true;
+            continue;
+        }
+        const valued_option *found = nullptr;
+        std::string value;
+        bool has_value = false;
+        for (const valued_option &v : VALUED) {
+            const std::string name = std::string("--") + v.long_name;
+            if (arg == name) {
+                found = &v;
+            } else if (arg.compare(0, name.size() + 1, name + "=") == 0) {
+                found = &v;
+                value = arg.substr(name.size() + 1);
+                has_value = true;
+            } else if (v.short_name && arg.size() >= 2 && arg[0] == '-' && arg[1] == v.short_name) {
+                found = &v;
+                if (arg.size() > 2) {
+                    value = arg.substr(2);
+                    has_value = true;
+                }
+            }
+            if (found)
+                break;
+        }
+        if (!found) {
+            error = arg.size() > 1 && arg[0] == '-' ? "nieznana opcja: " + arg
+                                                    : "niepotrzebny argument: " + arg;
+            return OPTIONS_BAD;
+        }
+        if (!has_value) {
+            if (i + 1 >= argc) {
+                error = std::string("--") + found->long_name + ": brak wartości";
+                return OPTIONS_BAD;
+            }
+            value = argv[++i];
+        }
+        if (!found->read(value, o, error))
+            return OPTIONS_BAD;
+    }
+    return OPTIONS_PLAY;
+}
+
+// What follows an error on standard error.
+std::string usage_line() { return "Użycie: odgadnij [OPCJE]   (pomoc: odgadnij --help)\n"; }
+
+// The help of --help.
+std::string usage_text()
+{
+    return "Użycie: odgadnij [OPCJE]\n"
+           "Odgadnij polskie słowo litera po literze, zanim skończy się czas\n"
+           "albo stanie szubienica.\n"
+           "\n"
+           "  -w, --words PLIK     graj słowami z PLIKU zamiast z wyrazy.txt\n"
+           "  -t, --time SEKUNDY   czas na hasło na początek (10-90; zwykle 30)\n"
+           "      --scale N|auto   okno N razy większe (1-4) albo największe,\n"
+           "                       jakie mieści się na ekranie\n"
+           "      --mute           zacznij bez dźwięku\n"
+           "  -h, --help           pokaż tę pomoc i zakończ\n"
+           "      --version        pokaż wersję i zakończ\n"
+           "\n"
+           "Klawisze w czasie gry:\n"
+           "  F2    dźwięk wyłączony / włączony\n"
+           "  F11   okno powiększone / zwykłe\n"
+           "  Esc   koniec gry\n";
+}
+
+// The name and the version of --version.
+std::string version_text() { return std::string("odgadnij ") + ODGADNIJ_VERSION + "\n"; }

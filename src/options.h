@@ -1,0 +1,30 @@
+// The command line: the player's options, read before any window opens.
+#pragma once
+
+#include <string>
+
+constexpr int SCALE_AUTO = 0; // --scale auto: the largest that fits the desktop
+
+// The seconds per word: where the intro starts, and the bounds of its arrows.
+constexpr int FIRST_TIME_LIMIT = 30;
+constexpr int MIN_TIME_LIMIT = 10;
+constexpr int MAX_TIME_LIMIT = 90;
+
+// What the player asked for; the defaults are a bare start.
+struct game_options {
+    std::string word_file = "wyrazy.txt";
+    int first_time_limit = FIRST_TIME_LIMIT; // where the intro starts
+    int scale = 1;                           // 1 to 4, or SCALE_AUTO
+    bool muted = false;
+};
+
+// What to do after reading the command line.
+enum options_outcome { OPTIONS_PLAY, OPTIONS_HELP, OPTIONS_VERSION, OPTIONS_BAD };
+
+// Reads argv[1..argc); on OPTIONS_BAD, error holds a one-line Polish reason.
+options_outcome parse_options(int argc, const char *const *argv, game_options &options,
+                              std::string &error);
+
+std::string usage_text();   // the whole --help
+std::string usage_line();   // the one line that follows an error
+std::string version_text(); // name and version
