@@ -1,0 +1,179 @@
+// What the shipped word list holds: none of the words that must never be
+// played, enough words in Polish alphabetical order, every Polish letter often
+// enough to be practised, and no theme crowding out the others.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <locale>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::string data_path(const std::string &name)
+{
+    return std::string(ODGADNIJ_SOURCE_DIR) + "/data/" + name;
+}
+
+// The words of the list as the game splits them: at any whitespace.
+std::vector<std::string> list_words()
+{
+    std::ifstream in(data_path("wyrazy.txt"), std::ios::binary);
+    in.imbue(std::locale::classic());
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+// The word<TAB>value lines of a data file, without blank lines and # comments;
+// a malformed line fails the test.
+std::vector<std::pair<std::string, std::string>> table(const std::string &name)
+{
+    std::ifstream in(data_path(name), std::ios::binary);
+    EXPECT_TRUE(in.is_open()) << data_path(name);
+    std::vector<std::pair<std::string, std::string>> rows;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        number++;
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::size_t tab = line.find('\t');
+        const bool well_formed = tab != std::string::npos && tab > 0 && tab + 1 < line.size() &&
+                                 line.find('\t', tab + 1) == std::string::npos;
+        if (!well_formed) {
+            ADD_FAILURE() << name << ":" << number << ": not word<TAB>value: " << line;
+            continue;
+        }
+        rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+    }
+    return rows;
+}
+
+// The code points of a UTF-8 string; a malformed byte stands for itself.
+std::vector<char32_t> code_points(const std::string &s)
+{
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        char32_t cp = extra ? b & (0x3F >> extra) : b;
+        bool ok = i + extra < s.size();
+        for (int k = 1; ok && k <= extra; k++) {
+            const unsigned char c = static_cast<unsigned char>(s[i + k]);
+            ok = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        out.push_back(ok ? cp : b);
+        i += ok ? extra + 1 : 1;
+    }
+    return out;
+}
+
+// Polish alphabetical order: ą after a, ć after c, ł after l and so on; q, v
+// and x where Latin has them; anything else after the letters.
+bool polish_less(const std::string &a, const std::string &b)
+{
+    static const std::vector<char32_t> alphabet =
+        code_points("aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż");
+    auto rank = [](char32_t c) {
+        const auto at = std::find(alphabet.begin(), alphabet.end(), c);
+        return at != alphabet.end() ? static_cast<long>(at - alphabet.begin())
+                                    : 1000L + static_cast<long>(c);
+    };
+    const std::vector<char32_t> x = code_points(a), y = code_points(b);
+    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
+                                        [&](char32_t p, char32_t q) { return rank(p) < rank(q); });
+}
+
+TEST(WordListContent, NoWordThatMustNeverBePlayed)
+{
+    const auto never = table("wyrazy-wykluczone.txt");
+    // An empty guard would pass whatever the list holds.
+    ASSERT_GE(never.size(), 50u);
+    std::map<std::string, std::string> kind_of(never.begin(), never.end());
+    EXPECT_EQ(kind_of.size(), never.size()) << "a word is twice in wyrazy-wykluczone.txt";
+    for (const std::string &w : list_words()) {
+        const auto found = kind_of.find(w);
+        if (found != kind_of.end())
+            ADD_FAILURE() << "never to be played (" << found->second << "): " << w;
+    }
+}
+
+TEST(WordListContent, AtLeastTwoThousandWordsInPolishAlphabeticalOrder)
+{
+    const std::vector<std::string> words = list_words();
+    EXPECT_GE(words.size(), 2000u);
+    const auto unordered = std::adjacent_find(
+        words.begin(), words.end(),
+        [](const std::string &a, const std::string &b) { return !polish_less(a, b); });
+    if (unordered != words.end())
+        ADD_FAILURE() << "out of order or twice: " << *unordered << " before " << *(unordered + 1);
+}
+
+TEST(WordListContent, OrderIsThePolishAlphabet)
+{
+    // Cases where byte order and the Polish alphabet part.
+    EXPECT_TRUE(polish_less("bałwanek", "banan"));
+    EXPECT_TRUE(polish_less("łąka", "mama"));
+    EXPECT_TRUE(polish_less("zupka", "źrebak"));
+    EXPECT_TRUE(polish_less("źrebak", "żabka"));
+    EXPECT_TRUE(polish_less("osa", "ósemka"));
+    EXPECT_TRUE(polish_less("kot", "kotek"));
+    EXPECT_FALSE(polish_less("kotek", "kotek"));
+    EXPECT_FALSE(polish_less("ćma", "cytryna"));
+}
+
+struct letter_share {
+    const char *letter;
+    double min_percent;
+};
+
+// A child practises a letter only if it comes up in the rounds.
+TEST(WordListContent, EveryPolishLetterComesUpOften)
+{
+    static const letter_share shares[] = {
+        {"ą", 3.0}, {"ć", 1.0}, {"ę", 3.0}, {"ł", 1.0}, {"ń", 1.0},
+        {"ó", 3.0}, {"ś", 3.0}, {"ź", 1.0}, {"ż", 1.0},
+    };
+    const std::vector<std::string> words = list_words();
+    ASSERT_FALSE(words.empty());
+    for (const letter_share &s : shares) {
+        const auto with = std::count_if(words.begin(), words.end(), [&](const std::string &w) {
+            return w.find(s.letter) != std::string::npos;
+        });
+        const double percent =
+            100.0 * static_cast<double>(with) / static_cast<double>(words.size());
+        EXPECT_GE(percent, s.min_percent) << s.letter << " in " << with << " words";
+    }
+}
+
+TEST(WordListContent, EveryWordHasAThemeAndNoThemeHoldsOverTwelvePercent)
+{
+    const std::vector<std::string> words = list_words();
+    const auto themes = table("wyrazy-tematy.tsv");
+    std::map<std::string, std::string> theme_of;
+    for (const auto &row : themes)
+        EXPECT_TRUE(theme_of.insert(row).second) << "themed twice: " << row.first;
+    const std::set<std::string> listed(words.begin(), words.end());
+    for (const auto &row : theme_of)
+        EXPECT_TRUE(listed.count(row.first)) << "themed but not in the list: " << row.first;
+
+    std::map<std::string, int> count;
+    for (const std::string &w : words) {
+        const auto found = theme_of.find(w);
+        if (found == theme_of.end())
+            ADD_FAILURE() << "no theme: " << w;
+        else
+            count[found->second]++;
+    }
+    for (const auto &c : count)
+        EXPECT_LE(100.0 * c.second / static_cast<double>(words.size()), 12.0)
+            << c.first << ": " << c.second << " words";
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Checks the shipped word list and prints its counts.
+
+    tools/word_list.py check    every word in the dictionary, playable, once,
+                                in order, themed, never a word of the
+                                never-played list; the letter shares and the
+                                theme shares; exit status 1 on any fault
+    tools/word_list.py counts   the counts by letter, by length and by theme
+                                (Markdown tables, as data/README.md has them)
+    tools/word_list.py sort     rewrite data/wyrazy.txt and the theme file in
+                                the list's order
+
+The files, all UTF-8 and under data/:
+    wyrazy.txt              the words, one a line, in Polish alphabetical order
+    wyrazy-tematy.tsv       word<TAB>theme for every word of the list
+    wyrazy-wykluczone.txt   word<TAB>kind: words that must never be in the list
+
+The rules of play are those of src/wordlist.cpp (is_accepted, is_playable),
+repeated here byte for byte.
+"""
+
+import collections
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DATA = os.path.join(ROOT, "data")
+LIST = os.path.join(DATA, "wyrazy.txt")
+THEMES = os.path.join(DATA, "wyrazy-tematy.tsv")
+EXCLUDED = os.path.join(DATA, "wyrazy-wykluczone.txt")
+DICTIONARY = "/usr/share/dict/polish"
+
+POLISH = "ąćęłńóśźż"
+# The letters in Polish alphabetical order; q, v and x where Latin has them.
+ALPHABET = "aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż"
+MIN_WORDS = 2000
+MIN_SHARE = {c: 1.0 for c in POLISH}
+MIN_SHARE.update({c: 3.0 for c in "ąęóś"})
+MAX_THEME_SHARE = 12.0
+
+# The two-byte letters: (lead, tail) -> a key types it (lower case).
+TWO_BYTE = {}
+for low in POLISH:
+    b = low.encode()
+    TWO_BYTE[(b[0], b[1])] = True
+    u = low.upper().encode()
+    TWO_BYTE[(u[0], u[1])] = False
+
+THEME_NAMES = {
+    "animals": "animals",
+    "art": "music, art and books",
+    "body": "the body and health",
+    "clothes": "clothes and shoes",
+    "food": "food and drink",
+    "holidays": "holidays, celebrations and time",
+    "home": "the home and household things",
+    "nature": "nature and the landscape",
+    "people": "people, family and jobs",
+    "plants": "plants, trees and flowers",
+    "school": "school and learning",
+    "sport": "sport and play outdoors",
+    "things": "tools and everyday things",
+    "town": "town, buildings and places",
+    "toys": "toys and games",
+    "transport": "transport and travel",
+    "weather": "weather, seasons and the sky",
+    "ideas": "feelings, qualities and ideas",
+}
+
+
+def is_accepted(word: bytes) -> bool:
+    """At most one lead byte among all bytes but the last two."""
+    if len(word) == 2:
+        return True
+    return sum(1 for b in word[:-2] if b >= 0xC3) < 2
+
+
+def letter_at(word: bytes, i: int):
+    """(bytes of the letter at word[i], typed) or (0, False)."""
+    b = word[i]
+    if ord("a") <= b <= ord("z") or ord("A") <= b <= ord("Z"):
+        return 1, b >= ord("a")
+    if i + 1 >= len(word):
+        return 0, False
+    typed = TWO_BYTE.get((b, word[i + 1]))
+    if typed is None:
+        return 0, False
+    return 2, typed
+
+
+def is_playable(word: bytes) -> bool:
+    """Accepted, only letters, 5 to 20 of them, every hidden letter typed."""
+    if not is_accepted(word):
+        return False
+    letters = untyped_after_first = 0
+    last_typed = True
+    i = 0
+    while i < len(word):
+        size, typed = letter_at(word, i)
+        if size == 0 or letters == 20:
+            return False
+        if letters > 0 and not typed:
+            untyped_after_first += 1
+        last_typed = typed
+        letters += 1
+        i += size
+    inside = untyped_after_first - (0 if last_typed else 1)
+    return letters >= 5 and inside <= 0
+
+
+def sort_key(word: str):
+    return [ALPHABET.index(c) if c in ALPHABET else 100 + ord(c) for c in word.lower()]
+
+
+def read_words(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read().split()
+
+
+def read_table(path):
+    """Lines of word<TAB>value, without blank lines and # comments."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            parts = line.split("\t")
+            if len(parts) != 2 or not parts[0] or not parts[1]:
+                raise SystemExit(f"{path}:{number}: not word<TAB>value: {line!r}")
+            rows.append((parts[0], parts[1]))
+    return rows
+
+
+def in_dictionary(words):
+    wanted = set(words)
+    found = set()
+    with open(DICTIONARY, encoding="utf-8") as f:
+        for line in f:
+            w = line.strip()
+            if w in wanted:
+                found.add(w)
+    return found
+
+
+def letter_shares(words):
+    return {c: 100.0 * sum(1 for w in words if c in w) / len(words) for c in POLISH}
+
+
+def check():
+    faults = []
+    words = read_words(LIST)
+    themes = read_table(THEMES)
+    excluded = read_table(EXCLUDED)
+    theme_of = dict(themes)
+
+    counts = collections.Counter(words)
+    faults += [f"twice: {w}" for w, n in counts.items() if n > 1]
+    faults += [f"not playable: {w}" for w in words if not is_playable(w.encode())]
+    if words != sorted(words, key=sort_key):
+        for a, b in zip(words, words[1:]):
+            if sort_key(a) > sort_key(b):
+                faults.append(f"out of order: {a} before {b}")
+    if len(words) < MIN_WORDS:
+        faults.append(f"only {len(words)} words, fewer than {MIN_WORDS}")
+    if os.path.exists(DICTIONARY):
+        known = in_dictionary(words)
+        faults += [f"not in the dictionary: {w}" for w in words if w not in known]
+    else:
+        print(f"note: {DICTIONARY} is missing, the dictionary was not checked")
+
+    never = dict(excluded)
+    faults += [f"never to be played ({never[w]}): {w}" for w in words if w in never]
+    faults += [f"twice in the never-played list: {w}"
+               for w, n in collections.Counter(w for w, _ in excluded).items() if n > 1]
+
+    faults += [f"twice in the themes: {w}"
+               for w, n in collections.Counter(w for w, _ in themes).items() if n > 1]
+    listed = set(words)
+    faults += [f"no theme: {w}" for w in words if w not in theme_of]
+    faults += [f"themed but not in the list: {w}" for w in theme_of if w not in listed]
+    faults += [f"unknown theme {t}: {w}" for w, t in themes if t not in THEME_NAMES]
+
+    for c, share in letter_shares(words).items():
+        if share < MIN_SHARE[c]:
+            faults.append(f"{c} in {share:.2f} % of the words, fewer than {MIN_SHARE[c]} %")
+    by_theme = collections.Counter(theme_of[w] for w in words if w in theme_of)
+    for t, n in by_theme.items():
+        share = 100.0 * n / len(words)
+        if share > MAX_THEME_SHARE:
+            faults.append(f"theme {t} holds {share:.2f} % of the words")
+
+    for f in faults:
+        print(f)
+    print(f"{len(words)} words, {len(faults)} faults")
+    return 1 if faults else 0
+
+
+def counts():
+    words = read_words(LIST)
+    theme_of = dict(read_table(THEMES))
+    n = len(words)
+    print(f"{n} words\n")
+    print("| letter | words | share |")
+    print("| --- | ---: | ---: |")
+    for c, share in letter_shares(words).items():
+        print(f"| {c} | {sum(1 for w in words if c in w)} | {share:.1f} % |")
+    print("\n| letters | words |")
+    print("| ---: | ---: |")
+    for length, k in sorted(collections.Counter(len(w) for w in words).items()):
+        print(f"| {length} | {k} |")
+    print("\n| theme | words | share |")
+    print("| --- | ---: | ---: |")
+    by_theme = collections.Counter(theme_of.get(w, "(none)") for w in words)
+    for t, k in sorted(by_theme.items(), key=lambda p: (-p[1], p[0])):
+        print(f"| {THEME_NAMES.get(t, t)} | {k} | {100.0 * k / n:.1f} % |")
+    return 0
+
+
+def sort_files():
+    words = sorted(set(read_words(LIST)), key=sort_key)
+    with open(LIST, "w", encoding="utf-8") as f:
+        f.write("".join(w + "\n" for w in words))
+    with open(THEMES, encoding="utf-8") as f:
+        header = [line for line in f if line.startswith("#")]
+    themes = sorted(dict(read_table(THEMES)).items(), key=lambda p: sort_key(p[0]))
+    with open(THEMES, "w", encoding="utf-8") as f:
+        f.write("".join(header) + "".join(f"{w}\t{t}\n" for w, t in themes))
+    return 0
+
+
+if __name__ == "__main__":
+    commands = {"check": check, "counts": counts, "sort": sort_files}
+    if len(sys.argv) != 2 or sys.argv[1] not in commands:
+        raise SystemExit(__doc__)
+    sys.exit(commands[sys.argv[1]]())
