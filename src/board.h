@@ -50,6 +50,8 @@ constexpr board_point TOP_TEXT_CENTRE{400, 40}; // "SPACJA TO START", prompt
 constexpr board_point WORD_NUMBER_AT{100, 40};  // the drawn word's number
 constexpr board_point ROUND_PROMPT_CENTRE{412, 40};
 constexpr board_point WORD_CENTRE{412, 80}; // shown and target word
+// The widest word that stays inside the area, centred where words are.
+constexpr int WORD_ROOM = 2 * (WORD_AREA_INNER.x2 - WORD_CENTRE.x);
 constexpr board_point WORD_COUNT_CENTRE{400, 100};
 constexpr board_point RATING_CENTRE{400, 128};
 constexpr board_point LETTER_AT{384, 238};

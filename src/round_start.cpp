@@ -12,9 +12,29 @@
 #include "state.h"
 #include "words.h"
 
+// The width of a text in the shown word's font.
+static int shown_width(const char *utf8) { return text_length(large_font(), utf8); }
+
+// The widest letter a word can hold (the Polish ones, capitals, "_").
+static int widest_letter()
+{
+    int widest = 0;
+    char one[8];
+    for (int c = 0x21; c < 0x180; c++) {
+        usetc(one + usetc(one, c), 0);
+        const int w = text_length(large_font(), one);
+        widest = w > widest ? w : widest;
+    }
+    return widest;
+}
+
+// Words wider than the board's word area are never played.
+static void fit_words_to_board() { set_word_room({shown_width, widest_letter(), WORD_ROOM}); }
+
 // Leave at once when the word list can never give a round.
 void require_word_list()
 {
+    fit_words_to_board();
     switch (check_word_list(options.word_file.c_str())) {
     case LIST_UNREADABLE:
         fatal_error(no_word_file_message(options.word_file).c_str());

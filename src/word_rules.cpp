@@ -56,13 +56,31 @@ static int letter_at(const std::string &word, std::size_t i, bool &typed)
     return 0;
 }
 
-// The most letters a word in play may have: a longer one would not fit the
-// word area (no word of the shipped list has more than 14), and a huge one
-// would hold every pass of the game over its letters.
+// The most letters a word in play may have: a huge word would hold every
+// pass of the game over its letters (no word of the shipped list has more
+// than 14).
 static const int MAX_WORD_LETTERS = 20;
 
+// How wide a word may be where it is shown; no measure until the game has one.
+static word_room room = {nullptr, 0, 0};
+
+// From now on a word is played only when it and its shown form fit the room.
+void set_word_room(const word_room &r) { room = r; }
+
+// Do the word and its shown form fit the room?  Only words with enough
+// letters to overflow it with the widest letter are measured.
+static bool fits_room(const std::string &word, int letters)
+{
+    if (!room.width || letters * room.widest_letter <= room.max_width)
+        return true;
+    int wide = 0;
+    return room.width(word.c_str()) <= room.max_width &&
+           room.width(make_shown_word(word, wide).c_str()) <= room.max_width;
+}
+
 // Accepted, made only of letters, five to MAX_WORD_LETTERS of them (a win
-// needs three revealed places), and a key types every letter that starts hidden.
+// needs three revealed places), a key types every letter that starts hidden,
+// and it fits the board.
 bool is_playable(const std::string &word)
 {
     if (!is_accepted(word))
@@ -82,7 +100,7 @@ bool is_playable(const std::string &word)
         i += static_cast<std::size_t>(bytes);
     }
     int untyped_inside = untyped_after_first - (last_typed ? 0 : 1);
-    return letters >= 5 && untyped_inside <= 0;
+    return letters >= 5 && untyped_inside <= 0 && fits_room(word, letters);
 }
 
 // Does this byte stand for one letter of a word (each letter has one)?

@@ -42,6 +42,16 @@ void close_words(word_reader &reader);
 bool is_lead_byte(unsigned char byte);     // first byte of a two-byte letter
 bool is_accepted(const std::string &word); // at most one wide letter inside
 bool is_playable(const std::string &word); // a round with it can be won
+
+// The room a word has where it is shown, in the measure of its font: a word
+// is played only when it and its shown form both fit.  Words of fewer than
+// max_width / widest_letter letters always fit and are not measured.
+struct word_room {
+    int (*width)(const char *utf8); // nullptr: every word fits
+    int widest_letter;
+    int max_width;
+};
+void set_word_room(const word_room &room);
 std::string make_shown_word(const std::string &word, int &wide_letters);
 
 // The letter a key's code point types and the byte sought for it in a word;

@@ -143,3 +143,34 @@ TEST_F(RoundStartTest, RoundStartShowsTheFreshBoardWithTheWordInOneFrame)
             green += getpixel(screen, x, y) == color_dark_green;
     EXPECT_GT(green, 0);
 }
+
+struct width_case {
+    const char *word;
+    bool played;
+};
+
+// The twenty-letter cap alone let a word of wide letters run off the word
+// area: with the real font, what does not fit is never played.
+TEST_F(RoundStartTest, WordsWiderThanTheWordAreaAreNeverPlayed)
+{
+    static const width_case cases[] = {
+        {"mmmmmmmmmmmmmmmmmmmm", false}, // twenty wide letters
+        {"wwwwwwwwwwwwwwwwwwww", false},
+        {"mmmmmmmmmmmmmmmmm", false},   // fewer letters, still too wide
+        {"iiiiiiiiiiiiiiiiiiii", true}, // twenty narrow ones fit
+        {"bezpieczeństwo", true},       // the widest of the shipped list
+        {"kotek", true},
+    };
+    put_file(dir, "wyrazy.txt", "kotek\n");
+    require_word_list(); // measures words with the board's font from now on
+    for (const width_case &c : cases) {
+        const int whole = text_length(large_font(), c.word);
+        int wide = 0;
+        const int shown = text_length(large_font(), make_shown_word(c.word, wide).c_str());
+        EXPECT_EQ(whole <= 568 && shown <= 568, c.played) << c.word << " " << whole << " " << shown;
+        EXPECT_EQ(is_playable(c.word), c.played) << c.word;
+    }
+    put_file(dir, "wide.txt", "mmmmmmmmmmmmmmmmmmmm wwwwwwwwwwwwwwwwwwww\n");
+    EXPECT_EQ(check_word_list("wide.txt"), LIST_NO_PLAYABLE_WORD);
+    set_word_room({nullptr, 0, 0});
+}
