@@ -21,7 +21,7 @@ build: deps
 
 # The game reads wyrazy.txt and elementy.dat from its working directory.
 run: build
-	cd data && ../$(BUILD)/odgadnij
+	cd data && ../$(BUILD)/odgadnij --scale auto
 
 test: deps-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -149,7 +149,8 @@ check "and the launcher says nothing" empty "$tmp/err"
 
 run_in "$tmp/own words" "$launcher" "a b" c
 check "from a folder with both files the game starts there" started_in "$own"
-check "the launcher hands on its arguments" [ "$(sed -n '2,4p' "$tmp/out" | tr '\n' '|')" = "2|a b|c|" ]
+check "the launcher asks for the fitting scale and hands on its arguments" \
+    [ "$(sed -n '2,6p' "$tmp/out" | tr '\n' '|')" = "4|--scale|auto|a b|c|" ]
 
 for only in "only list:wyrazy.txt" "only pack:elementy.dat"; do
     run_in "$tmp/${only%%:*}" "$launcher"
