@@ -60,6 +60,7 @@ bench: build
 	bash bench/wordlist_bench.sh
 	bash bench/idle_cpu.sh
 	bash bench/round_time.sh
+	bash bench/scale_cost.sh
 
 # The README's screenshots, taken from the real game under Xvfb.
 screenshots: deps-test

@@ -20,6 +20,7 @@ settle_seconds=2
 work=""
 xvfb_pid=""
 game_pid=""
+game_args=() # options the game starts with
 
 # Stops the game and the server (each with its whole process group).
 cleanup() {
@@ -39,7 +40,7 @@ die() {
 
 # Starts Xvfb on a free display; sets DISPLAY and xvfb_pid.
 start_xvfb() {
-    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp \
+    setsid Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -noreset -nolisten tcp \
         3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
@@ -68,7 +69,7 @@ use_one_word() {
 
 # Starts the game in its own process group and waits for its window.
 start_game() {
-    (cd "$work/game" && PATH="$work/bin:$PATH" exec setsid "$binary" \
+    (cd "$work/game" && PATH="$work/bin:$PATH" exec setsid "$binary" "${game_args[@]}" \
         >"$work/game.out" 2>"$work/game.err") &
     game_pid=$!
     timeout 10 xdotool search --sync --onlyvisible --class Allegro >/dev/null ||
@@ -193,4 +194,7 @@ main() {
     measure prompt
 }
 
-main "$@"
+# Run when started, not when another benchmark borrows these functions.
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+    main "$@"
+fi

@@ -16,6 +16,10 @@ static void (*close_handler)() = nullptr;
 // picture's even where the pointer is drawn into the window, and so that
 // only what changed is copied again.
 static BITMAP *shown = nullptr;
+// The shown picture enlarged to the window's size, when the window is scaled:
+// enlarging by whole pixels here is much cheaper than the library's general
+// stretching, and the window then takes a plain copy.
+static BITMAP *enlarged = nullptr;
 
 // The sound-off sign: a crossed-out loudspeaker in the board's bottom-right
 // margin, laid over the window and never part of the picture.
@@ -90,13 +94,43 @@ static void draw_sign(BITMAP *b)
     }
 }
 
+// Enlarge a region of the shown picture into the enlarged one: each pixel
+// becomes a square of scale by scale pixels.
+static void enlarge(int x, int y, int w, int h)
+{
+    const int bytes = 3 * w * scale;
+    for (int row = y; row < y + h; row++) {
+        const unsigned char *from = shown->line[row] + 3 * x;
+        unsigned char *to = enlarged->line[row * scale] + 3 * x * scale;
+        unsigned char *out = to;
+        for (int i = 0; i < w; i++, from += 3)
+            for (int k = 0; k < scale; k++, out += 3) {
+                out[0] = from[0];
+                out[1] = from[1];
+                out[2] = from[2];
+            }
+        for (int k = 1; k < scale; k++)
+            std::memcpy(enlarged->line[row * scale + k] + 3 * x * scale, to, bytes);
+    }
+}
+
 // Copy a region of the shown picture to the window, enlarged to the scale.
 static void copy_to_window(int x, int y, int w, int h)
 {
-    if (scale == 1)
+    if (scale == 1) {
         blit(shown, screen, x, y, x, y, w, h);
-    else
+        return;
+    }
+    if (enlarged && enlarged->w != SCREEN_WIDTH * scale) {
+        destroy_bitmap(enlarged);
+        enlarged = nullptr;
+    }
+    if (!enlarged && !(enlarged = create_bitmap(SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale))) {
         stretch_blit(shown, screen, x, y, w, h, x * scale, y * scale, w * scale, h * scale);
+        return;
+    }
+    enlarge(x, y, w, h);
+    blit(enlarged, screen, x * scale, y * scale, x * scale, y * scale, w * scale, h * scale);
 }
 
 // Lay the sign over the window, or take it away again.
@@ -129,6 +163,15 @@ static bool tile_differs(int tx, int ty)
     return false;
 }
 
+// Does any of the h rows from y differ between back buffer and shown picture?
+static bool rows_differ(int y, int h)
+{
+    for (int row = y; row < y + h; row++)
+        if (std::memcmp(back_buffer->line[row], shown->line[row], 3 * SCREEN_WIDTH) != 0)
+            return true;
+    return false;
+}
+
 // Copy the back buffer to the window, only the tiles that changed, and
 // remember it as shown.
 void present()
@@ -144,6 +187,8 @@ void present()
     for (int ty = 0; ty < tiles_y; ty++) {
         const int y = ty * TILE;
         const int h = y + TILE <= SCREEN_HEIGHT ? TILE : SCREEN_HEIGHT - y;
+        if (!rows_differ(y, h))
+            continue;
         for (int tx = 0; tx < tiles_x;) {
             if (!tile_differs(tx, ty)) {
                 tx++;
