@@ -1,14 +1,22 @@
 // Measures the word list's real code paths on a file of any size:
 //   wordlist-bench FILE ROUNDS
-// counts the words of FILE, makes ROUNDS draws, and prints one line
-//   words=N playable=P count_ms=X draw_ms=Y attempts=A max_rss_kb=R
-// with draw_ms the mean time of one draw and attempts the total number of
-// numbers drawn.
+//   wordlist-bench FILE cycle
+// counts the words of FILE and plays ROUNDS rounds' draws as the game does,
+// remembering the words played (with "cycle": rounds until every playable
+// word has been played and the list starts over), then prints one line
+//   words=N playable=P count_ms=X rounds=K draw_ms=Y worst_draw_ms=W
+//   attempts=A started_over=S remembered=M max_rss_kb=R
+// with draw_ms the mean time of one draw, worst_draw_ms the longest,
+// attempts the total number of numbers drawn, started_over the draws that
+// started the list over and remembered the words the memory holds at the end.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "words.h"
@@ -42,15 +50,16 @@ static long peak_rss_kb()
     return usage.ru_maxrss;
 }
 
-// Time count_words_in once and ROUNDS draws, then report.
+// Time count_words_in once and the rounds' draws, then report.
 int main(int argc, char **argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s FILE ROUNDS\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FILE ROUNDS|cycle\n", argv[0]);
         return 2;
     }
     const char *path = argv[1];
-    int rounds = std::atoi(argv[2]);
+    const bool whole_cycle = std::strcmp(argv[2], "cycle") == 0;
+    const int rounds = whole_cycle ? INT_MAX : std::atoi(argv[2]);
     // A fixed seed makes runs comparable with each other.
     std::srand(1);
 
@@ -64,21 +73,32 @@ int main(int argc, char **argv)
     }
 
     long attempts = 0;
+    int played_rounds = 0, started_over = 0;
+    double draws_ms = 0, worst_ms = 0;
+    played_words played;
     std::string word;
-    started = now_ms();
-    for (int round = 0; round < rounds; round++) {
-        word_draw draw = draw_playable_word(path, words, word);
+    while (played_rounds < rounds) {
+        started = now_ms();
+        word_draw draw = draw_unplayed_word(path, words, played, word);
+        const double draw_ms = now_ms() - started;
         if (draw.status != LIST_OK) {
             std::fprintf(stderr, "no playable word in %s\n", path);
             return 1;
         }
+        played_rounds++;
+        draws_ms += draw_ms;
+        worst_ms = std::max(worst_ms, draw_ms);
         attempts += draw.attempts;
+        started_over += draw.started_over;
+        if (whole_cycle && draw.started_over)
+            break;
     }
-    double draw_ms = rounds > 0 ? (now_ms() - started) / rounds : 0.0;
+    double mean_ms = played_rounds > 0 ? draws_ms / played_rounds : 0.0;
 
     long playable = count_playable(path);
-    std::printf("words=%d playable=%ld count_ms=%.1f draw_ms=%.1f attempts=%ld "
-                "max_rss_kb=%ld\n",
-                words, playable, count_ms, draw_ms, attempts, peak_rss_kb());
+    std::printf("words=%d playable=%ld count_ms=%.1f rounds=%d draw_ms=%.2f worst_draw_ms=%.2f "
+                "attempts=%ld started_over=%d remembered=%zu max_rss_kb=%ld\n",
+                words, playable, count_ms, played_rounds, mean_ms, worst_ms, attempts, started_over,
+                played.words.size(), peak_rss_kb());
     return 0;
 }

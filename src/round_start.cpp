@@ -56,10 +56,11 @@ void count_words()
                          color_dark_grey, color_transparent, "Haseł w zbiorze: %d", word_count);
 }
 
-// Draw the round's word; end the game when the list can no longer give one.
+// Draw the round's word, one not played in this run until every playable
+// word of the list has been; end the game when the list can no longer give one.
 void draw_word()
 {
-    word_draw draw = draw_playable_word(options.word_file.c_str(), word_count, target_word);
+    word_draw draw = draw_unplayed_word(options.word_file.c_str(), word_count, words_played, target_word);
     if (draw.status == LIST_UNREADABLE)
         fatal_error(no_word_file_message(options.word_file).c_str());
     if (draw.status == LIST_NO_PLAYABLE_WORD)

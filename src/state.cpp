@@ -13,6 +13,7 @@ int word_number = 0;
 int wide_letter_count = 0;
 int revealed_count = 0;
 int word_counter = 0;
+played_words words_played;
 int time_limit = 0;
 int star_count = 0;
 int round_count = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "options.h"
+#include "words.h"
 
 struct BITMAP;
 struct DATAFILE;
@@ -29,6 +30,7 @@ extern int word_number;                  // number of the word in play; 0: none
 extern int wide_letter_count;            // two-byte letters hidden in the word
 extern int revealed_count;               // hidden places revealed this round
 extern int word_counter;                 // words read while a draw seeks its word
+extern played_words words_played;        // not drawn again until the list is used up
 extern int time_limit;                   // seconds per word, 10 to 90
 extern int star_count;                   // stars in the star row, 0 to 10
 extern int round_count;                  // rounds started in this game

@@ -1,5 +1,5 @@
-// The random draw of a playable word, and the check that a list can ever
-// give one.
+// The random draw of a playable word, with or without the memory of the
+// words already played, and the check that a list can ever give one.
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 #include "words.h"
 
 // Rejected draws after which a draw picks among the playable words directly:
-// a list with few of them among many words, or one spoilt during a run, must
-// not hold the game.
+// a list with few of them among many words, one with few left unplayed, or
+// one spoilt during a run must not hold the game.
 static const int REJECTS_BEFORE_RECHECK = 200;
 
 // A number from 1 to n, each as likely as every other.
@@ -51,7 +51,9 @@ template <typename Visit> static bool for_each_playable(const char *path, int co
     if (!open_words(reader, path))
         return false;
     std::string candidate;
-    for (int number = 1; number <= count && read_word(reader, candidate); number++) {
+    // The number goes up only below the count: it never passes INT_MAX.
+    for (int number = 0; number < count && read_word(reader, candidate);) {
+        number++;
         if (is_playable(candidate) && visit(candidate, number))
             break;
     }
@@ -69,23 +71,61 @@ list_status check_word_list(const char *path)
     return found ? LIST_OK : LIST_NO_PLAYABLE_WORD;
 }
 
-// Draw among the playable words of the first `count` themselves, each as
-// likely as every other: one read of the list counts them, a second one
-// stops at the drawn one.
-static void draw_among_playable(const char *path, int count, std::string &word, word_draw &draw)
+// Has this word not been played since the list started over?  The last word
+// played counts as played also right after the list started over.
+static bool is_unplayed(const played_words &played, const std::string &word)
 {
-    int playable = 0;
-    if (!for_each_playable(path, count, [&](std::string &, int) { return ++playable, false; })) {
+    return word != played.last && played.words.count(word) == 0;
+}
+
+// The playable words a draw among them may take, the most wanted first: one
+// not played yet; when none is left, any but the last one played, the list
+// starting over; when that is the only one, that one.
+enum pick_kind { PICK_UNPLAYED, PICK_NOT_LAST, PICK_ANY, PICK_KINDS };
+
+static bool is_of_kind(int kind, const played_words &played, const std::string &word)
+{
+    switch (kind) {
+    case PICK_UNPLAYED:
+        return is_unplayed(played, word);
+    case PICK_NOT_LAST:
+        return word != played.last;
+    default:
+        return true;
+    }
+}
+
+// Draw among the playable words of the first `count` themselves, each
+// number of the most wanted kind found as likely as every other: one read of
+// the list counts the words of each kind, a second one stops at the drawn
+// one.  Two reads at most, whatever the list holds or becomes.
+static void draw_among_playable(const char *path, int count, played_words &played,
+                                std::string &word, word_draw &draw)
+{
+    int found[PICK_KINDS] = {};
+    if (!for_each_playable(path, count, [&](std::string &candidate, int) {
+            for (int kind = 0; kind < PICK_KINDS; kind++)
+                found[kind] += is_of_kind(kind, played, candidate);
+            return false;
+        })) {
         draw.status = LIST_UNREADABLE;
         return;
     }
-    if (playable == 0) {
+    int kind = PICK_UNPLAYED;
+    while (kind < PICK_KINDS && found[kind] == 0)
+        kind++;
+    if (kind == PICK_KINDS) {
         draw.status = LIST_NO_PLAYABLE_WORD;
         return;
     }
-    int wanted = draw_number(playable);
+    if (kind != PICK_UNPLAYED) {
+        // Every playable word has been played: the list starts over.
+        played.words.clear();
+        draw.started_over = true;
+    }
+    int wanted = draw_number(found[kind]);
     const bool readable = for_each_playable(path, count, [&](std::string &candidate, int number) {
-        if (--wanted > 0)
+        if (!is_of_kind(kind, played, candidate) || --wanted > 0)
             return false;
         word.swap(candidate);
         draw.number = number;
@@ -94,17 +134,20 @@ static void draw_among_playable(const char *path, int count, std::string &word, 
     draw.status = !readable ? LIST_UNREADABLE : draw.number > 0 ? LIST_OK : LIST_NO_PLAYABLE_WORD;
 }
 
-// Draw numbers from 1 to count until the word with that number is playable;
-// after many misses draw among the playable words directly.
-word_draw draw_playable_word(const char *path, int count, std::string &word)
+// Draw numbers from 1 to count until the word with that number is playable
+// and not played yet; after many misses, or when no number can give such a
+// word, draw among the playable words directly.
+word_draw draw_unplayed_word(const char *path, int count, played_words &played, std::string &word)
 {
     word_draw draw;
     if (count < 1) {
         draw.status = LIST_NO_PLAYABLE_WORD;
         return draw;
     }
+    // The count's numbers hold at most `count` different words.
+    const bool all_played = played.words.size() >= static_cast<std::size_t>(count);
     std::string candidate;
-    for (;;) {
+    while (!all_played) {
         draw.attempts++;
         int number = draw_number(count);
         list_status found = read_numbered(path, number, candidate);
@@ -112,18 +155,30 @@ word_draw draw_playable_word(const char *path, int count, std::string &word)
             draw.status = found;
             return draw;
         }
-        if (found == LIST_OK && is_playable(candidate)) {
+        if (found == LIST_OK && is_playable(candidate) && is_unplayed(played, candidate)) {
             word.swap(candidate);
             draw.number = number;
-            return draw;
+            break;
         }
-        // Few playable words among many, or none left: only the words within
-        // the count can ever be drawn.
-        if (draw.attempts == REJECTS_BEFORE_RECHECK) {
-            draw_among_playable(path, count, word, draw);
-            return draw;
-        }
+        // Few playable words among many, few left unplayed, or none left:
+        // only the words within the count can ever be drawn.
+        if (draw.attempts == REJECTS_BEFORE_RECHECK)
+            break;
     }
+    if (draw.number == 0)
+        draw_among_playable(path, count, played, word, draw);
+    if (draw.status == LIST_OK) {
+        played.words.insert(word);
+        played.last = word;
+    }
+    return draw;
+}
+
+// The same draw with nothing played: every playable word may come up.
+word_draw draw_playable_word(const char *path, int count, std::string &word)
+{
+    played_words nothing_played;
+    return draw_unplayed_word(path, count, nothing_played, word);
 }
 
 // The word-list messages, naming the list the game reads.

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_set>
 
 // What the player is told when the list can never give a round; the texts
 // name the list, wyrazy.txt unless the player chose another.
@@ -72,13 +73,32 @@ int next_reveal(const std::string &target, const std::string &shown, int guess,
 enum list_status { LIST_OK, LIST_UNREADABLE, LIST_NO_PLAYABLE_WORD };
 
 // What a draw found: the word's number (1 to the count) when status is
-// LIST_OK, and how many numbers it had to draw.
+// LIST_OK, how many numbers it had to draw, and whether every playable word
+// had been played, so that the list started over.
 struct word_draw {
     list_status status = LIST_OK;
     int number = 0;
     int attempts = 0;
+    bool started_over = false;
+};
+
+// The words played since the list last started over.  A word is its text: a
+// word that the list holds twice is played once, whichever of its numbers
+// comes up, and then neither comes up again until the list starts over.  One
+// entry per round played, never a copy of the list.
+struct played_words {
+    std::unordered_set<std::string> words; // played since the list started over
+    std::string last;                      // the word of the last round: never
+                                           // the first one after a start-over
 };
 
 list_status check_word_list(const char *path);                // can a round ever start?
 int count_words_in(const char *path, std::string &last_word); // -1: unread
+// A playable word among the first `count`, each number as likely as every
+// other, as if no word had ever been played.
 word_draw draw_playable_word(const char *path, int count, std::string &word);
+// A playable word not played yet, each number of those as likely as every
+// other, added to `played`.  When every playable word has been played, the
+// memory is cleared and the list starts over with any word but the last one
+// played (which a list of one playable word plays again).
+word_draw draw_unplayed_word(const char *path, int count, played_words &played, std::string &word);

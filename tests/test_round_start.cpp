@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "board_fixture.h"
 #include "round_start.h"
@@ -15,13 +17,19 @@ TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
     put(lines_of(DRAW_LIST));
     enter_dir(dir);
     word_count = static_cast<int>(DRAW_LIST.size());
+    words_played = played_words{};
     std::srand(3);
+    std::set<std::string> this_cycle;
     for (int i = 0; i < 20; i++) {
         draw_word();
         ASSERT_GE(word_number, 1);
         ASSERT_LE(word_number, word_count);
         EXPECT_EQ(target_word, DRAW_LIST[word_number - 1]);
         EXPECT_TRUE(is_playable(target_word));
+        // The run remembers its words: the four playable ones come in turn.
+        if (i % 4 == 0)
+            this_cycle.clear();
+        EXPECT_TRUE(this_cycle.insert(target_word).second) << "again: " << target_word;
     }
 }
 

@@ -1,9 +1,10 @@
 // Fuzz target for the word list: the input becomes a file in memory that the
 // game's scanner reads every way the game reads wyrazy.txt (the start-up
-// check, the count with the last word, word by word, skipping, the draw), and
-// each answer is compared with a plain split of the same bytes.  Every word
-// also goes through the playable rule and the shown word, and a playable word
-// must be winnable by typing its hidden letters.
+// check, the count with the last word, word by word, skipping, the draw, a
+// cycle of draws that play no word twice), and each answer is compared with
+// a plain split of the same bytes.  Every word also goes through the playable
+// rule and the shown word, and a playable word must be winnable by typing its
+// hidden letters.
 //
 // Each input is read twice: as it is, and behind blank lines that put the end
 // of the reader's first buffer a few bytes into it, so that words, spaces and
@@ -245,12 +246,42 @@ void check_draw(const char *path, const std::vector<placed_word> &words)
     REQUIRE(is_playable(word));
 }
 
+// Draws that remember what they played, from a fixed seed, through one cycle
+// of the list and into the next: each a playable word under its own number,
+// every different playable word once in the cycle, then the list starts over
+// with another word than the last (unless it has one playable word only).
+void check_cycle(const char *path, const std::vector<placed_word> &words,
+                 const std::set<std::string> &playable)
+{
+    std::srand(20240602);
+    played_words played;
+    std::set<std::string> seen;
+    std::string word, last;
+    for (std::size_t round = 0; round <= playable.size(); round++) {
+        const word_draw draw =
+            draw_unplayed_word(path, static_cast<int>(words.size()), played, word);
+        REQUIRE(draw.status == LIST_OK);
+        REQUIRE(draw.number >= 1 && draw.number <= static_cast<int>(words.size()));
+        REQUIRE(word == words[static_cast<std::size_t>(draw.number - 1)].text);
+        REQUIRE(playable.count(word) == 1);
+        const bool new_cycle = round == playable.size();
+        REQUIRE(draw.started_over == new_cycle);
+        if (new_cycle)
+            REQUIRE(word != last || playable.size() == 1);
+        else
+            REQUIRE(seen.insert(word).second);
+        REQUIRE(played.words.size() == (new_cycle ? 1 : seen.size()));
+        last = word;
+    }
+}
+
 // Every check of the scanner on one file: its words are `words`, `playable`
-// of them are playable, and `steps` mix skips and extractions.  Only a
-// thorough check skips on fresh readers and draws.
+// of them are playable, `different` the different playable ones, and `steps`
+// mix skips and extractions.  Only a thorough check skips on fresh readers,
+// draws and plays a cycle.
 void check_scanner(memory_file &file, const std::string &bytes,
                    const std::vector<placed_word> &words, std::size_t playable,
-                   const std::string &steps, bool thorough)
+                   const std::set<std::string> &different, const std::string &steps, bool thorough)
 {
     file.hold(bytes);
     const int count = static_cast<int>(words.size());
@@ -269,6 +300,10 @@ void check_scanner(memory_file &file, const std::string &bytes,
     // attempts find a word (the draw that finds none is a test of its own).
     if (playable > 0 && words.size() <= 16 * playable)
         check_draw(file.path(), words);
+    // A cycle reads the list a few times a word, and some hundred times at
+    // its end: only short cycles on lists mostly of their words.
+    if (!different.empty() && different.size() <= 5 && words.size() <= 4 * different.size())
+        check_cycle(file.path(), words, different);
 }
 
 } // namespace
@@ -279,16 +314,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     std::vector<placed_word> words = split_words(bytes);
     std::map<std::string, bool> playable_words; // each word checked once
+    std::set<std::string> different;            // the different playable words
     std::size_t playable = 0;
     for (const placed_word &w : words) {
         auto known = playable_words.find(w.text);
         if (known == playable_words.end())
             known = playable_words.emplace(w.text, check_word(w.text)).first;
         playable += known->second;
+        if (known->second)
+            different.insert(w.text);
     }
     // The last bytes of the input steer the mixed skips and extractions.
     const std::string steps = bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 8));
-    check_scanner(file, bytes, words, playable, steps, true);
+    check_scanner(file, bytes, words, playable, different, steps, true);
 
     if (size > 0) {
         // The same words behind blank lines that end the reader's first
@@ -298,7 +336,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (placed_word &w : words)
             w.offset += static_cast<long long>(filler);
         // Every opening reads the whole buffer here: only the essential checks.
-        check_scanner(file, std::string(filler, '\n') + bytes, words, playable, steps, false);
+        check_scanner(file, std::string(filler, '\n') + bytes, words, playable, different, steps,
+                      false);
     }
     return 0;
 }

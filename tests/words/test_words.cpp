@@ -358,6 +358,225 @@ TEST_F(WordFileTest, FewPlayableWordsAmongManyAreStillDrawnUniformly)
         EXPECT_NEAR(times[p.first], draws / 3, draws / 6) << p.second;
 }
 
+// ---------------------------------------------------------------------------
+// The draw that plays no word twice until the list is used up.
+// ---------------------------------------------------------------------------
+
+// n different playable words: "kot" and two more letters.
+static std::vector<std::string> made_up_words(int n)
+{
+    std::vector<std::string> words;
+    for (int i = 0; i < n; i++)
+        words.push_back(std::string("kot") + static_cast<char>('a' + i / 26 % 26) +
+                        static_cast<char>('a' + i % 26));
+    return words;
+}
+
+// The different playable words of a list.
+static std::set<std::string> playable_in(const std::vector<std::string> &words)
+{
+    std::set<std::string> playable;
+    for (const std::string &w : words)
+        if (is_playable(w))
+            playable.insert(w);
+    return playable;
+}
+
+struct cycle_case {
+    const char *name;
+    std::vector<std::string> words;
+    int count; // the count handed to the draw; 0: the number of words
+};
+
+static std::vector<cycle_case> cycle_cases()
+{
+    std::vector<std::string> many_words = made_up_words(300);
+    many_words.insert(many_words.begin() + 100, 200, "kot"); // unplayable among them
+    return {
+        {"playable and unplayable words", DRAW_LIST, 0},
+        {"a word listed three times, another twice",
+         {"kotek", "motyl", "kotek", "kot", "rybka", "motyl", "kotek"},
+         0},
+        {"two playable words take turns", {"kot", "kotek", "mąka", "motyl"}, 0},
+        {"one playable word plays every round", {"kot", "pszczoła", "mąka"}, 0},
+        {"a count at the int limit, far past the list", {"kotek", "motyl", "rybka"}, INT_MAX},
+        {"three hundred words", many_words, 0},
+    };
+}
+
+// Three cycles through each list: every playable word once in each, the
+// list starting over right after the last of them and never with the word
+// just played, the memory exactly the words of the cycle so far (one a round,
+// never the list).
+TEST_F(WordFileTest, EachCyclePlaysEveryPlayableWordOnce)
+{
+    std::srand(5);
+    for (const cycle_case &c : cycle_cases()) {
+        SCOPED_TRACE(c.name);
+        const std::string path = put(lines_of(c.words));
+        const int count = c.count > 0 ? c.count : static_cast<int>(c.words.size());
+        const std::set<std::string> playable = playable_in(c.words);
+        const std::size_t cycle = playable.size();
+        played_words played;
+        std::set<std::string> this_cycle;
+        std::string previous;
+        for (std::size_t round = 0; round < 3 * cycle; round++) {
+            const bool first_of_cycle = round % cycle == 0;
+            std::string word;
+            const word_draw d = draw_unplayed_word(path.c_str(), count, played, word);
+            ASSERT_EQ(d.status, LIST_OK) << "round " << round;
+            ASSERT_GE(d.number, 1);
+            ASSERT_LE(d.number, static_cast<int>(c.words.size()));
+            EXPECT_EQ(word, c.words[d.number - 1]);
+            EXPECT_EQ(d.started_over, first_of_cycle && round > 0) << "round " << round;
+            if (first_of_cycle) {
+                this_cycle.clear();
+                if (cycle > 1) {
+                    EXPECT_NE(word, previous) << "the new cycle began with the last word";
+                }
+            }
+            EXPECT_TRUE(playable.count(word)) << word;
+            EXPECT_TRUE(this_cycle.insert(word).second) << "twice in a cycle: " << word;
+            EXPECT_EQ(std::set<std::string>(played.words.begin(), played.words.end()), this_cycle)
+                << "round " << round;
+            EXPECT_EQ(played.last, word);
+            previous = word;
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+struct unplayed_case {
+    const char *name;
+    std::vector<std::string> words;
+    int count; // 0: the number of words
+    std::vector<std::string> played;
+    std::string last;
+    std::set<int> expected; // the numbers that may come up
+    bool starts_over;
+};
+
+// Each number of an unplayed word is drawn about as often as every other;
+// no played word ever is.  The bounds are as tight as the fixed seed allows:
+// 400 draws a number, one standard deviation about 18, and the seed's widest
+// miss 42; a number favoured by an eighth more would fail.
+TEST_F(WordFileTest, DrawIsUniformAmongTheUnplayedWords)
+{
+    const std::vector<std::string> ten = made_up_words(10);
+    std::vector<std::string> ten_and_more = ten;
+    ten_and_more.insert(ten_and_more.begin() + 3, {"kot", "12345", "łąka"});
+    const unplayed_case cases[] = {
+        // Numbers 1-3 and 7-13 hold the ten playable words.
+        {"four of ten played",
+         ten_and_more,
+         0,
+         {ten[0], ten[4], ten[5], ten[9]},
+         ten[9],
+         {2, 3, 7, 10, 11, 12},
+         false},
+        {"a word listed twice: both numbers",
+         {"kotek", "motyl", "rybka", "kotek", "żabka"},
+         0,
+         {"rybka"},
+         "rybka",
+         {1, 2, 4, 5},
+         false},
+        {"a word listed twice and played: neither number",
+         {"kotek", "motyl", "rybka", "kotek", "żabka"},
+         0,
+         {"kotek"},
+         "kotek",
+         {2, 3, 5},
+         false},
+        {"right after a start-over: any but the last word",
+         DRAW_LIST,
+         0,
+         {},
+         "pszczoła",
+         {1, 6, 8},
+         false},
+        {"all played: the list starts over without the last word",
+         DRAW_LIST,
+         0,
+         {"kotek", "pszczoła", "ćwierć", "Łowicz"},
+         "ćwierć",
+         {1, 4, 8},
+         true},
+        // Nearly every number lies past the list: drawn among the words.
+        {"few numbers hold a word", DRAW_LIST, INT_MAX, {"Łowicz"}, "Łowicz", {1, 4, 6}, false},
+    };
+    std::srand(13);
+    for (const unplayed_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = put(lines_of(c.words));
+        const int count = c.count > 0 ? c.count : static_cast<int>(c.words.size());
+        played_words before;
+        before.words.insert(c.played.begin(), c.played.end());
+        before.last = c.last;
+        const int per_number = 400;
+        const int draws = per_number * static_cast<int>(c.expected.size());
+        std::map<int, int> times;
+        for (int i = 0; i < draws; i++) {
+            played_words played = before;
+            std::string word;
+            const word_draw d = draw_unplayed_word(path.c_str(), count, played, word);
+            ASSERT_EQ(d.status, LIST_OK);
+            ASSERT_TRUE(c.expected.count(d.number)) << d.number << " " << word;
+            ASSERT_EQ(d.started_over, c.starts_over);
+            times[d.number]++;
+        }
+        for (int number : c.expected)
+            EXPECT_NEAR(times[number], per_number, 50) << "number " << number;
+    }
+}
+
+struct spoilt_case {
+    const char *name;
+    const char *bytes; // the list after two rounds; nullptr: gone
+    list_status status;
+    std::set<std::string> may_come; // when LIST_OK
+    bool starts_over;
+};
+
+// A list changed on disk during a run: the draw goes on with what the list
+// now holds within the count, or says that it cannot, and never hangs.
+TEST_F(WordFileTest, DrawGoesOnOrGivesUpWhenTheListChangesDuringARun)
+{
+    const spoilt_case cases[] = {
+        {"only played words left", "kotek motyl\n", LIST_OK, {"kotek", "motyl"}, true},
+        {"shorter, with new words", "pszczoła\nćwierć\n", LIST_OK, {"pszczoła", "ćwierć"}, false},
+        {"new playable words only past the count",
+         "kot kot kot kot mąka pszczoła\n",
+         LIST_NO_PLAYABLE_WORD,
+         {},
+         false},
+        {"emptied", "", LIST_NO_PLAYABLE_WORD, {}, false},
+        {"gone", nullptr, LIST_UNREADABLE, {}, false},
+    };
+    for (const spoilt_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::srand(17);
+        std::string path = put("kotek\nmotyl\n");
+        played_words played;
+        std::string word;
+        for (int round = 0; round < 2; round++)
+            ASSERT_EQ(draw_unplayed_word(path.c_str(), 5, played, word).status, LIST_OK);
+        std::filesystem::remove(path);
+        if (c.bytes)
+            put(c.bytes);
+        word = "(before)";
+        const std::string last = played.last;
+        const word_draw d = draw_unplayed_word(path.c_str(), 5, played, word);
+        ASSERT_EQ(d.status, c.status);
+        if (c.status != LIST_OK)
+            continue;
+        EXPECT_TRUE(c.may_come.count(word)) << word;
+        EXPECT_EQ(d.started_over, c.starts_over);
+        EXPECT_NE(word, last);
+    }
+}
+
 struct check_case {
     const char *name;
     const char *bytes; // nullptr: no file at all
