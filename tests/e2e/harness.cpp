@@ -463,7 +463,7 @@ static void map_polish_letters(Display *d)
 }
 
 // Starts Xvfb on a free display and connects to it.
-x_server::x_server()
+x_server::x_server(const std::string &screen)
 {
     XSetErrorHandler(ignore_x_error);
     log_dir_ = make_temp_dir("odgadnij-xvfb");
@@ -471,7 +471,7 @@ x_server::x_server()
     if (pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
     spawn_request r = command({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                               "1024x768x24", "-noreset", "-nolisten", "tcp"});
+                               screen, "-noreset", "-nolisten", "tcp"});
     r.err_path = log_dir_ + "/xvfb.log";
     r.keep_fd = fds[1];
     pid_ = spawn(r);
@@ -715,7 +715,9 @@ static std::vector<std::string> game_environment(const game_options &options,
 // Starts the binary in the game folder, its output going to files.
 void game::start(const game_options &options)
 {
-    spawn_request r = command({ODGADNIJ_BINARY});
+    std::vector<std::string> argv{ODGADNIJ_BINARY};
+    argv.insert(argv.end(), options.args.begin(), options.args.end());
+    spawn_request r = command(argv);
     r.env = game_environment(options, server_, root_ + "/bin");
     r.cwd = folder_;
     r.out_path = root_ + "/stdout.txt";
@@ -964,6 +966,15 @@ bool game::mouse_up(int button)
 bool game::close_button() { return window_ && server_->send_close(window_); }
 
 // The window's pixels (the 800 by 400 top left of the screen before it is found).
+// Reads the window's place and size again, after it changed.
+bool game::refresh_geometry()
+{
+    const auto g = window_ ? server_->geometry(window_) : std::nullopt;
+    if (g)
+        geometry_ = *g;
+    return g.has_value();
+}
+
 screenshot game::shot()
 {
     const window_geometry g = window_ ? geometry_ : window_geometry{0, 0, 800, 400};

@@ -111,7 +111,9 @@ struct exit_result {
 class x_server
 {
 public:
-    x_server(); // throws std::runtime_error when the server does not come up
+    // screen: Xvfb's "WIDTHxHEIGHTxDEPTH"; throws std::runtime_error when the
+    // server does not come up.
+    explicit x_server(const std::string &screen = "1024x768x24");
     ~x_server();
     x_server(const x_server &) = delete;
     x_server &operator=(const x_server &) = delete;
@@ -166,6 +168,7 @@ struct game_options {
     std::string display;
     std::vector<std::string> extra_env; // "NAME=value", or "NAME" to unset it
     int xmessage_status = 101;          // what the fake xmessage returns (101: OK)
+    std::vector<std::string> args;      // the game's command-line arguments
 };
 
 // Options with these data files and everything else as by default.
@@ -188,6 +191,7 @@ public:
     bool wait_for_window(millis timeout = 5s);
     x_window window() const { return window_; }
     window_geometry geometry() const { return geometry_; }
+    bool refresh_geometry(); // reads the window's place and size again
     bool wait_for_intro(millis timeout = 8s); // window found, intro drawn
     bool wait_for_board(millis timeout = 5s); // the board after the intro
     bool leave_intro(millis timeout = 5s);    // intro, a key, then the board

@@ -1,0 +1,268 @@
+// Comfort at home and in class: the enlarged window and F11, quick taps of
+// space and Escape, the word list named on the command line, and the
+// command line's own answers.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "harness.h"
+#include "play.h"
+
+using namespace e2e;
+
+namespace
+{
+
+// A screen large enough for the window at scale 2 (1600x800), with room.
+x_server &big_server()
+{
+    static x_server server("2400x1400x24");
+    return server;
+}
+
+// The picture at scale 1 from a grab of a window at scale n: the pixel at
+// the top-left of each n by n block.
+screenshot picture_of(const screenshot &s, int n)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < s.height() / n; y++)
+        for (int x = 0; x < s.width() / n; x++)
+            pixels.push_back(s.pixel(n * x, n * y));
+    return screenshot(s.width() / n, s.height() / n, pixels);
+}
+
+// Does any pixel of the area differ between the two grabs?
+bool area_changed(const screenshot &a, const screenshot &b, const rect &r)
+{
+    for (int y = r.y1; y <= r.y2; y++)
+        for (int x = r.x1; x <= r.x2; x++)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return true;
+    return false;
+}
+
+game_options with_args(std::vector<std::string> args)
+{
+    game_options o;
+    o.args = std::move(args);
+    return o;
+}
+
+// A key pressed for 30 ms, as a child taps it, timed inside one xdotool run.
+bool tap(const x_server &server, const std::string &keysym)
+{
+    return server.xdotool({"keydown", keysym, "sleep", "0.03", "keyup", keysym});
+}
+
+// ---------------------------------------------------------------------------
+// The enlarged window.
+// ---------------------------------------------------------------------------
+
+TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
+{
+    screenshot plain;
+    {
+        game g(&big_server(), with_args({"--scale", "1"}));
+        ASSERT_TRUE(g.wait_for_intro());
+        ASSERT_EQ(g.geometry().width, 800);
+        plain = g.shot();
+        g.hold_key("Escape", 300ms);
+    }
+    game g(&big_server(), with_args({"--scale", "2"}));
+    ASSERT_TRUE(g.wait_for_window());
+    ASSERT_EQ(g.geometry().width, 1600);
+    ASSERT_EQ(g.geometry().height, 800);
+    ASSERT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return shows_intro(picture_of(s, 2)); }, 5s));
+    const screenshot big = g.shot();
+    int differing = 0;
+    for (int y = 0; y < 400; y++)
+        for (int x = 0; x < 800; x++)
+            for (int d = 0; d < 4; d++)
+                differing += big.pixel(2 * x + d % 2, 2 * y + d / 2) != plain.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels of the enlarged intro that are not their picture's";
+
+    // The right arrow, clicked where it stands in the enlarged window.
+    ASSERT_TRUE(g.mouse_move(2 * 556 + 1, 2 * 300 + 1));
+    ASSERT_TRUE(g.click_for(150ms));
+    EXPECT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) {
+            return area_changed(picture_of(big, 2), picture_of(s, 2), {519, 289, 551, 312});
+        },
+        3s))
+        << "the number did not change";
+}
+
+TEST(BigScreen, F11DuringARoundEnlargesTheWindowAndTheRoundGoesOnToAWin)
+{
+    game g(&big_server(), with_args({"--scale", "1"}));
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(g.mouse_move(400, 200)); // keys go where the pointer is
+    ASSERT_TRUE(start_round(g));
+    ASSERT_TRUE(g.type("sz"));
+    ASSERT_TRUE(g.key("F11"));
+    ASSERT_TRUE(wait_until([&] { return g.refresh_geometry() && g.geometry().width == 1600; }, 3s))
+        << "the window did not grow";
+    EXPECT_EQ(g.geometry().height, 800);
+    ASSERT_TRUE(g.mouse_move(800, 400));
+    const auto enlarged = [](const std::function<bool(const screenshot &)> &seen) {
+        return [seen](const screenshot &s) { return seen(picture_of(s, 2)); };
+    };
+    EXPECT_TRUE(g.wait_for_screen(enlarged(shows_round_in_play), 3s)) << "the round is gone";
+    ASSERT_TRUE(g.type("coł"));
+    EXPECT_TRUE(g.wait_for_screen(enlarged(shows_win), 5s)) << "no win after the switch";
+
+    ASSERT_TRUE(g.key("F11"));
+    ASSERT_TRUE(wait_until([&] { return g.refresh_geometry() && g.geometry().width == 800; }, 3s))
+        << "the window did not come back to 800x400";
+    ASSERT_TRUE(g.mouse_move(400, 200));
+    EXPECT_TRUE(g.wait_for_screen(shows_win, 3s));
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+// ---------------------------------------------------------------------------
+// Quick taps.
+// ---------------------------------------------------------------------------
+
+TEST(QuickTaps, ThirtyMillisecondTapsOfSpaceAlwaysStartARound)
+{
+    game g(&shared_server());
+    ASSERT_TRUE(g.leave_intro());
+    for (int i = 0; i < 8; i++) {
+        SCOPED_TRACE("tap " + std::to_string(i + 1));
+        ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
+        // Taps at different moments of the board's 100 ms wait.
+        std::this_thread::sleep_for(millis(13 * i));
+        ASSERT_TRUE(tap(shared_server(), "space"));
+        ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, 3s)) << "the tap started no round";
+        ASSERT_TRUE(g.type(HIDDEN_LETTERS));
+        ASSERT_TRUE(g.wait_for_screen(shows_win, 5s));
+    }
+}
+
+TEST(QuickTaps, AThirtyMillisecondTapOfEscapeEndsTheGame)
+{
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE("game " + std::to_string(i + 1));
+        game g(&shared_server());
+        ASSERT_TRUE(g.leave_intro());
+        ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
+        std::this_thread::sleep_for(millis(29 * i));
+        ASSERT_TRUE(tap(shared_server(), "Escape"));
+        EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The command line.
+// ---------------------------------------------------------------------------
+
+struct command_case {
+    const char *name;
+    std::vector<std::string> args;
+    int status;
+    const char *out; // a part of standard output ("" : nothing)
+    const char *err; // a part of standard error ("" : nothing)
+};
+
+class CommandLine : public testing::TestWithParam<command_case>
+{
+};
+
+// The answers come before any window: the game runs here without a display,
+// where opening a window would end in another message and status 1.
+TEST_P(CommandLine, AnswersAndExitsBeforeAnyWindow)
+{
+    const command_case &c = GetParam();
+    game_options options = with_args(c.args);
+    options.display = "-";
+    game g(nullptr, options);
+    EXPECT_EQ(g.wait_exit(5s).describe(), "exit " + std::to_string(c.status));
+    const std::string out = g.stdout_text(), err = g.stderr_text();
+    if (*c.out)
+        EXPECT_NE(out.find(c.out), std::string::npos) << out;
+    else
+        EXPECT_EQ(out, "");
+    if (*c.err) {
+        EXPECT_NE(err.find(c.err), std::string::npos) << err;
+        EXPECT_NE(err.find("Użycie: odgadnij"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << "a reason and the usage line";
+    } else {
+        EXPECT_EQ(err, "");
+    }
+    EXPECT_TRUE(g.xmessage_calls().empty());
+}
+
+const command_case COMMAND_CASES[] = {
+    {"Help", {"--help"}, 0, "--words PLIK", ""},
+    {"ShortHelp", {"-h"}, 0, "F11", ""},
+    {"Version", {"--version"}, 0, "odgadnij ", ""},
+    {"UnknownOption", {"--fullscreen"}, 2, "", "nieznana opcja: --fullscreen"},
+    {"StrayArgument", {"wyrazy.txt"}, 2, "", "niepotrzebny argument"},
+    {"TimeNotANumber", {"--time", "dużo"}, 2, "", "--time"},
+    {"ScaleTooLarge", {"--scale", "5"}, 2, "", "--scale"},
+    {"ScaleMissing", {"--scale"}, 2, "", "--scale: brak"},
+    {"WordsMissing", {"-w"}, 2, "", "--words: brak"},
+};
+
+std::string command_name(const testing::TestParamInfo<command_case> &info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CommandLine, testing::ValuesIn(COMMAND_CASES), command_name);
+
+// A scratch folder outside the game's own.
+struct elsewhere {
+    std::string path;
+    elsewhere()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "odgadnij-lists-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : "";
+    }
+    ~elsewhere()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+TEST(WordsOption, AListOutsideTheWorkingFolderIsPlayed)
+{
+    elsewhere dir;
+    ASSERT_FALSE(dir.path.empty());
+    const std::string list = dir.path + "/moje słowa.txt";
+    std::ofstream(list) << "pszczoła\n";
+    // No wyrazy.txt where the game runs: only the named list can give words.
+    game_options options = with_files(no_file());
+    options.args = {"--words", list, "--time", "45"};
+    game g(&shared_server(), options);
+    ASSERT_TRUE(g.wait_for_intro());
+    ASSERT_TRUE(g.leave_intro());
+    EXPECT_TRUE(win_round(g)) << "the named list's word was not played";
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+TEST(WordsOption, TheMessageNamesTheListThatCannotBeRead)
+{
+    game_options options = with_files(text("pszczoła\n"));
+    options.args = {"--words", "/nie/ma/takiego.txt"};
+    game g(&shared_server(), options);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 1");
+    const auto calls = g.xmessage_calls();
+    ASSERT_EQ(calls.size(), 1u);
+    std::string shown;
+    for (const std::string &a : calls[0])
+        shown += a + " ";
+    EXPECT_NE(shown.find("Nie moge otworzyc pliku /nie/ma/takiego.txt"), std::string::npos)
+        << shown;
+}
+
+} // namespace
