@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "allegro_env.h"
+#include "words.h"
 
 // The colour of a pixel of the back buffer as 0xRRGGBB.
 inline int pixel(int x, int y) { return getpixel(back_buffer, x, y) & 0xFFFFFF; }
@@ -55,3 +56,15 @@ protected:
         draw_board();
     }
 };
+
+// A round of this word in play, as start_round leaves it.
+inline round_state start_test_round(const char *word)
+{
+    target_word = word;
+    shown_word = make_shown_word(target_word, wide_letter_count);
+    word_number = 1;
+    revealed_count = 0;
+    round_state round;
+    round.round_active = true;
+    return round;
+}

@@ -8,18 +8,6 @@
 #include "round_timer.h"
 #include "words.h"
 
-// A round of this word in play, as start_round leaves it.
-static round_state start_test_round(const char *word)
-{
-    target_word = word;
-    shown_word = make_shown_word(target_word, wide_letter_count);
-    word_number = 1;
-    revealed_count = 0;
-    round_state round;
-    round.round_active = true;
-    return round;
-}
-
 // Type one key and run the letter steps of one pass of the main loop.
 static void press(round_state &round, int code)
 {

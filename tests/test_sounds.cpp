@@ -13,18 +13,6 @@
 static std::vector<asset_entry> heard;
 static void listen(asset_entry sample) { heard.push_back(sample); }
 
-// A round of this word in play, as start_round leaves it.
-static round_state round_of(const char *word)
-{
-    target_word = word;
-    shown_word = make_shown_word(target_word, wide_letter_count);
-    word_number = 1;
-    revealed_count = 0;
-    round_state round;
-    round.round_active = true;
-    return round;
-}
-
 // Type one key and run the steps of one pass that may sound.
 static void pass_with_key(round_state &round, int code)
 {
@@ -105,7 +93,7 @@ TEST_F(SoundTest, EachEventPlaysItsOwnSampleAndNoOther)
     };
     for (const sound_case &c : cases) {
         SetUp();
-        round_state round = round_of(c.word);
+        round_state round = start_test_round(c.word);
         c.before(round);
         heard.clear();
         set_sample_listener(listen);
