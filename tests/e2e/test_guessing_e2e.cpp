@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -141,9 +142,8 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
 // Ten stars: the rating, the replay prompt and the answer.
 // ---------------------------------------------------------------------------
 
-// Where the rating line's dark green stands alone: the word area below the
-// upper end picture.
-constexpr rect RATING_LINE{100, 138, 699, 152};
+// The rows of the word area from the rating line's top down.
+constexpr rect RATING_LINE{100, 128, 699, 152};
 
 // Wins rounds until the tenth star, each star checked in its slot, then
 // waits for the replay prompt; "GRATULACJE" must stay two seconds first.
@@ -229,6 +229,51 @@ std::string game_end_name(const ::testing::TestParamInfo<game_end_case> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Guessing, GameEnd, ::testing::ValuesIn(GAME_END_CASES), game_end_name);
+
+// ---------------------------------------------------------------------------
+// The draw is seeded from the clock.
+// ---------------------------------------------------------------------------
+
+// Five hundred playable words of five letters, each with a first and last
+// letter of its own: "aotea", "botea", ... "zotea", "aoteb", ...
+std::vector<std::string> five_hundred_words()
+{
+    std::vector<std::string> words;
+    for (int i = 0; i < 500; i++)
+        words.push_back(std::string(1, static_cast<char>('a' + i % 26)) + "ote" +
+                        static_cast<char>('a' + i / 26));
+    return words;
+}
+
+TEST(RandomDraw, GamesStartedInDifferentSecondsDrawDifferentWords)
+{
+    const std::vector<std::string> words = five_hundred_words();
+    std::string list;
+    for (const std::string &w : words)
+        list += w + "\n";
+    std::vector<int> drawn;
+    std::time_t started_by = 0;
+    for (int run = 1; run <= 3; run++) {
+        SCOPED_TRACE("game " + std::to_string(run));
+        // Each game starts in a later second than the one before had started.
+        ASSERT_TRUE(wait_until([&] { return std::time(nullptr) > started_by; }, 3s));
+        game g(&shared_server(), with_files(text(list)));
+        ASSERT_TRUE(g.wait_for_intro()); // start-up is over
+        started_by = std::time(nullptr);
+        ASSERT_TRUE(g.leave_intro());
+        ASSERT_TRUE(start_round(g));
+        const screenshot s = g.last_shot();
+        const auto number = word_number(s, static_cast<int>(words.size()));
+        ASSERT_TRUE(number) << "no word number from 1 to 500 at (100,40)";
+        const std::string &word = words[static_cast<std::size_t>(*number - 1)];
+        EXPECT_TRUE(shows_word(s, word.substr(0, 1) + "___" + word.substr(4)))
+            << "not the word of number " << *number << ", " << word;
+        drawn.push_back(*number);
+    }
+    // Three draws of one among five hundred agree by chance once in 250000.
+    EXPECT_FALSE(drawn[0] == drawn[1] && drawn[1] == drawn[2])
+        << "three games drew word " << drawn[0] << " first: the draw does not follow the clock";
+}
 
 // ---------------------------------------------------------------------------
 // A Polish keyboard: letters typed with AltGr.
