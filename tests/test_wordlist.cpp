@@ -394,10 +394,12 @@ TEST_F(WordFileTest, DrawsEveryPlayableWordByItsOwnNumberAndNoOther)
         times[d.number]++;
     }
     // Each of the four comes up about a quarter of the time, the first and
-    // the last no more often than the others.
+    // the last no more often than the others: 200 each, give or take two
+    // standard deviations of a fair draw (12).  The seed gives 198, 204, 218
+    // and 180.
     EXPECT_EQ(times.size(), 4u);
     for (int number : {1, 4, 6, 8})
-        EXPECT_NEAR(times[number], draws / 4, draws / 10) << "word " << number;
+        EXPECT_NEAR(times[number], draws / 4, 25) << "word " << number;
 }
 
 TEST_F(WordFileTest, FewPlayableWordsAmongManyAreStillDrawnUniformly)
@@ -420,8 +422,10 @@ TEST_F(WordFileTest, FewPlayableWordsAmongManyAreStillDrawnUniformly)
         EXPECT_EQ(word, playable.at(d.number));
         times[d.number]++;
     }
+    // 30 each, give or take two standard deviations of a fair draw (4.5);
+    // the seed gives 27, 34 and 29.
     for (const auto &p : playable)
-        EXPECT_NEAR(times[p.first], draws / 3, draws / 6) << p.second;
+        EXPECT_NEAR(times[p.first], draws / 3, 9) << p.second;
 }
 
 TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
@@ -464,6 +468,20 @@ TEST_F(WordFileTest, StartUpCheckFindsWhetherARoundCanEverStart)
     EXPECT_EQ(check_word_list(dir.path.c_str()), LIST_UNREADABLE) << "a directory";
 }
 
+// A pattern for the whole of a death test's stderr: the game's line with
+// this message and nothing more, so that a sanitizer's report after it (a
+// leak found at exit also ends the process with status 1) fails the test.
+static std::string only_the_line(const std::string &message)
+{
+    std::string pattern = "^odgadnij: ";
+    for (char c : message) {
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "\n$";
+}
+
 struct lost_list_case {
     const char *name;
     const char *bytes; // nullptr: the list is gone
@@ -488,7 +506,8 @@ TEST_F(WordFileTest, DrawEndsTheGameWhenTheListCanNoLongerGiveAWord)
             put(c.bytes);
         word_count = c.count;
         // The alarm turns a hang into a failure.
-        EXPECT_EXIT((alarm(20), draw_word()), testing::ExitedWithCode(1), c.message) << c.name;
+        EXPECT_EXIT((alarm(20), draw_word()), testing::ExitedWithCode(1), only_the_line(c.message))
+            << c.name;
     }
 }
 
