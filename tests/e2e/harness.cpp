@@ -8,6 +8,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -499,6 +500,12 @@ x_server::x_server()
     close(fds[0]);
     name_ = ":" + number;
     display_ = number.empty() ? nullptr : XOpenDisplay(name_.c_str());
+    int fixes_event = 0, fixes_error = 0, fixes_major = 4, fixes_minor = 0;
+    if (display_ && (!XFixesQueryExtension(display_, &fixes_event, &fixes_error) ||
+                     !XFixesQueryVersion(display_, &fixes_major, &fixes_minor))) {
+        stop();
+        throw std::runtime_error("Xvfb has no XFIXES extension");
+    }
     if (display_) {
         fcntl(ConnectionNumber(display_), F_SETFD, FD_CLOEXEC);
         map_polish_letters(display_);
@@ -630,6 +637,20 @@ std::optional<point> x_server::pointer() const
                        &buttons))
         return std::nullopt;
     return point{x, y};
+}
+
+// Does the pointer show as a visible cursor?  Allegro's window has a blank
+// cursor until the game shows its pointer.
+bool x_server::cursor_visible() const
+{
+    XFixesCursorImage *cursor = XFixesGetCursorImage(display_);
+    if (!cursor)
+        return false;
+    const int n = cursor->width * cursor->height;
+    const bool visible = std::any_of(cursor->pixels, cursor->pixels + n,
+                                     [](unsigned long argb) { return argb >> 24; });
+    XFree(cursor);
+    return visible;
 }
 
 // The WM_DELETE_WINDOW client message, as a window manager's close button sends.
@@ -1012,6 +1033,15 @@ bool game::wait_for_pointer(point where, millis timeout)
             return p && p->x == where.x && p->y == where.y;
         },
         timeout, 5ms);
+}
+
+// Waits until the pointer is at a point of the window and shows there.
+bool game::wait_for_shown_pointer(point where, millis timeout)
+{
+    const auto deadline = steady::now() + timeout;
+    return wait_for_pointer(where, timeout) &&
+           wait_until([&] { return server_->cursor_visible(); },
+                      std::chrono::duration_cast<millis>(deadline - steady::now()), 5ms);
 }
 
 // The window's pixels (the 800 by 400 top left of the screen before it is found).

@@ -137,8 +137,10 @@ public:
     std::optional<x_window> find_window(const std::string &wm_class) const;
     std::optional<window_geometry> geometry(x_window w) const;
 
-    // Where the pointer is on the screen.
+    // Where the pointer is on the screen, and whether it shows there as a
+    // visible cursor (the cursor of the window under it).
     std::optional<point> pointer() const;
+    bool cursor_visible() const;
 
     // Sends w the WM_DELETE_WINDOW client message, as a window manager's close
     // button does.
@@ -224,10 +226,12 @@ public:
     bool mouse_up(int button = 1);
     bool close_button(); // the WM_DELETE_WINDOW client message
 
-    // Where the pointer is, in the window's coordinates, and waiting for it
-    // to be at a point (where the game puts it, say).
+    // Where the pointer is, in the window's coordinates; waiting for it to
+    // be at a point, and for it to be at a point and shown there (the game
+    // puts the pointer in its place and then shows it).
     std::optional<point> pointer() const;
     bool wait_for_pointer(point where, millis timeout);
+    bool wait_for_shown_pointer(point where, millis timeout);
 
     // Looking at the window: coordinates are the window's own.
     screenshot shot();

@@ -43,9 +43,12 @@ std::string describe(const std::optional<rect> &r)
 }
 
 // Waits for the intro and then for its setting loop: the game puts the
-// pointer at (550,320) when it shows it, just before the loop, and a pointer
-// moved before that would be put back.
-bool intro_ready(game &g) { return g.wait_for_intro() && g.wait_for_pointer(POINTER_START, 5s); }
+// pointer at (550,320) and shows it right before the loop, whose clicks would
+// be lost before that.
+bool intro_ready(game &g)
+{
+    return g.wait_for_intro() && g.wait_for_shown_pointer(POINTER_START, 5s);
+}
 
 // ---------------------------------------------------------------------------
 // The intro's picture.

@@ -30,9 +30,9 @@ TEST(DocsScreenshots, IntroRoundLostRoundAndTheEndOfAGame)
 
     game g(&shared_server());
     ASSERT_TRUE(g.wait_for_intro());
-    // The game puts the pointer on the intro once it shows it; then it can
-    // be moved out of the picture.
-    ASSERT_TRUE(g.wait_for_pointer(POINTER_START, 5s));
+    // The game puts the pointer on the intro and shows it; then it can be
+    // moved out of the picture.
+    ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, 5s));
     ASSERT_TRUE(g.mouse_move(700, 380));
     ASSERT_TRUE(g.wait_for_pointer({700, 380}, 2s));
     keep(g, folder, "intro");
