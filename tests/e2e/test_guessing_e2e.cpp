@@ -46,7 +46,18 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
     EXPECT_TRUE(text_shown(started, WORD_AREA, dark_green, {{WORD_AT_START, SHOWN_WORD}}));
     EXPECT_TRUE(shows_word_number(started, 1)) << "no word number 1 at (100,40)";
     EXPECT_TRUE(shows_round_counter(started, 1)) << "no round counter 1 at (600,264)";
-    EXPECT_TRUE(started.all(LETTER_BOX, grey)) << "a letter before any key";
+    // Every panel of the board in its place, with nothing in it but its texts.
+    EXPECT_EQ(started.count_other(TOP_BAND, {grey, dark_grey}), 0) << "top band";
+    EXPECT_EQ(started.count_other(WORD_AREA, {grey, dark_green}), 0) << "word area";
+    EXPECT_TRUE(started.all(LETTER_BOX, grey)) << "letter box";
+    EXPECT_TRUE(started.all(MESSAGE_BOX, black)) << "message box";
+    EXPECT_TRUE(started.all(STAR_ROW, black)) << "star row";
+    EXPECT_TRUE(started.all(GALLOWS_AREA, black)) << "gallows area";
+    EXPECT_TRUE(started.all({TIME_BAR.x1, TIME_BAR.y1, 600, TIME_BAR.y2}, red)) << "time bar";
+    EXPECT_TRUE(
+        started.all({TIME_BAR_NEVER_RED_X, TIME_BAR.y1, TIME_BAR_NEVER_RED_X, TIME_BAR.y2}, black));
+    EXPECT_EQ(started.pixel(GREEN_LAMP.x, GREEN_LAMP.y), dark_green);
+    EXPECT_EQ(started.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
 
     // "z" stands in two hidden places.
     ASSERT_TRUE(g.type("z"));
@@ -160,6 +171,15 @@ void win_ten_rounds_to_the_prompt(game &g)
     const screenshot s = g.last_shot();
     for (int star = 0; star < 10; star++)
         EXPECT_TRUE(has_star(s, star)) << "slot " << star;
+    // The end pictures: the left one over the gallows area, the upper one in
+    // the word area above the rating, nothing of it outside its place.
+    EXPECT_GT(s.count_other(END_PICTURE_LEFT, {black}), 5000) << "no left end picture";
+    const rect above_rating{WORD_AREA_INNER.x1, WORD_AREA_INNER.y1, WORD_AREA_INNER.x2, 127};
+    const auto upper = s.bounds_where(above_rating, [](std::uint32_t c) { return c != grey; });
+    ASSERT_TRUE(upper) << "no upper end picture";
+    EXPECT_GE(upper->x1, END_PICTURE_UPPER.x1);
+    EXPECT_GE(upper->y1, END_PICTURE_UPPER.y1);
+    EXPECT_LE(upper->x2, END_PICTURE_UPPER.x2);
 }
 
 struct game_end_case {
