@@ -13,8 +13,10 @@ namespace e2e
 namespace
 {
 
-// The pack's two fonts, loaded once, and Allegro's own.
+// The pack's two fonts, loaded once with their pack, which lives as long
+// as the tests do.
 struct game_fonts {
+    DATAFILE *pack = nullptr;
     FONT *game = nullptr;
     FONT *large = nullptr;
     std::string error;
@@ -43,13 +45,13 @@ const game_fonts &fonts()
         }
         set_color_depth(24);
         const std::string path = source_path("data/elementy.dat");
-        DATAFILE *pack = load_datafile(path.c_str());
-        if (!pack) {
+        f.pack = load_datafile(path.c_str());
+        if (!f.pack) {
             f.error = "cannot load " + path;
             return f;
         }
-        f.game = font_object(pack, 8);
-        f.large = font_object(pack, 9);
+        f.game = font_object(f.pack, 8);
+        f.large = font_object(f.pack, 9);
         if (!f.game || !f.large)
             f.error = path + " holds no fonts at objects 8 and 9";
         return f;
