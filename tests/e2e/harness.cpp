@@ -1140,7 +1140,7 @@ bool shows_board(const screenshot &s)
 bool shows_farewell_text(const screenshot &s)
 {
     const rect around{250, 170, 550, 230};
-    return shows_text(s, around, dark_grey, {{"...pa, pa", FAREWELL}}) &&
+    return shows_text(s, around, dark_grey, {{"...pa, pa", layout::FAREWELL}}) &&
            s.count_other(around, {dark_grey, dark_green}) == 0;
 }
 

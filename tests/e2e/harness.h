@@ -45,7 +45,6 @@ using steady = std::chrono::steady_clock;
 // a point, in the window's coordinates: see screen_places.h.
 using layout::point;
 using layout::rect;
-using namespace layout;
 
 // Where a window stands on the screen and how big it is.
 struct window_geometry {

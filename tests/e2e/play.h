@@ -12,6 +12,9 @@
 namespace e2e
 {
 
+// The places of screen_places.h, as the tests name them.
+using namespace layout;
+
 // The board's texts.
 constexpr char SPACE_TO_START_TEXT[] = "SPACJA TO START";
 constexpr char ROUND_PROMPT_TEXT[] = "Odgadnij to hasło";
