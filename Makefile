@@ -26,20 +26,20 @@ run: build
 test: deps-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -L unit -j$(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -L e2e
-	cd $(BUILD) && ctest --output-on-failure -L install
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L e2e
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L install
 	$(MAKE) test-asan
 	cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j$(JOBS)
-	cd build-fuzz && ctest --output-on-failure -L fuzz
+	cd build-fuzz && ctest --output-on-failure --no-tests=error -L fuzz
 
 # The unit, drawing and end-to-end tests again, under AddressSanitizer and UBSan.
 test-asan:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
-	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j$(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -L e2e
+	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L e2e
 
 # Installs the game under $(PREFIX) (staged under $(DESTDIR) when given):
 # the launcher $(PREFIX)/bin/odgadnij, its data in $(PREFIX)/share/odgadnij,
@@ -65,9 +65,8 @@ bench: build
 # The README's screenshots, taken from the real game under Xvfb.
 screenshots: deps-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_e2e
-	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/odgadnij_e2e \
-	    --gtest_filter='DocsScreenshots.*'
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_screenshots
+	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/odgadnij_screenshots
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

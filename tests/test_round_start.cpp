@@ -33,6 +33,20 @@ TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
     }
 }
 
+// A pattern for the whole of a death test's stderr: the game's line with
+// this message and nothing more, so that a sanitizer's report after it (a
+// leak found at exit also ends the process with status 1) fails the test.
+static std::string only_the_line(const std::string &message)
+{
+    std::string pattern = "^odgadnij: ";
+    for (char c : message) {
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "\n$";
+}
+
 struct lost_list_case {
     const char *name;
     const char *bytes; // nullptr: the list is gone
@@ -57,7 +71,8 @@ TEST_F(WordFileTest, DrawEndsTheGameWhenTheListCanNoLongerGiveAWord)
             put(c.bytes);
         word_count = c.count;
         // The alarm turns a hang into a failure.
-        EXPECT_EXIT((alarm(20), draw_word()), testing::ExitedWithCode(1), c.message) << c.name;
+        EXPECT_EXIT((alarm(20), draw_word()), testing::ExitedWithCode(1), only_the_line(c.message))
+            << c.name;
     }
 }
 

@@ -6,7 +6,7 @@ set -euo pipefail
 run_packages=(cmake make g++ pkg-config liballegro4-dev libfreetype-dev zlib1g-dev
               fonts-dejavu-core libgtest-dev)
 test_packages=(desktop-file-utils groff-base xvfb xauth xfonts-base xdotool x11-xserver-utils x11-xkb-utils
-               x11-utils imagemagick libx11-dev wpolish clang libclang-rt-14-dev)
+               x11-utils imagemagick libx11-dev libxfixes-dev wpolish clang libclang-rt-14-dev)
 
 wanted=("${run_packages[@]}")
 [ "${1:-run}" = test ] && wanted+=("${test_packages[@]}")

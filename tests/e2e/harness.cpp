@@ -4,8 +4,11 @@
 // gtest before Xlib, whose macros (None, Bool) would break gtest's headers.
 #include <gtest/gtest.h>
 
+#include "text_ink.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -36,7 +39,6 @@ namespace e2e
 static const bool utf8_locale = setenv("LC_ALL", "C.UTF-8", 1) == 0;
 
 namespace fs = std::filesystem;
-using steady = std::chrono::steady_clock;
 
 // ---------------------------------------------------------------------------
 // Small helpers: files, folders, environments.
@@ -262,6 +264,12 @@ bool wait_until(const std::function<bool()> &predicate, millis timeout, millis p
     }
 }
 
+// Milliseconds since a moment.
+long long millis_since(steady::time_point since)
+{
+    return std::chrono::duration_cast<millis>(steady::now() - since).count();
+}
+
 // utime + stime of a process in seconds, from /proc; -1 when it is gone.
 double process_cpu_seconds(pid_t pid)
 {
@@ -376,6 +384,18 @@ double screenshot::share(const rect &r, std::uint32_t color) const
     return count(r, color) / area;
 }
 
+// Do two grabs show the same pixels in r?
+bool same_pixels(const screenshot &a, const screenshot &b, const rect &r)
+{
+    for (int y = r.y1; y <= r.y2; y++) {
+        for (int x = r.x1; x <= r.x2; x++) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
 // Writes the grab as a binary PPM.
 static bool write_ppm(const std::string &path, const screenshot &s)
 {
@@ -470,8 +490,8 @@ x_server::x_server(const std::string &screen)
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
-    spawn_request r = command({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                               screen, "-noreset", "-nolisten", "tcp"});
+    spawn_request r = command({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
+                               "-noreset", "-nolisten", "tcp"});
     r.err_path = log_dir_ + "/xvfb.log";
     r.keep_fd = fds[1];
     pid_ = spawn(r);
@@ -480,6 +500,12 @@ x_server::x_server(const std::string &screen)
     close(fds[0]);
     name_ = ":" + number;
     display_ = number.empty() ? nullptr : XOpenDisplay(name_.c_str());
+    int fixes_event = 0, fixes_error = 0, fixes_major = 4, fixes_minor = 0;
+    if (display_ && (!XFixesQueryExtension(display_, &fixes_event, &fixes_error) ||
+                     !XFixesQueryVersion(display_, &fixes_major, &fixes_minor))) {
+        stop();
+        throw std::runtime_error("Xvfb has no XFIXES extension");
+    }
     if (display_) {
         fcntl(ConnectionNumber(display_), F_SETFD, FD_CLOEXEC);
         map_polish_letters(display_);
@@ -599,6 +625,32 @@ std::optional<window_geometry> x_server::geometry(Window w) const
     g.width = a.width;
     g.height = a.height;
     return g;
+}
+
+// Where the pointer is on the screen.
+std::optional<point> x_server::pointer() const
+{
+    Window root = 0, child = 0;
+    int x = 0, y = 0, in_x = 0, in_y = 0;
+    unsigned int buttons = 0;
+    if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &in_x, &in_y,
+                       &buttons))
+        return std::nullopt;
+    return point{x, y};
+}
+
+// Does the pointer show as a visible cursor?  Allegro's window has a blank
+// cursor until the game shows its pointer.
+bool x_server::cursor_visible() const
+{
+    XFixesCursorImage *cursor = XFixesGetCursorImage(display_);
+    if (!cursor)
+        return false;
+    const int n = cursor->width * cursor->height;
+    const bool visible = std::any_of(cursor->pixels, cursor->pixels + n,
+                                     [](unsigned long argb) { return argb >> 24; });
+    XFree(cursor);
+    return visible;
 }
 
 // The WM_DELETE_WINDOW client message, as a window manager's close button sends.
@@ -965,6 +1017,35 @@ bool game::mouse_up(int button)
 // The window's close button.
 bool game::close_button() { return window_ && server_->send_close(window_); }
 
+// Where the pointer is, in the window's coordinates.
+std::optional<point> game::pointer() const
+{
+    const auto p = server_->pointer();
+    if (!p)
+        return std::nullopt;
+    return point{p->x - geometry_.x, p->y - geometry_.y};
+}
+
+// Waits until the pointer is at a point of the window.
+bool game::wait_for_pointer(point where, millis timeout)
+{
+    return wait_until(
+        [&] {
+            const auto p = pointer();
+            return p && p->x == where.x && p->y == where.y;
+        },
+        timeout, 5ms);
+}
+
+// Waits until the pointer is at a point of the window and shows there.
+bool game::wait_for_shown_pointer(point where, millis timeout)
+{
+    const auto deadline = steady::now() + timeout;
+    return wait_for_pointer(where, timeout) &&
+           wait_until([&] { return server_->cursor_visible(); },
+                      std::chrono::duration_cast<millis>(deadline - steady::now()), 5ms);
+}
+
 // The window's pixels (the 800 by 400 top left of the screen before it is found).
 // Reads the window's place and size again, after it changed.
 bool game::refresh_geometry()
@@ -988,6 +1069,65 @@ std::string game::save_shot(const std::string &name)
     return last_shot_.save(shot_dir() + "/" + name);
 }
 
+// The share of one core the game uses over a stretch of time.
+std::optional<double> cpu_share_over(game &g, millis stretch)
+{
+    const double before = g.running() ? g.cpu_seconds() : -1;
+    std::this_thread::sleep_for(stretch);
+    const double after = g.running() ? g.cpu_seconds() : -1;
+    if (before < 0 || after < 0)
+        return std::nullopt;
+    return (after - before) / std::chrono::duration<double>(stretch).count();
+}
+
+// What a Polish letter outside Latin-1 becomes in the message box: the
+// plain letter, or 0 for any other character.
+static char plain_letter(int code)
+{
+    static const std::pair<int, char> folds[] = {
+        {0x105, 'a'}, {0x107, 'c'}, {0x119, 'e'}, {0x142, 'l'}, {0x144, 'n'}, {0x15B, 's'},
+        {0x17A, 'z'}, {0x17C, 'z'}, {0x104, 'A'}, {0x106, 'C'}, {0x118, 'E'}, {0x141, 'L'},
+        {0x143, 'N'}, {0x15A, 'S'}, {0x179, 'Z'}, {0x17B, 'Z'},
+    };
+    for (const auto &f : folds)
+        if (f.first == code)
+            return f.second;
+    return 0;
+}
+
+// The text as the message box gets it: one byte a character, Latin-1 where
+// the character has a Latin-1 code, Polish letters without their marks, and
+// "^" (the library's stand-in) for anything else.
+static std::string as_xmessage_shows(const std::string &utf8)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < utf8.size(); i++) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c >= 0xC0 && i + 1 < utf8.size()) {
+            const int code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+            const char plain = plain_letter(code);
+            bytes += code < 0x100 ? static_cast<char>(code) : plain ? plain : '^';
+        }
+    }
+    return bytes;
+}
+
+// The game ended with status 1 and told the player why, on stderr and in one
+// message box.
+void expect_failure_reported(game &g, const std::string &message, millis timeout)
+{
+    const exit_result r = g.wait_exit(timeout);
+    EXPECT_EQ(r.describe(), "exit 1");
+    const std::string err = g.stderr_text();
+    EXPECT_NE(err.find("odgadnij: " + message + "\n"), std::string::npos) << err;
+    const auto calls = g.xmessage_calls();
+    ASSERT_EQ(calls.size(), 1u) << "xmessage should be called once";
+    ASSERT_FALSE(calls[0].empty());
+    EXPECT_EQ(calls[0].back(), as_xmessage_shows(message + "\n"));
+}
+
 // ---------------------------------------------------------------------------
 // What the window shows.
 // ---------------------------------------------------------------------------
@@ -1006,11 +1146,13 @@ bool shows_board(const screenshot &s)
            s.pixel(116, 177) == black && s.pixel(283, 333) == black;
 }
 
-// "...pa, pa" in dark grey on dark green round (400,190).
+// "...pa, pa" in dark grey on its dark green cell, and nothing else of
+// another colour round it.
 bool shows_farewell_text(const screenshot &s)
 {
-    const rect box{300, 184, 500, 220};
-    return s.count(box, dark_grey) >= 20 && s.count_other(box, {dark_grey, dark_green}) == 0;
+    const rect around{250, 170, 550, 230};
+    return shows_text(s, around, dark_grey, {{"...pa, pa", layout::FAREWELL}}) &&
+           s.count_other(around, {dark_grey, dark_green}) == 0;
 }
 
 // The share of the whole window in dark green.

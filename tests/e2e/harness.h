@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "screen_places.h"
+
 // Xlib's display handle, without Xlib's macros (they clash with gtest's names).
 typedef struct _XDisplay Display;
 
@@ -37,11 +39,12 @@ using x_window = unsigned long; // Xlib's Window
 
 using namespace std::chrono_literals;
 using millis = std::chrono::milliseconds;
+using steady = std::chrono::steady_clock;
 
-// A rectangle of pixels, both corners included (as the game's rectfill).
-struct rect {
-    int x1, y1, x2, y2;
-};
+// A rectangle of pixels, both corners included (as the game's rectfill), and
+// a point, in the window's coordinates: see screen_places.h.
+using layout::point;
+using layout::rect;
 
 // Where a window stands on the screen and how big it is.
 struct window_geometry {
@@ -65,6 +68,9 @@ std::string read_file(const std::string &path);
 
 // Calls predicate every poll until it holds or timeout passes; true if it held.
 bool wait_until(const std::function<bool()> &predicate, millis timeout, millis poll = 20ms);
+
+// Milliseconds since a moment.
+long long millis_since(steady::time_point since);
 
 // The pixels of one grab of the screen, with queries in the grab's coordinates.
 class screenshot
@@ -95,6 +101,9 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> pixels_;
 };
+
+// Do two grabs show the same pixels in r?
+bool same_pixels(const screenshot &a, const screenshot &b, const rect &r);
 
 // How a process ended.
 struct exit_result {
@@ -128,6 +137,11 @@ public:
     // The first viewable window whose WM_CLASS name or class is wm_class.
     std::optional<x_window> find_window(const std::string &wm_class) const;
     std::optional<window_geometry> geometry(x_window w) const;
+
+    // Where the pointer is on the screen, and whether it shows there as a
+    // visible cursor (the cursor of the window under it).
+    std::optional<point> pointer() const;
+    bool cursor_visible() const;
 
     // Sends w the WM_DELETE_WINDOW client message, as a window manager's close
     // button does.
@@ -191,7 +205,7 @@ public:
     bool wait_for_window(millis timeout = 5s);
     x_window window() const { return window_; }
     window_geometry geometry() const { return geometry_; }
-    bool refresh_geometry(); // reads the window's place and size again
+    bool refresh_geometry();                  // reads the window's place and size again
     bool wait_for_intro(millis timeout = 8s); // window found, intro drawn
     bool wait_for_board(millis timeout = 5s); // the board after the intro
     bool leave_intro(millis timeout = 5s);    // intro, a key, then the board
@@ -214,6 +228,13 @@ public:
     bool mouse_down(int button = 1);
     bool mouse_up(int button = 1);
     bool close_button(); // the WM_DELETE_WINDOW client message
+
+    // Where the pointer is, in the window's coordinates; waiting for it to
+    // be at a point, and for it to be at a point and shown there (the game
+    // puts the pointer in its place and then shows it).
+    std::optional<point> pointer() const;
+    bool wait_for_pointer(point where, millis timeout);
+    bool wait_for_shown_pointer(point where, millis timeout);
 
     // Looking at the window: coordinates are the window's own.
     screenshot shot();
@@ -255,6 +276,14 @@ double dark_green_share(const screenshot &s);  // of the whole window
 
 // The utime + stime of a process in seconds, from /proc; -1 when it is gone.
 double process_cpu_seconds(pid_t pid);
+
+// The share of one core the game uses over a stretch of time; nothing when
+// the game is not running at either end of it.
+std::optional<double> cpu_share_over(game &g, millis stretch);
+
+// The game ended with status 1 within the timeout and told the player why:
+// the message on stderr, and once in a message box (as the box shows it).
+void expect_failure_reported(game &g, const std::string &message, millis timeout = 10s);
 
 // Directory where screenshots of failed tests are kept.
 std::string shot_dir();

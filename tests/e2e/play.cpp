@@ -4,13 +4,6 @@
 namespace e2e
 {
 
-// The place of star slot s, 22 by 22.
-rect star_slot(int s)
-{
-    const int x = 452 + 23 * s;
-    return {x, 224, x + 21, 245};
-}
-
 // Does star slot s hold a star?  A star has about 180 coloured pixels; an
 // empty or erased slot none.
 bool has_star(const screenshot &s, int slot)
@@ -18,54 +11,109 @@ bool has_star(const screenshot &s, int slot)
     return s.count_other(star_slot(slot), {black}) > 100;
 }
 
-// A round in play: "Odgadnij to hasło" and the word's number in the top band,
-// the message box empty, the time bar running.
+// The shown word, in dark green on the grey word area.
+bool shows_word(const screenshot &s, const std::string &word)
+{
+    return shows_text(s, WORD_AREA, dark_green, {{word, SHOWN_WORD}});
+}
+
+// The typed letter: its ink inside the letter box.
+bool shows_typed_letter(const screenshot &s, const std::string &letter)
+{
+    return shows_text(s, LETTER_BOX, dark_green, {{letter, TYPED_LETTER}});
+}
+
+// A number printed as "%d   " in dark grey on a grey cell of its own.
+static bool shows_number_on_grey(const screenshot &s, int n, layout::text_place place)
+{
+    const placed_text number{std::to_string(n) + "   ", place};
+    const rect cell = text_cell(number);
+    return shows_text(s, cell, dark_grey, {number}) && s.count_other(cell, {dark_grey, grey}) == 0;
+}
+
+bool shows_word_number(const screenshot &s, int n)
+{
+    return shows_number_on_grey(s, n, WORD_NUMBER);
+}
+
+bool shows_round_counter(const screenshot &s, int n)
+{
+    return shows_number_on_grey(s, n, ROUND_COUNTER);
+}
+
+// The word number shown during a round, read by trying every number.
+std::optional<int> word_number(const screenshot &s, int most)
+{
+    for (int n = 1; n <= most; n++) {
+        if (shows_word_number(s, n))
+            return n;
+    }
+    return std::nullopt;
+}
+
+// A round in play: "Odgadnij to hasło" in the top band, the message box
+// empty, the time bar running.
 bool shows_round_in_play(const screenshot &s)
 {
-    return s.any(TOP_BAND, dark_grey) && !s.any(TOP_BAND, dark_green) &&
+    return !s.any(TOP_BAND, dark_green) &&
+           shows_text(s, TOP_BAND_RIGHT, dark_grey, {{ROUND_PROMPT_TEXT, ROUND_PROMPT}}) &&
            s.all(MESSAGE_BOX, black) && s.all(TIME_BAR_LEFT, red);
 }
 
-// "GRATULACJE" in the message box.
-bool shows_win(const screenshot &s) { return s.any(MESSAGE_BOX, green); }
-
-// A lost round's message in the message box.
-bool shows_loss(const screenshot &s) { return s.any(MESSAGE_BOX, red); }
-
-// "SPACJA TO START" in the top band: no word in play.
-bool shows_space_to_start(const screenshot &s)
+// An outcome's message in the message box, in its colour.
+static bool shows_message(const screenshot &s, const char *message, std::uint32_t color)
 {
-    return s.any(TOP_BAND, dark_green) && !s.any(TOP_BAND, dark_grey);
+    return shows_text(s, MESSAGE_BOX, color, {{message, MESSAGE}});
 }
 
-// The end of a game: the prompt in the top band and the left end picture
-// (a trophy) over the gallows area.
+bool shows_win(const screenshot &s) { return shows_message(s, WIN_MESSAGE, green); }
+bool shows_hanged(const screenshot &s) { return shows_message(s, HANGED_MESSAGE, red); }
+bool shows_time_out(const screenshot &s) { return shows_message(s, TIME_OUT_MESSAGE, red); }
+bool shows_loss(const screenshot &s) { return shows_hanged(s) || shows_time_out(s); }
+
+// "SPACJA TO START" alone in the top band: no word in play.
+bool shows_space_to_start(const screenshot &s)
+{
+    return shows_text(s, TOP_BAND, dark_green, {{SPACE_TO_START_TEXT, SPACE_TO_START}}) &&
+           !s.any(TOP_BAND, dark_grey);
+}
+
+// The end of a game: the question alone in the top band.
 bool shows_replay_prompt(const screenshot &s)
 {
-    return s.any(TOP_BAND, dark_grey) && !s.any(TOP_BAND, dark_green) &&
-           s.count_other(END_PICTURE_LEFT, {black}) > 5000;
+    return shows_text(s, TOP_BAND, dark_grey, {{REPLAY_QUESTION, REPLAY_PROMPT}}) &&
+           !s.any(TOP_BAND, dark_green);
 }
 
 // Holds space until a round is in play, then lets it go: a space still held
 // when the round ends would start the next one at once.
-bool start_round(game &g)
+std::optional<steady::time_point> start_round(game &g, millis timeout)
 {
     if (!g.key_down("space"))
-        return false;
-    const bool started = g.wait_for_screen(shows_round_in_play, 3s);
-    return g.key_up("space") && started;
+        return std::nullopt;
+    std::optional<steady::time_point> seen;
+    wait_until(
+        [&] {
+            if (shows_round_in_play(g.shot()))
+                seen = steady::now();
+            return seen.has_value();
+        },
+        timeout);
+    if (!g.key_up("space"))
+        return std::nullopt;
+    return seen;
 }
 
 // Starts a round and types the hidden letters; true when the round is won.
-bool win_round(game &g)
+bool win_round(game &g, const std::string &hidden)
 {
-    return start_round(g) && g.type(HIDDEN_LETTERS) && g.wait_for_screen(shows_win, 5s);
+    return start_round(g) && g.type(hidden) && g.wait_for_screen(shows_win, 5s);
 }
 
 // Starts a round and types eleven wrong letters; true when the round is lost.
 bool lose_round(game &g)
 {
-    return start_round(g) && g.type(ELEVEN_MISSES) && g.wait_for_screen(shows_loss, 5s);
+    return start_round(g) && g.type(ELEVEN_MISSES) && g.wait_for_screen(shows_hanged, 5s);
 }
 
 } // namespace e2e

@@ -1,53 +1,78 @@
-// Playing the game from the outside: the board's places as the window shows
-// them, what each screen of a game looks like, and whole rounds played with
-// the one-word list "pszczoła" (the harness's default list).
+// Playing the game from the outside: the texts of its screens, what each
+// screen of a game looks like, and whole rounds played with the one-word list
+// "pszczoła" (the harness's default list).
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "harness.h"
+#include "text_ink.h"
 
 namespace e2e
 {
 
-// Places on the board, in the window's coordinates, both corners included.
-constexpr rect TOP_BAND{100, 33, 700, 65};
-constexpr rect WORD_AREA{102, 80, 696, 150};
-constexpr rect RATING_LINE{100, 128, 699, 152};
-constexpr rect LETTER_BOX{382, 247, 424, 304};
-constexpr rect MESSAGE_BOX{452, 307, 677, 328};
-constexpr rect STAR_ROW{454, 224, 676, 243};
-constexpr rect ROUND_NUMBER{600, 264, 670, 290};
-constexpr rect GALLOWS_AREA{114, 175, 285, 335};
-constexpr rect GALLOWS_BASE{135, 313, 254, 322};
-constexpr rect GALLOWS_STAGE_ABOVE_BASE{162, 192, 244, 312};
-constexpr rect END_PICTURE_LEFT{130, 173, 269, 337};
+// The places of screen_places.h, as the tests name them.
+using namespace layout;
+
+// The board's texts.
+constexpr char SPACE_TO_START_TEXT[] = "SPACJA TO START";
+constexpr char ROUND_PROMPT_TEXT[] = "Odgadnij to hasło";
+constexpr char WIN_MESSAGE[] = "GRATULACJE";
+constexpr char HANGED_MESSAGE[] = "Masz pecha";
+constexpr char TIME_OUT_MESSAGE[] = "Koniec czasu";
+constexpr char REPLAY_QUESTION[] = "Chcesz jeszcze zagrać ?  T-tak / N-nie";
+
+// The ratings at the end of a game, best first: for 10 rounds or fewer, 11
+// to 15, 16 to 20, 21 to 30, and more.  The fourth ends in a space.
+constexpr const char *RATINGS[] = {
+    "Genialny wynik - pozazdrościć",
+    "No, nieżle - język polski dla Ciebie to pestka",
+    "Wynik całkiem dobry choć mógłby być lepszy",
+    "...ale nie ma co ukrywać - wynik kiepski ",
+    "to tak na zachętę bo powinna być raczej nagana",
+};
+
+// "pszczoła" as a round shows it at its start, the letters hidden in it ("p"
+// and "a" show from the start), and eleven keys that are all misses in it
+// ("b" comes twice, since a wrong letter typed again is another miss).
+constexpr char WORD[] = "pszczoła";
+constexpr char WORD_AT_START[] = "p______a";
+constexpr char HIDDEN_LETTERS[] = "szcoł";
+constexpr char ELEVEN_MISSES[] = "bbdefghijkm";
+
+// The part of the top band right of the word number, where "Odgadnij to
+// hasło" stands during a round.
+constexpr rect TOP_BAND_RIGHT{250, 33, 700, 65};
 // The time bar's left part: red from a round's start for far longer than a
 // round of these tests lasts.
 constexpr rect TIME_BAR_LEFT{441, 185, 600, 188};
-constexpr rect TIME_BAR{441, 185, 687, 188};
+// The gallows' stage without the rows of the base under it.
+constexpr rect GALLOWS_STAGE_ABOVE_BASE{162, 192, 244, 312};
 
-struct point {
-    int x, y;
-};
-constexpr point GREEN_LAMP{320, 240};
-constexpr point RED_LAMP{320, 300};
-
-// The letters hidden in "pszczoła" ("p" and "a" show from the start).
-constexpr char HIDDEN_LETTERS[] = "szcoł";
-// Eleven keys that are all misses in "pszczoła"; "b" comes twice, since a
-// wrong letter typed again is another miss.
-constexpr char ELEVEN_MISSES[] = "bbdefghijkm";
-
-rect star_slot(int s);                        // star slot s, 22 by 22
 bool has_star(const screenshot &s, int slot); // a star stands in slot s
+
+// The texts of the board, exactly, in their places and colours.
+bool shows_word(const screenshot &s, const std::string &word);           // the shown word alone
+bool shows_typed_letter(const screenshot &s, const std::string &letter); // in the letter box
+bool shows_word_number(const screenshot &s, int n);                      // "%d   " at the top left
+bool shows_round_counter(const screenshot &s, int n);          // "%d   " right of the stars
+std::optional<int> word_number(const screenshot &s, int most); // the number shown, 1 to most
 
 bool shows_round_in_play(const screenshot &s);  // a word in play, time running
 bool shows_win(const screenshot &s);            // "GRATULACJE"
-bool shows_loss(const screenshot &s);           // "Masz pecha" or "Koniec czasu"
+bool shows_hanged(const screenshot &s);         // "Masz pecha"
+bool shows_time_out(const screenshot &s);       // "Koniec czasu"
+bool shows_loss(const screenshot &s);           // either of the two
 bool shows_space_to_start(const screenshot &s); // idle: "SPACJA TO START"
 bool shows_replay_prompt(const screenshot &s);  // the end of a game
 
-bool start_round(game &g); // holds space until a round is in play
-bool win_round(game &g);   // starts a round and types the hidden letters
-bool lose_round(game &g);  // starts a round and types eleven wrong letters
+// Holds space until a round is in play; the moment a screenshot first
+// showed it, or nothing when no round started within the timeout.
+std::optional<steady::time_point> start_round(game &g, millis timeout = 8s);
+// Starts a round and types the hidden letters; true when the round is won.
+bool win_round(game &g, const std::string &hidden = HIDDEN_LETTERS);
+// Starts a round and types eleven wrong letters; true when the round is lost.
+bool lose_round(game &g);
 
 } // namespace e2e

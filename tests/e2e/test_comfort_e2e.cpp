@@ -35,16 +35,6 @@ screenshot picture_of(const screenshot &s, int n)
     return screenshot(s.width() / n, s.height() / n, pixels);
 }
 
-// Does any pixel of the area differ between the two grabs?
-bool area_changed(const screenshot &a, const screenshot &b, const rect &r)
-{
-    for (int y = r.y1; y <= r.y2; y++)
-        for (int x = r.x1; x <= r.x2; x++)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return true;
-    return false;
-}
-
 game_options with_args(std::vector<std::string> args)
 {
     game_options o;
@@ -91,7 +81,7 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
     ASSERT_TRUE(g.click_for(150ms));
     EXPECT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) {
-            return area_changed(picture_of(big, 2), picture_of(s, 2), {519, 289, 551, 312});
+            return !same_pixels(picture_of(big, 2), picture_of(s, 2), {519, 289, 551, 312});
         },
         3s))
         << "the number did not change";

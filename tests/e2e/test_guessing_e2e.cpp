@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,16 +20,9 @@
 #include "play.h"
 
 using namespace e2e;
-using steady = std::chrono::steady_clock;
 
 namespace
 {
-
-// Milliseconds since a moment.
-long long millis_since(steady::time_point since)
-{
-    return std::chrono::duration_cast<millis>(steady::now() - since).count();
-}
 
 // A fresh board after the replay prompt: "SPACJA TO START", no stars, the
 // gallows area black, the word area plain grey, the time bar empty.
@@ -36,27 +30,6 @@ bool shows_new_game(const screenshot &s)
 {
     return shows_space_to_start(s) && s.all(STAR_ROW, black) && s.all(GALLOWS_AREA, black) &&
            s.all(WORD_AREA, grey) && !s.any(TIME_BAR, red);
-}
-
-// The pixels of this colour in reference that are of another colour in now.
-int missing_pixels(const screenshot &reference, const screenshot &now, const rect &r,
-                   std::uint32_t color)
-{
-    int missing = 0;
-    for (int y = r.y1; y <= r.y2; y++)
-        for (int x = r.x1; x <= r.x2; x++)
-            missing += reference.pixel(x, y) == color && now.pixel(x, y) != color;
-    return missing;
-}
-
-// Do two grabs show the same pixels in r?
-bool same_pixels(const screenshot &a, const screenshot &b, const rect &r)
-{
-    for (int y = r.y1; y <= r.y2; y++)
-        for (int x = r.x1; x <= r.x2; x++)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -69,28 +42,42 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
     ASSERT_TRUE(g.leave_intro());
     ASSERT_TRUE(start_round(g)) << "space did not start a round";
     const screenshot started = g.last_shot();
-    EXPECT_TRUE(started.any(ROUND_NUMBER, dark_grey)) << "no round number";
-    const int hidden_ink = started.count(WORD_AREA, dark_green);
-    EXPECT_GT(hidden_ink, 0) << "no shown word";
+    // The one word of the list is word 1, in round 1.
+    EXPECT_TRUE(text_shown(started, WORD_AREA, dark_green, {{WORD_AT_START, SHOWN_WORD}}));
+    EXPECT_TRUE(shows_word_number(started, 1)) << "no word number 1 at (100,40)";
+    EXPECT_TRUE(shows_round_counter(started, 1)) << "no round counter 1 at (600,264)";
+    // Every panel of the board in its place, with nothing in it but its texts.
+    EXPECT_EQ(started.count_other(TOP_BAND, {grey, dark_grey}), 0) << "top band";
+    EXPECT_EQ(started.count_other(WORD_AREA, {grey, dark_green}), 0) << "word area";
+    EXPECT_TRUE(started.all(LETTER_BOX, grey)) << "letter box";
+    EXPECT_TRUE(started.all(MESSAGE_BOX, black)) << "message box";
+    EXPECT_TRUE(started.all(STAR_ROW, black)) << "star row";
+    EXPECT_TRUE(started.all(GALLOWS_AREA, black)) << "gallows area";
+    EXPECT_TRUE(started.all({TIME_BAR.x1, TIME_BAR.y1, 600, TIME_BAR.y2}, red)) << "time bar";
+    EXPECT_TRUE(
+        started.all({TIME_BAR_NEVER_RED_X, TIME_BAR.y1, TIME_BAR_NEVER_RED_X, TIME_BAR.y2}, black));
+    EXPECT_EQ(started.pixel(GREEN_LAMP.x, GREEN_LAMP.y), dark_green);
+    EXPECT_EQ(started.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
 
     // "z" stands in two hidden places.
     ASSERT_TRUE(g.type("z"));
     ASSERT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) {
-            return s.count(WORD_AREA, dark_green) > hidden_ink &&
-                   s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green;
+            return shows_word(s, "p_z_z__a") && s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green;
         },
         3s))
         << "z was not revealed with the green lamp";
     screenshot s = g.last_shot();
     EXPECT_EQ(s.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
-    EXPECT_TRUE(s.any(LETTER_BOX, dark_green)) << "the typed letter is not shown";
+    EXPECT_TRUE(text_shown(s, LETTER_BOX, dark_green, {{"z", TYPED_LETTER}}));
     EXPECT_TRUE(s.all(MESSAGE_BOX, black)) << "the round ended early";
     EXPECT_TRUE(s.all(GALLOWS_AREA, black)) << "a hit was counted as a miss";
 
     ASSERT_TRUE(g.type("scoł"));
     ASSERT_TRUE(g.wait_for_screen(shows_win, 5s)) << "the completed word did not win";
     s = g.last_shot();
+    EXPECT_TRUE(text_shown(s, MESSAGE_BOX, green, {{WIN_MESSAGE, MESSAGE}}));
+    EXPECT_TRUE(text_shown(s, WORD_AREA, dark_green, {{WORD, SHOWN_WORD}}));
     EXPECT_TRUE(has_star(s, 0)) << "no star in slot 0";
     for (int slot = 1; slot < 10; slot++)
         EXPECT_TRUE(s.all(star_slot(slot), black)) << "slot " << slot;
@@ -111,7 +98,6 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
     game g(&shared_server());
     ASSERT_TRUE(g.leave_intro());
     ASSERT_TRUE(win_round(g));
-    const screenshot solved = g.last_shot(); // the whole word, cleanly printed
 
     ASSERT_TRUE(start_round(g));
     EXPECT_TRUE(has_star(g.last_shot(), 0)) << "the star of the won round is gone";
@@ -140,12 +126,13 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
         }
     }
 
-    ASSERT_TRUE(g.wait_for_screen(shows_loss, 3s)) << "no \"Masz pecha\" after eleven misses";
+    ASSERT_TRUE(g.wait_for_screen(shows_loss, 3s)) << "no message after eleven misses";
     const screenshot lost = g.last_shot();
-    EXPECT_FALSE(lost.any(MESSAGE_BOX, green));
+    EXPECT_TRUE(text_shown(lost, MESSAGE_BOX, red, {{HANGED_MESSAGE, MESSAGE}}));
     EXPECT_TRUE(lost.all(star_slot(0), black)) << "the loss did not take the star";
-    EXPECT_EQ(missing_pixels(solved, lost, WORD_AREA, dark_green), 0)
-        << "the whole word is not shown";
+    // The whole word printed over the shown word as it stood.
+    EXPECT_TRUE(
+        text_shown(lost, WORD_AREA, dark_green, {{WORD_AT_START, SHOWN_WORD}, {WORD, SHOWN_WORD}}));
     EXPECT_EQ(lost.pixel(GREEN_LAMP.x, GREEN_LAMP.y), dark_green);
     EXPECT_EQ(lost.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
     EXPECT_TRUE(g.wait_for_screen(shows_space_to_start, 2s));
@@ -166,6 +153,9 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
 // Ten stars: the rating, the replay prompt and the answer.
 // ---------------------------------------------------------------------------
 
+// The rows of the word area from the rating line's top down.
+constexpr rect RATING_LINE{100, 128, 699, 152};
+
 // Wins rounds until the tenth star, each star checked in its slot, then
 // waits for the replay prompt; "GRATULACJE" must stay two seconds first.
 void win_ten_rounds_to_the_prompt(game &g)
@@ -179,71 +169,130 @@ void win_ten_rounds_to_the_prompt(game &g)
     ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 6s)) << "no replay prompt";
     EXPECT_GE(millis_since(tenth_win), 1500) << "the tenth win was not shown for two seconds";
     const screenshot s = g.last_shot();
-    const auto prompt = s.bounds(TOP_BAND, dark_grey);
-    ASSERT_TRUE(prompt);
-    EXPECT_NEAR((prompt->x1 + prompt->x2) / 2.0, 400, 3) << "prompt not centred";
-    EXPECT_GE(prompt->y1, 40);
     for (int star = 0; star < 10; star++)
         EXPECT_TRUE(has_star(s, star)) << "slot " << star;
+    // The end pictures: the left one over the gallows area, the upper one in
+    // the word area above the rating, nothing of it outside its place.
+    EXPECT_GT(s.count_other(END_PICTURE_LEFT, {black}), 5000) << "no left end picture";
+    const rect above_rating{WORD_AREA_INNER.x1, WORD_AREA_INNER.y1, WORD_AREA_INNER.x2, 127};
+    const auto upper = s.bounds_where(above_rating, [](std::uint32_t c) { return c != grey; });
+    ASSERT_TRUE(upper) << "no upper end picture";
+    EXPECT_GE(upper->x1, END_PICTURE_UPPER.x1);
+    EXPECT_GE(upper->y1, END_PICTURE_UPPER.y1);
+    EXPECT_LE(upper->x2, END_PICTURE_UPPER.x2);
 }
 
-// The dark green ink of the rating line, checked to be centred on x 400.
-int rating_width(const screenshot &s)
-{
-    const auto ink = s.bounds(RATING_LINE, dark_green);
-    if (!ink)
-        return 0;
-    EXPECT_NEAR((ink->x1 + ink->x2) / 2.0, 400, 3) << "rating not centred";
-    return ink->x2 - ink->x1 + 1;
-}
+struct game_end_case {
+    const char *name;
+    int losses;         // rounds lost before ten won in a row
+    int rating;         // which rating the game earns
+    const char *answer; // the key held at the replay prompt: "n" or "t"
+};
 
-// The widths of the first two ratings in the game's font: "Genialny wynik -
-// pozazdrościć" 335 pixels, "No, nieżle - język polski dla Ciebie to pestka"
-// 501; the other three are all wider than 420.
-constexpr int BEST_RATING_WIDTH = 335;
-constexpr int SECOND_RATING_WIDTH = 501;
+// The case's name in gtest's messages.
+void PrintTo(const game_end_case &c, std::ostream *os) { *os << c.name; }
 
-TEST(GameEnd, TenWinsInARowEarnTheBestRatingAndNEndsTheGameWithTheFarewell)
+class GameEnd : public ::testing::TestWithParam<game_end_case>
 {
+};
+
+// N ends the program with the farewell; T starts a new game, whose rounds
+// and stars count from zero again.
+TEST_P(GameEnd, TheRatingFollowsTheRoundsPlayedAndTheAnswerIsTaken)
+{
+    const game_end_case &c = GetParam();
     game g(&shared_server());
     ASSERT_TRUE(g.leave_intro());
+    for (int loss = 1; loss <= c.losses; loss++)
+        ASSERT_TRUE(lose_round(g)) << "loss " << loss;
+    if (c.losses > 0) {
+        EXPECT_TRUE(g.last_shot().all(STAR_ROW, black)) << "a loss with no star drew something";
+    }
     win_ten_rounds_to_the_prompt(g);
     if (HasFatalFailure())
         return;
-    EXPECT_NEAR(rating_width(g.last_shot()), BEST_RATING_WIDTH, 3);
+    const screenshot end = g.last_shot();
+    EXPECT_TRUE(shows_round_counter(end, c.losses + 10)) << "the round counter";
+    EXPECT_TRUE(text_shown(end, RATING_LINE, dark_green, {{RATINGS[c.rating], RATING}}));
+    EXPECT_TRUE(text_shown(end, TOP_BAND, dark_grey, {{REPLAY_QUESTION, REPLAY_PROMPT}}));
 
-    ASSERT_TRUE(g.key_down("n"));
-    const bool farewell = g.wait_for_screen(shows_farewell_text, 5s);
-    g.key_up("n");
-    EXPECT_TRUE(farewell) << "no \"...pa, pa\"";
-    EXPECT_EQ(g.wait_exit(4s).describe(), "exit 0");
-}
-
-TEST(GameEnd, ALostRoundCostsTheBestRatingAndTStartsANewGame)
-{
-    game g(&shared_server());
-    ASSERT_TRUE(g.leave_intro());
-    ASSERT_TRUE(lose_round(g));
-    const screenshot lost = g.last_shot();
-    EXPECT_TRUE(lost.all(STAR_ROW, black)) << "a loss with no star drew something";
-    win_ten_rounds_to_the_prompt(g); // eleven rounds in all
-    if (HasFatalFailure())
+    ASSERT_TRUE(g.key_down(c.answer));
+    if (c.answer == std::string("n")) {
+        const bool farewell = g.wait_for_screen(shows_farewell_text, 5s);
+        g.key_up(c.answer);
+        EXPECT_TRUE(farewell) << "no \"...pa, pa\"";
+        EXPECT_EQ(g.wait_exit(4s).describe(), "exit 0");
         return;
-    EXPECT_NEAR(rating_width(g.last_shot()), SECOND_RATING_WIDTH, 3);
-
-    ASSERT_TRUE(g.key_down("t"));
+    }
     const bool new_game = g.wait_for_screen(shows_new_game, 3s);
-    g.key_up("t");
+    g.key_up(c.answer);
     ASSERT_TRUE(new_game) << "T did not bring back a fresh board";
-
-    // Stars and rounds count from zero again: the first round is number 1
-    // and its win goes into slot 0.
     ASSERT_TRUE(start_round(g));
-    EXPECT_TRUE(same_pixels(g.last_shot(), lost, ROUND_NUMBER)) << "the round number is not 1";
+    EXPECT_TRUE(shows_round_counter(g.last_shot(), 1)) << "the round counter did not start again";
     ASSERT_TRUE(g.type(HIDDEN_LETTERS));
     ASSERT_TRUE(g.wait_for_screen(shows_win, 5s));
     EXPECT_TRUE(has_star(g.last_shot(), 0));
     EXPECT_TRUE(g.last_shot().all(star_slot(1), black));
+}
+
+// The fewest rounds that earn each rating.
+const game_end_case GAME_END_CASES[] = {
+    {"TenRoundsThenN", 0, 0, "n"},        {"ElevenRoundsThenT", 1, 1, "t"},
+    {"SixteenRoundsThenN", 6, 2, "n"},    {"TwentyOneRoundsThenT", 11, 3, "t"},
+    {"ThirtyOneRoundsThenN", 21, 4, "n"},
+};
+
+// The case's name as the test's name.
+std::string game_end_name(const ::testing::TestParamInfo<game_end_case> &info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Guessing, GameEnd, ::testing::ValuesIn(GAME_END_CASES), game_end_name);
+
+// ---------------------------------------------------------------------------
+// The draw is seeded from the clock.
+// ---------------------------------------------------------------------------
+
+// Five hundred playable words of five letters, each with a first and last
+// letter of its own: "aotea", "botea", ... "zotea", "aoteb", ...
+std::vector<std::string> five_hundred_words()
+{
+    std::vector<std::string> words;
+    for (int i = 0; i < 500; i++)
+        words.push_back(std::string(1, static_cast<char>('a' + i % 26)) + "ote" +
+                        static_cast<char>('a' + i / 26));
+    return words;
+}
+
+TEST(RandomDraw, GamesStartedInDifferentSecondsDrawDifferentWords)
+{
+    const std::vector<std::string> words = five_hundred_words();
+    std::string list;
+    for (const std::string &w : words)
+        list += w + "\n";
+    std::vector<int> drawn;
+    std::time_t started_by = 0;
+    for (int run = 1; run <= 3; run++) {
+        SCOPED_TRACE("game " + std::to_string(run));
+        // Each game starts in a later second than the one before had started.
+        ASSERT_TRUE(wait_until([&] { return std::time(nullptr) > started_by; }, 3s));
+        game g(&shared_server(), with_files(text(list)));
+        ASSERT_TRUE(g.wait_for_intro()); // start-up is over
+        started_by = std::time(nullptr);
+        ASSERT_TRUE(g.leave_intro());
+        ASSERT_TRUE(start_round(g));
+        const screenshot s = g.last_shot();
+        const auto number = word_number(s, static_cast<int>(words.size()));
+        ASSERT_TRUE(number) << "no word number from 1 to 500 at (100,40)";
+        const std::string &word = words[static_cast<std::size_t>(*number - 1)];
+        EXPECT_TRUE(shows_word(s, word.substr(0, 1) + "___" + word.substr(4)))
+            << "not the word of number " << *number << ", " << word;
+        drawn.push_back(*number);
+    }
+    // Three draws of one among five hundred agree by chance once in 250000.
+    EXPECT_FALSE(drawn[0] == drawn[1] && drawn[1] == drawn[2])
+        << "three games drew word " << drawn[0] << " first: the draw does not follow the clock";
 }
 
 // ---------------------------------------------------------------------------

@@ -13,16 +13,6 @@ namespace
 // The intro's number between the arrows: its green pixels.
 constexpr rect NUMBER_AREA{519, 289, 551, 312};
 
-// Does any pixel of the area differ between the two grabs?
-bool area_changed(const screenshot &a, const screenshot &b, const rect &r)
-{
-    for (int y = r.y1; y <= r.y2; y++)
-        for (int x = r.x1; x <= r.x2; x++)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return true;
-    return false;
-}
-
 TEST(DrawnPointer, TheArrowsStillStepTheTime)
 {
     game_options options;
@@ -52,7 +42,7 @@ TEST(DrawnPointer, TheArrowsStillStepTheTime)
     ASSERT_TRUE(placed) << "the pointer never reached the right arrow";
     ASSERT_TRUE(g.click_for(150ms));
     EXPECT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) { return area_changed(before, s, NUMBER_AREA); }, 3s))
+        [&](const screenshot &s) { return !same_pixels(before, s, NUMBER_AREA); }, 3s))
         << "the number did not change";
     g.hold_key("Escape", 300ms);
     EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");

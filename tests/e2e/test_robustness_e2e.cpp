@@ -1,9 +1,10 @@
-// End-to-end robustness tests: word lists of random bytes, of ten megabytes in
-// one line, with NUL bytes or nothing playable; asset packs cut short or that
-// are a picture; no sound device; the close button at the replay prompt; keys
-// hammered during a round.  Each run must end in its designed state (the
-// message and status 1, or the game going on) and never in a crash, a hang or
-// a spinning core.
+// End-to-end robustness tests: word lists that are missing, empty, of random
+// bytes, of ten megabytes in one line, with NUL bytes or nothing playable;
+// asset packs that are missing, cut short, of the wrong objects or a picture;
+// no sound device; the close button at the replay prompt; keys hammered
+// during a round.  Each run must end in its designed state (the message and
+// status 1, or the game going on) and never in a crash, a hang or a spinning
+// core.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -19,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "harness.h"
+#include "play.h"
 
 using namespace e2e;
 
@@ -27,48 +28,17 @@ namespace
 {
 
 constexpr char ASSET_MESSAGE[] = "Nie mogê za³adowaæ bazy z elementy!";
+constexpr char NO_WORD_FILE[] = "Nie mogę otworzyć pliku wyrazy.txt";
 constexpr char NO_PLAYABLE_WORD[] = "W pliku wyrazy.txt nie ma żadnego hasła do odgadnięcia";
 
-// The game ended with status 1 (within the time given), said why on stderr
-// and showed one message box.
-void expect_failure_reported(game &g, const std::string &message, millis timeout = 10s)
+// The game does not spin a core over a stretch of time; it must be running
+// all along.
+void expect_idle(game &g, millis stretch, double most, const char *what)
 {
-    const exit_result r = g.wait_exit(timeout);
-    EXPECT_EQ(r.describe(), "exit 1");
-    const std::string err = g.stderr_text();
-    EXPECT_NE(err.find("odgadnij: " + message + "\n"), std::string::npos) << err;
-    EXPECT_EQ(g.xmessage_calls().size(), 1u) << "one message box";
+    const std::optional<double> share = cpu_share_over(g, stretch);
+    ASSERT_TRUE(share) << "the game is not running: " << g.wait_exit(0ms).describe();
+    EXPECT_LT(*share, most) << what;
 }
-
-// The share of one core the game uses over a stretch of time.
-double cpu_share_over(game &g, millis stretch)
-{
-    const double before = g.cpu_seconds();
-    std::this_thread::sleep_for(stretch);
-    const double after = g.cpu_seconds();
-    if (before < 0 || after < 0)
-        return -1;
-    return (after - before) / std::chrono::duration<double>(stretch).count();
-}
-
-// A round that has just started: the full time bar (column 688 never red)
-// and an empty message box (the last round's outcome wiped).
-bool shows_new_round(const screenshot &s)
-{
-    const rect message_box{452, 307, 677, 328};
-    return s.all({441, 185, 680, 188}, red) && !s.any({688, 185, 688, 188}, red) &&
-           !s.any(message_box, green) && !s.any(message_box, red);
-}
-
-// Holds space until a round has started.
-bool start_round(game &g)
-{
-    const bool started = g.key_down("space") && g.wait_for_screen(shows_new_round, 8s);
-    return g.key_up("space") && started;
-}
-
-// The typed letter stands in the letter box.
-bool shows_typed_letter(const screenshot &s) { return s.any({382, 247, 424, 304}, dark_green); }
 
 // Holds Escape until the game has ended; it must end with status 0.
 void expect_escape_ends_it(game &g)
@@ -86,9 +56,11 @@ void expect_plays(game &g, const std::string &letter)
 {
     ASSERT_TRUE(g.leave_intro()) << "no board after the intro: " << g.wait_exit(0ms).describe();
     ASSERT_TRUE(start_round(g)) << "no round started";
-    EXPECT_LT(cpu_share_over(g, 2s), 0.5) << "a round waiting for a key spins a core";
+    expect_idle(g, 2s, 0.5, "a round waiting for a key spins a core");
     ASSERT_TRUE(g.type(letter));
-    EXPECT_TRUE(g.wait_for_screen(shows_typed_letter, 4s)) << "the typed letter never showed";
+    EXPECT_TRUE(
+        g.wait_for_screen([&](const screenshot &s) { return shows_typed_letter(s, letter); }, 4s))
+        << "the typed letter never showed";
     expect_escape_ends_it(g);
 }
 
@@ -212,15 +184,15 @@ std::string with_word_inside(const std::string &bytes, const std::string &word)
 
 // What a list must give.
 enum class outcome {
-    no_word,  // the message and status 1
-    plays,    // rounds
-    by_rules, // whichever the rules say of its words
-    either,   // the message or rounds, never a crash, a hang or a spinning core
+    no_word_file, // its message and status 1: the list cannot be read
+    no_word,      // its message and status 1: no word of the list can be played
+    plays,        // rounds
+    by_rules,     // whichever the rules say of its words
 };
 
 struct word_list_case {
     const char *name;
-    std::string (*make)();
+    file_spec (*make)();
     outcome expected;
     const char *letter; // typed in a round
 };
@@ -228,47 +200,64 @@ struct word_list_case {
 // The case's name in gtest's messages.
 void PrintTo(const word_list_case &c, std::ostream *os) { *os << c.name; }
 
-class DamagedWordList : public ::testing::TestWithParam<word_list_case>
+class WordList : public ::testing::TestWithParam<word_list_case>
 {
 };
 
-TEST_P(DamagedWordList, GivesTheMessageOrPlaysOn)
+TEST_P(WordList, GivesItsMessageOrPlays)
 {
     const word_list_case &c = GetParam();
-    const std::string words = c.make();
-    bool playable = holds_a_playable_word(words);
-    if (c.expected == outcome::no_word || c.expected == outcome::plays) {
-        ASSERT_EQ(playable, c.expected == outcome::plays) << "the list is not what the case means";
+    const file_spec words = c.make();
+    outcome expected = c.expected;
+    if (words.kind == file_spec::bytes) {
+        const bool playable = holds_a_playable_word(words.data);
+        if (expected == outcome::by_rules)
+            expected = playable ? outcome::plays : outcome::no_word;
+        ASSERT_EQ(playable, expected == outcome::plays) << "the list is not what the case means";
     }
-    game g(&shared_server(), with_files(text(words)));
-    if (c.expected == outcome::either) {
-        // The list is checked before the intro: an intro means rounds.
-        wait_until([&] { return !g.running() || shows_intro(g.shot()); }, 10s);
-        playable = g.running();
-    }
-    if (playable)
+    game g(&shared_server(), with_files(words));
+    if (expected == outcome::plays)
         expect_plays(g, c.letter);
     else
-        expect_failure_reported(g, NO_PLAYABLE_WORD);
+        expect_failure_reported(g, expected == outcome::no_word ? NO_PLAYABLE_WORD : NO_WORD_FILE);
+}
+
+// A list of these bytes.
+template <std::string (*bytes)()> file_spec list_of() { return text(bytes()); }
+
+std::string some_random_bytes() { return random_bytes(SOME_RANDOM_BYTES); }
+std::string some_random_bytes_and_one_word()
+{
+    return with_word_inside(random_bytes(SOME_RANDOM_BYTES), "pszczoła");
+}
+std::string ten_megabytes_of_random_bytes() { return random_bytes(10 << 20); }
+std::string ten_megabytes_of_random_bytes_in_one_line() { return ten_megabytes_in_one_line(false); }
+std::string ten_megabytes_of_one_letter_in_one_line() { return ten_megabytes_in_one_line(true); }
+std::string nul_bytes_and_one_word()
+{
+    return with_word_inside(words_with_nul_bytes(), "pszczoła");
 }
 
 const word_list_case WORD_LIST_CASES[] = {
+    {"Missing", no_file, outcome::no_word_file, nullptr},
+    {"ADirectory", a_directory, outcome::no_word_file, nullptr},
+    {"Empty", [] { return text(""); }, outcome::no_word, nullptr},
+    {"OnlyWhitespace", [] { return text(" \t\r\n\v\f\n"); }, outcome::no_word, nullptr},
+    {"WordsTooShortToWin", [] { return text("kot\npies\n"); }, outcome::no_word, nullptr},
+    {"TwoPolishLettersInside", [] { return text("źdźbło\nkot\n"); }, outcome::no_word, nullptr},
     // This one holds one playable word by chance ("vlqgt").
-    {"RandomBytes", [] { return random_bytes(SOME_RANDOM_BYTES); }, outcome::by_rules, "s"},
-    {"RandomBytesAndOneWord",
-     [] { return with_word_inside(random_bytes(SOME_RANDOM_BYTES), "pszczoła"); }, outcome::plays,
-     "s"},
+    {"RandomBytes", list_of<some_random_bytes>, outcome::by_rules, "s"},
+    {"RandomBytesAndOneWord", list_of<some_random_bytes_and_one_word>, outcome::plays, "s"},
     // A quarter of a million words, a few of them playable.
-    {"TenMegabytesOfRandomBytes", [] { return random_bytes(10 << 20); }, outcome::by_rules, "s"},
-    {"TenMegabytesOfRandomBytesInOneLine", [] { return ten_megabytes_in_one_line(false); },
+    {"TenMegabytesOfRandomBytes", list_of<ten_megabytes_of_random_bytes>, outcome::by_rules, "s"},
+    {"TenMegabytesOfRandomBytesInOneLine", list_of<ten_megabytes_of_random_bytes_in_one_line>,
      outcome::no_word, nullptr},
-    // Ten million small letters: a word too long to show, or one to play.
-    {"TenMegabytesOfOneLetterInOneLine", [] { return ten_megabytes_in_one_line(true); },
-     outcome::either, "a"},
-    {"NulBytesInEveryWord", words_with_nul_bytes, outcome::no_word, nullptr},
-    {"NulBytesAndOneWord", [] { return with_word_inside(words_with_nul_bytes(), "pszczoła"); },
-     outcome::plays, "s"},
-    {"TwoMegabytesOfUnplayableWords", only_unplayable_words, outcome::no_word, nullptr},
+    // Ten million small letters: one word, far over twenty letters.
+    {"TenMegabytesOfOneLetterInOneLine", list_of<ten_megabytes_of_one_letter_in_one_line>,
+     outcome::no_word, nullptr},
+    {"NulBytesInEveryWord", list_of<words_with_nul_bytes>, outcome::no_word, nullptr},
+    {"NulBytesAndOneWord", list_of<nul_bytes_and_one_word>, outcome::plays, "s"},
+    {"TwoMegabytesOfUnplayableWords", list_of<only_unplayable_words>, outcome::no_word, nullptr},
 };
 
 // The case's name as the test's name.
@@ -277,8 +266,7 @@ std::string word_list_name(const ::testing::TestParamInfo<word_list_case> &info)
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Robustness, DamagedWordList, ::testing::ValuesIn(WORD_LIST_CASES),
-                         word_list_name);
+INSTANTIATE_TEST_SUITE_P(StartUp, WordList, ::testing::ValuesIn(WORD_LIST_CASES), word_list_name);
 
 // ---------------------------------------------------------------------------
 // Asset packs.
@@ -300,6 +288,29 @@ file_spec pack_cut_at(long length)
     return text(whole.substr(0, static_cast<std::size_t>(length < 0 ? size + length : length)));
 }
 
+// The first half of the real pack.
+file_spec pack_cut_in_half()
+{
+    return pack_cut_at(-static_cast<long>(read_file(source_path("data/elementy.dat")).size() / 2));
+}
+
+// A big-endian 32-bit number, as datafiles store them.
+std::string be32(std::uint32_t n)
+{
+    return {static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8),
+            static_cast<char>(n)};
+}
+
+// An uncompressed Allegro datafile of n DATA objects ("slh." pack, "ALL."
+// datafile, the object count, then type, sizes and bytes of each object).
+std::string datafile_of_data_objects(int n)
+{
+    std::string bytes = "slh.ALL." + be32(static_cast<std::uint32_t>(n));
+    for (int i = 0; i < n; i++)
+        bytes += "DATA" + be32(5) + be32(5) + "hello";
+    return bytes;
+}
+
 struct asset_case {
     const char *name;
     file_spec (*make)();
@@ -308,11 +319,11 @@ struct asset_case {
 // The case's name in gtest's messages.
 void PrintTo(const asset_case &c, std::ostream *os) { *os << c.name; }
 
-class DamagedAssetPack : public ::testing::TestWithParam<asset_case>
+class AssetPack : public ::testing::TestWithParam<asset_case>
 {
 };
 
-TEST_P(DamagedAssetPack, EndsWithStatusOneAndTheMessageBeforeTheIntro)
+TEST_P(AssetPack, EndsWithStatusOneAndTheMessageBeforeTheIntro)
 {
     game g(&shared_server(), with_files(text("pszczoła\n"), GetParam().make()));
     bool intro_seen = false;
@@ -322,24 +333,30 @@ TEST_P(DamagedAssetPack, EndsWithStatusOneAndTheMessageBeforeTheIntro)
             return intro_seen || !g.running();
         },
         10s);
-    EXPECT_FALSE(intro_seen) << "the game took the pack";
-    expect_failure_reported(g, ASSET_MESSAGE, 0ms);
+    ASSERT_FALSE(intro_seen) << "the game took the pack";
+    expect_failure_reported(g, ASSET_MESSAGE);
 }
 
 const asset_case ASSET_CASES[] = {
+    {"Missing", no_file},
+    {"ADirectory", a_directory},
+    {"Empty", [] { return text(""); }},
+    {"TextFile", [] { return copy_of(source_path("data/wyrazy.txt")); }},
+    {"APngPicture",
+     [] { return text(std::string(reinterpret_cast<const char *>(TINY_PNG), sizeof TINY_PNG)); }},
+    {"OneDataObject", [] { return text(datafile_of_data_objects(1)); }},
+    {"TenObjectsOfTheWrongType", [] { return text(datafile_of_data_objects(10)); }},
     {"CutAfter16Bytes", [] { return pack_cut_at(16); }},
     {"CutAfter1000Bytes", [] { return pack_cut_at(1000); }},
     {"CutAfter50000Bytes", [] { return pack_cut_at(50000); }},
     {"CutAfter300000Bytes", [] { return pack_cut_at(300000); }},
-    {"APngPicture",
-     [] { return text(std::string(reinterpret_cast<const char *>(TINY_PNG), sizeof TINY_PNG)); }},
+    {"CutInHalf", pack_cut_in_half},
 };
 
 // The case's name as the test's name.
 std::string asset_name(const ::testing::TestParamInfo<asset_case> &info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Robustness, DamagedAssetPack, ::testing::ValuesIn(ASSET_CASES),
-                         asset_name);
+INSTANTIATE_TEST_SUITE_P(StartUp, AssetPack, ::testing::ValuesIn(ASSET_CASES), asset_name);
 
 // ---------------------------------------------------------------------------
 // No sound device.
@@ -406,19 +423,6 @@ INSTANTIATE_TEST_SUITE_P(Robustness, NoSoundDevice, ::testing::ValuesIn(SOUND_CA
 // The close button at the replay prompt.
 // ---------------------------------------------------------------------------
 
-// "GRATULACJE" in the message box: the round is won.
-bool shows_win(const screenshot &s) { return s.any({452, 307, 677, 328}, green); }
-
-// The replay prompt "Chcesz jeszcze zagrać ?  T-tak / N-nie" in the top band:
-// dark grey further left than a round's "Odgadnij to hasło" reaches.
-bool shows_replay_prompt(const screenshot &s) { return s.any({170, 35, 290, 64}, dark_grey); }
-
-// Starts and wins a round of "motyl" by typing its hidden letters.
-bool win_round(game &g)
-{
-    return start_round(g) && g.type("oty") && g.wait_for_screen(shows_win, 4s);
-}
-
 struct replay_case {
     const char *name;
     const char *answer; // the key held at the prompt
@@ -438,12 +442,11 @@ TEST_P(ReplayPrompt, TheCloseButtonWaitsForTheAnswer)
     game g(&shared_server(), with_files(text("motyl\n")));
     ASSERT_TRUE(g.leave_intro());
     for (int round = 1; round <= 10; round++)
-        ASSERT_TRUE(win_round(g)) << "round " << round << " not won";
+        ASSERT_TRUE(win_round(g, "oty")) << "round " << round << " not won";
     ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 5s)) << "no replay prompt";
 
     ASSERT_TRUE(g.close_button());
-    EXPECT_LT(cpu_share_over(g, 2s), 0.3) << "the prompt spins a core";
-    ASSERT_TRUE(g.running()) << g.wait_exit(0ms).describe();
+    expect_idle(g, 2s, 0.3, "the prompt spins a core");
     EXPECT_TRUE(shows_replay_prompt(g.shot())) << "the prompt should wait for T or N";
 
     ASSERT_TRUE(g.key_down(GetParam().answer));

@@ -18,16 +18,6 @@ constexpr char FIVE_WORDS[] = "kotek\nmotyl\nrybka\nżabka\npszczoła\n";
 // Eleven keys, each a miss in all five words.
 constexpr char MISSES_IN_ALL[] = "dfghijnuvwx";
 
-// Do two grabs show the same pixels in r?
-bool same_pixels(const screenshot &a, const screenshot &b, const rect &r)
-{
-    for (int y = r.y1; y <= r.y2; y++)
-        for (int x = r.x1; x <= r.x2; x++)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
-}
-
 TEST(WordsOfARun, FiveRoundsOnAListOfFivePlayFiveDifferentWordsThenTheListStartsOver)
 {
     game g(&shared_server(), with_files(text(FIVE_WORDS)));

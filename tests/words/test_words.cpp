@@ -328,10 +328,12 @@ TEST_F(WordFileTest, DrawsEveryPlayableWordByItsOwnNumberAndNoOther)
         times[d.number]++;
     }
     // Each of the four comes up about a quarter of the time, the first and
-    // the last no more often than the others.
+    // the last no more often than the others: 200 each, give or take two
+    // standard deviations of a fair draw (12).  The seed gives 198, 204, 218
+    // and 180.
     EXPECT_EQ(times.size(), 4u);
     for (int number : {1, 4, 6, 8})
-        EXPECT_NEAR(times[number], draws / 4, draws / 10) << "word " << number;
+        EXPECT_NEAR(times[number], draws / 4, 25) << "word " << number;
 }
 
 TEST_F(WordFileTest, FewPlayableWordsAmongManyAreStillDrawnUniformly)
@@ -354,8 +356,10 @@ TEST_F(WordFileTest, FewPlayableWordsAmongManyAreStillDrawnUniformly)
         EXPECT_EQ(word, playable.at(d.number));
         times[d.number]++;
     }
+    // 30 each, give or take two standard deviations of a fair draw (4.5);
+    // the seed gives 27, 34 and 29.
     for (const auto &p : playable)
-        EXPECT_NEAR(times[p.first], draws / 3, draws / 6) << p.second;
+        EXPECT_NEAR(times[p.first], draws / 3, 9) << p.second;
 }
 
 // ---------------------------------------------------------------------------

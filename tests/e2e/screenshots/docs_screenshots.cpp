@@ -1,6 +1,6 @@
-// The screenshots of the README, taken from the real game under Xvfb.  They
-// run only for `make screenshots`, which names the folder to write them to
-// in ODGADNIJ_SCREENSHOTS; anywhere else the test is skipped.
+// The screenshots of the README, taken from the real game under Xvfb: a
+// program of its own, which `make screenshots` runs with the folder to write
+// them to in ODGADNIJ_SCREENSHOTS.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,13 +26,15 @@ void keep(game &g, const std::string &folder, const std::string &name)
 TEST(DocsScreenshots, IntroRoundLostRoundAndTheEndOfAGame)
 {
     const char *folder = std::getenv("ODGADNIJ_SCREENSHOTS");
-    if (!folder || !*folder)
-        GTEST_SKIP() << "set ODGADNIJ_SCREENSHOTS to a folder to take the screenshots";
+    ASSERT_TRUE(folder && *folder) << "set ODGADNIJ_SCREENSHOTS to a folder for the screenshots";
 
     game g(&shared_server());
     ASSERT_TRUE(g.wait_for_intro());
-    std::this_thread::sleep_for(400ms); // the pointer settles before it is moved
-    g.mouse_move(700, 380);             // out of the picture
+    // The game puts the pointer on the intro and shows it; then it can be
+    // moved out of the picture.
+    ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, 5s));
+    ASSERT_TRUE(g.mouse_move(700, 380));
+    ASSERT_TRUE(g.wait_for_pointer({700, 380}, 2s));
     keep(g, folder, "intro");
 
     ASSERT_TRUE(g.leave_intro());
@@ -40,8 +42,8 @@ TEST(DocsScreenshots, IntroRoundLostRoundAndTheEndOfAGame)
     ASSERT_TRUE(g.type("zo"));
     ASSERT_TRUE(g.type("k")); // a miss: the red lamp and the gallows base
     ASSERT_TRUE(g.type("e"));
-    ASSERT_TRUE(
-        g.wait_for_screen([](const screenshot &s) { return s.pixel(320, 300) == red; }, 3s));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return s.pixel(RED_LAMP.x, RED_LAMP.y) == red; }, 3s));
     keep(g, folder, "round");
 
     ASSERT_TRUE(g.type("bdfghijmn"));
