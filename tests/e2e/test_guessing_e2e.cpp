@@ -471,4 +471,55 @@ TEST(Sound, TheBoardIsSilentUntilARoundAndAWonRoundIsHeardThenSilenceAgain)
         << "the sound goes on after the round";
 }
 
+// The crossed-out loudspeaker in the board's bottom-right margin: red
+// strokes where the margin is otherwise plain dark green.
+bool shows_sound_off(const screenshot &s) { return s.any({768, 376, 793, 396}, red); }
+bool shows_sound_on(const screenshot &s) { return s.all({768, 376, 793, 396}, dark_green); }
+
+TEST(Sound, F2AndMuteSilenceEverySampleAndShowTheLoudspeaker)
+{
+    captured_sound sound;
+    game_options options;
+    options.extra_env = {"ALSA_CONFIG_PATH=" + sound.config_path()};
+    options.args = {"--mute"};
+    game g(&shared_server(), options);
+    ASSERT_TRUE(g.wait_for_intro());
+    EXPECT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) {
+            return s.any({768, 376, 793, 396}, red);
+        },
+        3s))
+        << "no loudspeaker on the intro";
+    ASSERT_TRUE(g.leave_intro());
+    EXPECT_TRUE(g.wait_for_screen(shows_sound_off, 3s)) << "no loudspeaker on the board";
+
+    // A whole round with the sounds off: the stream stays silent.
+    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > SECOND; }, 5s));
+    ASSERT_TRUE(win_round(g));
+    const std::size_t won = sound.samples().size();
+    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > won + 3 * SECOND; }, 10s));
+    EXPECT_EQ(sounding(sound.samples(), 0, sound.samples().size()), 0u) << "heard while muted";
+
+    // F2: the loudspeaker goes and the next round is heard.
+    ASSERT_TRUE(g.key("F2"));
+    EXPECT_TRUE(g.wait_for_screen(shows_sound_on, 3s)) << "the loudspeaker stayed";
+    const std::size_t before = sound.samples().size();
+    ASSERT_TRUE(win_round(g));
+    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > before + 3 * SECOND; }, 10s));
+    EXPECT_GT(sounding(sound.samples(), before, sound.samples().size()), 0u)
+        << "not heard after F2";
+
+    // F2 again in the middle of a round: silence from the next key on.
+    ASSERT_TRUE(start_round(g));
+    ASSERT_TRUE(g.key("F2"));
+    EXPECT_TRUE(g.wait_for_screen(shows_sound_off, 3s));
+    const std::size_t off = sound.samples().size();
+    ASSERT_TRUE(g.type(HIDDEN_LETTERS));
+    ASSERT_TRUE(g.wait_for_screen(shows_win, 5s)) << "F2 reached the round as a letter";
+    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > off + 3 * SECOND; }, 10s));
+    const std::vector<std::uint16_t> after = sound.samples();
+    // The round's opening sample may still ring out in the first moments.
+    EXPECT_EQ(sounding(after, off + SECOND, after.size()), 0u) << "heard after F2";
+}
+
 } // namespace
