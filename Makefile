@@ -4,8 +4,10 @@ ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
+WINDOWS_BUILD ?= $(BUILD)/windows
+
 .PHONY: all build run test test-asan test-install install package bench screenshots \
-        deps deps-test clean format
+        deps deps-test deps-windows windows clean format
 
 all: build
 
@@ -14,6 +16,9 @@ deps:
 
 deps-test:
 	@bash tools/install-deps.sh test
+
+deps-windows:
+	@bash tools/install-deps.sh windows
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -40,6 +45,22 @@ test-asan:
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L e2e
+
+# The Windows edition, cross-built: Allegro 4.4.3.1 for Windows from Debian's
+# source package (kept with the built library in $(WINDOWS_BUILD) for the next
+# run), the game from the same sources, and in $(WINDOWS_BUILD):
+# odgadnij-<version>-setup.exe and odgadnij-<version>-windows.zip.  The icon
+# is the one the Linux build's asset generator draws.
+windows: deps-windows
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target assets
+	bash packaging/windows/build-allegro.sh $(WINDOWS_BUILD) $(JOBS)
+	cmake -S . -B $(WINDOWS_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64.cmake \
+	    -DALLEGRO_WINDOWS_ROOT=$(abspath $(WINDOWS_BUILD))/allegro \
+	    -DODGADNIJ_ICON_PNG=$(abspath $(BUILD))/assets/odgadnij.png \
+	    -DODGADNIJ_WINDOWS_OUT=$(abspath $(WINDOWS_BUILD))
+	cmake --build $(WINDOWS_BUILD)/game -j$(JOBS)
 
 # Installs the game under $(PREFIX) (staged under $(DESTDIR) when given):
 # the launcher $(PREFIX)/bin/odgadnij, its data in $(PREFIX)/share/odgadnij,
