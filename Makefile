@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WINDOWS_BUILD ?= $(BUILD)/windows
 
 .PHONY: all build run test test-asan test-install install package bench screenshots \
-        deps deps-test deps-windows windows clean format
+        deps deps-test deps-windows deps-windows-test windows test-windows clean format
 
 all: build
 
@@ -20,6 +20,9 @@ deps-test:
 deps-windows:
 	@bash tools/install-deps.sh windows
 
+deps-windows-test:
+	@bash tools/install-deps.sh windows-test
+
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
@@ -28,12 +31,13 @@ build: deps
 run: build
 	cd data && ../$(BUILD)/odgadnij
 
-test: deps-test
+test: deps-test deps-windows-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L unit -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 	cd $(BUILD) && ctest --output-on-failure -L install
+	$(MAKE) test-windows
 	$(MAKE) test-asan
 	cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j$(JOBS)
@@ -61,6 +65,13 @@ windows: deps-windows
 	    -DODGADNIJ_ICON_PNG=$(abspath $(BUILD))/assets/odgadnij.png \
 	    -DODGADNIJ_WINDOWS_OUT=$(abspath $(WINDOWS_BUILD))
 	cmake --build $(WINDOWS_BUILD)/game -j$(JOBS)
+
+# The Windows edition's end-to-end tests under Wine (after `make windows`;
+# `make test` runs them too).  ODGADNIJ_SCREENSHOTS=docs keeps the README's
+# Windows screenshots.
+test-windows: windows deps-windows-test
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
+	cd $(BUILD) && ctest --output-on-failure -L wine --no-tests=error
 
 # Installs the game under $(PREFIX) (staged under $(DESTDIR) when given):
 # the launcher $(PREFIX)/bin/odgadnij, its data in $(PREFIX)/share/odgadnij,
@@ -93,4 +104,5 @@ clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
 
 format:
-	clang-format -i src/*.cpp src/*.h tools/*.cpp tests/*.cpp tests/*.h tests/e2e/*.cpp tests/e2e/*.h bench/*.cpp
+	clang-format -i src/*.cpp src/*.h tools/*.cpp tests/*.cpp tests/*.h tests/e2e/*.cpp tests/e2e/*.h \
+	    tests/wine/*.cpp tests/wine/*.h bench/*.cpp

@@ -97,3 +97,11 @@ add_custom_command(
   VERBATIM)
 
 add_custom_target(windows_packages ALL DEPENDS "${ODGADNIJ_ZIP_FILE}" "${ODGADNIJ_SETUP_FILE}")
+
+# A helper of the Wine tests (tests/wine/): it reads and answers the game's
+# message boxes and measures the window's client area from inside Wine.
+# Not part of either package.
+if(ODGADNIJ_TESTS)
+  add_executable(wine_probe "${CMAKE_SOURCE_DIR}/tests/wine/wine_probe.cpp")
+  target_link_options(wine_probe PRIVATE -municode -static)
+endif()
