@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WINDOWS_BUILD ?= $(BUILD)/windows
 
 .PHONY: all build run test test-asan test-install install package bench screenshots \
-        deps deps-test deps-windows deps-windows-test windows test-windows clean format
+        deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows clean format
 
 all: build
 
@@ -66,12 +66,16 @@ windows: deps-windows
 	    -DODGADNIJ_WINDOWS_OUT=$(abspath $(WINDOWS_BUILD))
 	cmake --build $(WINDOWS_BUILD)/game -j$(JOBS)
 
-# The Windows edition's end-to-end tests under Wine (after `make windows`;
-# `make test` runs them too).  ODGADNIJ_SCREENSHOTS=docs keeps the README's
-# Windows screenshots.
+# The Windows edition's end-to-end tests under Wine (`make test` runs them too).
 test-windows: windows deps-windows-test
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
 	cd $(BUILD) && ctest --output-on-failure -L wine --no-tests=error
+
+# The README's Windows screenshots, taken from the Windows build under Wine.
+screenshots-windows: windows deps-windows-test
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
+	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/wine/odgadnij_wine_e2e \
+	    --gtest_filter='WindowsWindow.ClientArea*:WindowsRound.*'
 
 # Installs the game under $(PREFIX) (staged under $(DESTDIR) when given):
 # the launcher $(PREFIX)/bin/odgadnij, its data in $(PREFIX)/share/odgadnij,
