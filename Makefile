@@ -4,8 +4,10 @@ ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
+WINDOWS_BUILD ?= $(BUILD)/windows
+
 .PHONY: all build run test test-asan test-install install package bench screenshots \
-        deps deps-test clean format
+        deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows clean format
 
 all: build
 
@@ -15,6 +17,12 @@ deps:
 deps-test:
 	@bash tools/install-deps.sh test
 
+deps-windows:
+	@bash tools/install-deps.sh windows
+
+deps-windows-test:
+	@bash tools/install-deps.sh windows-test
+
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
@@ -23,12 +31,13 @@ build: deps
 run: build
 	cd data && ../$(BUILD)/odgadnij --scale auto
 
-test: deps-test
+test: deps-test deps-windows-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L e2e
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L install
+	$(MAKE) test-windows
 	$(MAKE) test-asan
 	cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j$(JOBS)
@@ -40,6 +49,33 @@ test-asan:
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L e2e
+
+# The Windows edition, cross-built: Allegro 4.4.3.1 for Windows from Debian's
+# source package (kept with the built library in $(WINDOWS_BUILD) for the next
+# run), the game from the same sources, and in $(WINDOWS_BUILD):
+# odgadnij-<version>-setup.exe and odgadnij-<version>-windows.zip.  The icon
+# is the one the Linux build's asset generator draws.
+windows: deps-windows
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target assets
+	bash packaging/windows/build-allegro.sh $(WINDOWS_BUILD) $(JOBS)
+	cmake -S . -B $(WINDOWS_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64.cmake \
+	    -DALLEGRO_WINDOWS_ROOT=$(abspath $(WINDOWS_BUILD))/allegro \
+	    -DODGADNIJ_ICON_PNG=$(abspath $(BUILD))/assets/odgadnij.png \
+	    -DODGADNIJ_WINDOWS_OUT=$(abspath $(WINDOWS_BUILD))
+	cmake --build $(WINDOWS_BUILD)/game -j$(JOBS)
+
+# The Windows edition's end-to-end tests under Wine (`make test` runs them too).
+test-windows: windows deps-windows-test
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine
+
+# The README's Windows screenshots, taken from the Windows build under Wine.
+screenshots-windows: windows deps-windows-test
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
+	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/wine/odgadnij_wine_e2e \
+	    --gtest_filter='WindowsWindow.ClientArea*:WindowsRound.*'
 
 # Installs the game under $(PREFIX) (staged under $(DESTDIR) when given):
 # the launcher $(PREFIX)/bin/odgadnij, its data in $(PREFIX)/share/odgadnij,
@@ -72,4 +108,5 @@ clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
 
 format:
-	clang-format -i src/*.cpp src/*.h tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp tests/e2e/*.cpp tests/e2e/*.h bench/*.cpp
+	clang-format -i src/*.cpp src/*.h tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp \
+	    tests/e2e/*.cpp tests/e2e/*.h tests/wine/*.cpp tests/wine/*.h bench/*.cpp

@@ -114,23 +114,43 @@ static void enlarge(int x, int y, int w, int h)
     }
 }
 
-// Copy a region of the shown picture to the window, enlarged to the scale.
-static void copy_to_window(int x, int y, int w, int h)
+// Is there an enlarged picture of the window's size (made when missing)?
+static bool have_enlarged()
 {
-    if (scale == 1) {
-        blit(shown, screen, x, y, x, y, w, h);
-        return;
-    }
     if (enlarged && enlarged->w != SCREEN_WIDTH * scale) {
         destroy_bitmap(enlarged);
         enlarged = nullptr;
     }
-    if (!enlarged && !(enlarged = create_bitmap(SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale))) {
-        stretch_blit(shown, screen, x, y, w, h, x * scale, y * scale, w * scale, h * scale);
-        return;
-    }
-    enlarge(x, y, w, h);
-    blit(enlarged, screen, x * scale, y * scale, x * scale, y * scale, w * scale, h * scale);
+    if (!enlarged)
+        enlarged = create_bitmap(SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale);
+    return enlarged != nullptr;
+}
+
+// Bring the enlarged picture up to date in a region of the shown one.
+static void prepare_region(int x, int y, int w, int h)
+{
+    if (scale > 1 && have_enlarged())
+        enlarge(x, y, w, h);
+}
+
+// Copy a prepared region to the window in one call: each call to the
+// window costs far more than its pixels on some systems.
+static void send_region(int x, int y, int w, int h)
+{
+    const int s = scale;
+    if (s == 1)
+        blit(shown, screen, x, y, x, y, w, h);
+    else if (enlarged)
+        blit(enlarged, screen, x * s, y * s, x * s, y * s, w * s, h * s);
+    else
+        stretch_blit(shown, screen, x, y, w, h, x * s, y * s, w * s, h * s);
+}
+
+// Copy a region of the shown picture to the window, enlarged to the scale.
+static void copy_to_window(int x, int y, int w, int h)
+{
+    prepare_region(x, y, w, h);
+    send_region(x, y, w, h);
 }
 
 // Lay the sign over the window, or take it away again.
@@ -182,7 +202,7 @@ void present()
         return;
     // A pointer drawn into the window must not be painted over.
     scare_mouse();
-    bool sign_touched = false;
+    int x1 = SCREEN_WIDTH, y1 = SCREEN_HEIGHT, x2 = 0, y2 = 0; // what changed
     const int tiles_x = SCREEN_WIDTH / TILE, tiles_y = (SCREEN_HEIGHT + TILE - 1) / TILE;
     for (int ty = 0; ty < tiles_y; ty++) {
         const int y = ty * TILE;
@@ -199,14 +219,20 @@ void present()
                 run++;
             const int x = tx * TILE, w = (run - tx) * TILE;
             blit(back_buffer, shown, x, y, x, y, w, h);
-            copy_to_window(x, y, w, h);
-            sign_touched = sign_touched || (x < SIGN_X + SIGN_W && x + w > SIGN_X &&
-                                            y < SIGN_Y + SIGN_H && y + h > SIGN_Y);
+            prepare_region(x, y, w, h);
+            x1 = x < x1 ? x : x1;
+            y1 = y < y1 ? y : y1;
+            x2 = x + w > x2 ? x + w : x2;
+            y2 = y + h > y2 ? y + h : y2;
             tx = run;
         }
     }
-    if (sign_touched && sign_shown)
-        refresh_sign();
+    if (x1 < x2) {
+        send_region(x1, y1, x2 - x1, y2 - y1);
+        if (sign_shown && x1 < SIGN_X + SIGN_W && x2 > SIGN_X && y1 < SIGN_Y + SIGN_H &&
+            y2 > SIGN_Y)
+            refresh_sign();
+    }
     unscare_mouse();
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing the game needs,
-# only those that are missing.  Usage: tools/install-deps.sh run|test
+# only those that are missing.  Usage: tools/install-deps.sh run|test|windows|windows-test
+# (windows: cross-building the Windows edition; windows-test: running its
+# tests under Wine.  Never wine32: it replaces the loader that wine64 needs.)
 set -euo pipefail
 
 run_packages=(cmake make g++ pkg-config liballegro4-dev libfreetype-dev zlib1g-dev
@@ -8,8 +10,17 @@ run_packages=(cmake make g++ pkg-config liballegro4-dev libfreetype-dev zlib1g-d
 test_packages=(desktop-file-utils groff-base xvfb xauth xfonts-base xdotool x11-xserver-utils x11-xkb-utils
                x11-utils imagemagick libx11-dev libxfixes-dev wpolish clang libclang-rt-14-dev)
 
+windows_packages=(g++-mingw-w64-x86-64 mingw-w64-tools nsis zip imagemagick patch)
+windows_test_packages=(wine wine64 locales)
+
 wanted=("${run_packages[@]}")
-[ "${1:-run}" = test ] && wanted+=("${test_packages[@]}")
+case "${1:-run}" in
+    run) ;;
+    test) wanted+=("${test_packages[@]}") ;;
+    windows) wanted+=("${windows_packages[@]}") ;;
+    windows-test) wanted+=("${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}") ;;
+    *) echo "usage: $0 run|test|windows|windows-test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do

@@ -738,9 +738,41 @@ void game::prepare_folder(const game_options &options)
     fs::create_directory(root_ + "/bin");
     place_file(folder_ + "/wyrazy.txt", options.words);
     place_file(folder_ + "/elementy.dat", options.assets);
+    for (const auto &[name, file] : options.more_files)
+        place_file(folder_ + "/" + name, file);
     const std::string xmessage = root_ + "/bin/xmessage";
     write_file(xmessage, fake_xmessage(root_ + "/xmessage.log", options.xmessage_status));
     fs::permissions(xmessage, fs::perms::owner_all);
+}
+
+// An environment with extra variables: "NAME=value" sets, "NAME" unsets.
+static std::vector<std::string> with_variables(std::vector<std::string> env,
+                                               const std::vector<std::string> &extra)
+{
+    for (const std::string &variable : extra) {
+        const std::size_t eq = variable.find('=');
+        const char *value = eq == std::string::npos ? nullptr : variable.c_str() + eq + 1;
+        env = environment_with(env, variable.substr(0, eq), value);
+    }
+    return env;
+}
+
+// Runs a program to its end with extra variables; its result and stdout.
+program_run run_program(const std::vector<std::string> &argv,
+                        const std::vector<std::string> &extra_env, millis timeout,
+                        const std::string &cwd)
+{
+    const std::string out_dir = make_temp_dir("odgadnij-run");
+    spawn_request r = command(argv);
+    r.env = with_variables(r.env, extra_env);
+    r.cwd = cwd;
+    r.out_path = out_dir + "/stdout.txt";
+    program_run done;
+    done.result = run(r, timeout);
+    done.out = read_file(r.out_path);
+    std::error_code ignored;
+    fs::remove_all(out_dir, ignored);
+    return done;
 }
 
 // The game's environment: ours with its DISPLAY, the fake xmessage first on
@@ -756,18 +788,15 @@ static std::vector<std::string> game_environment(const game_options &options,
     const char *path = std::getenv("PATH");
     const std::string new_path = bin + ":" + (path ? path : "/usr/bin:/bin");
     env = environment_with(env, "PATH", new_path.c_str());
-    for (const std::string &extra : options.extra_env) {
-        const std::size_t eq = extra.find('=');
-        const char *value = eq == std::string::npos ? nullptr : extra.c_str() + eq + 1;
-        env = environment_with(env, extra.substr(0, eq), value);
-    }
-    return env;
+    return with_variables(env, options.extra_env);
 }
 
 // Starts the binary in the game folder, its output going to files.
 void game::start(const game_options &options)
 {
-    std::vector<std::string> argv{ODGADNIJ_BINARY};
+    std::vector<std::string> argv = options.command;
+    if (argv.empty())
+        argv = {ODGADNIJ_BINARY};
     argv.insert(argv.end(), options.args.begin(), options.args.end());
     spawn_request r = command(argv);
     r.env = game_environment(options, server_, root_ + "/bin");
@@ -780,11 +809,12 @@ void game::start(const game_options &options)
 }
 
 // Prepares the folder and starts the game.
-game::game(const x_server *server, game_options options) : server_(server)
+game::game(const x_server *server, game_options options)
+    : server_(server), window_class_(options.window_class)
 {
     // The window of a game that has just been killed may linger a moment.
     if (server_)
-        wait_until([this] { return !server_->find_window("Allegro"); }, 3s);
+        wait_until([this] { return !server_->find_window(window_class_); }, 3s);
     try {
         prepare_folder(options);
         start(options);
@@ -905,7 +935,7 @@ bool game::wait_for_window(millis timeout)
 {
     const bool found = wait_until(
         [this] {
-            const auto w = server_->find_window("Allegro");
+            const auto w = server_->find_window(window_class_);
             window_ = w.value_or(0);
             return w.has_value();
         },

@@ -183,10 +183,29 @@ struct game_options {
     std::vector<std::string> extra_env; // "NAME=value", or "NAME" to unset it
     int xmessage_status = 101;          // what the fake xmessage returns (101: OK)
     std::vector<std::string> args;      // the game's command-line arguments
+    // The program and its first arguments, run in the game's folder: the
+    // Linux game when empty; e.g. {"wine64", "odgadnij.exe"} for the Windows one.
+    std::vector<std::string> command;
+    std::string window_class = "Allegro"; // the WM_CLASS of the game's window
+    // More files in the game's folder, by name (e.g. the Windows exe).
+    std::vector<std::pair<std::string, file_spec>> more_files;
 };
 
 // Options with these data files and everything else as by default.
 game_options with_files(file_spec words, file_spec assets = real_assets());
+
+// What a program run to its end by run_program did.
+struct program_run {
+    exit_result result;
+    std::string out; // its standard output
+};
+
+// Runs a program to its end (killed after timeout) with our environment and
+// these extra variables ("NAME=value", or "NAME" to unset it), in cwd (ours
+// when empty), standard input and error from and to /dev/null.
+program_run run_program(const std::vector<std::string> &argv,
+                        const std::vector<std::string> &extra_env, millis timeout,
+                        const std::string &cwd = "");
 
 // The game binary running in a fresh temporary folder, in its own process group.
 class game
@@ -266,6 +285,7 @@ private:
     screenshot last_shot_;
     std::vector<std::string> held_keys_;
     std::vector<int> held_buttons_;
+    std::string window_class_;
 };
 
 // Predicates on what the window shows.

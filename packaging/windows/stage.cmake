@@ -1,0 +1,32 @@
+# Lays out the files a Windows player gets, in STAGE (a fresh folder):
+#   odgadnij.exe (stripped), elementy.dat and wyrazy.txt (byte for byte),
+#   CZYTAJ.txt and licencje\*.txt (UTF-8 with a byte-order mark, CR LF, as
+#   Notepad on every Windows reads them).
+# cmake -DSTAGE=... -DEXE=... -DSTRIP=... -DASSETS=... -DWORDS=... -DREADME=...
+#       -DCOPYRIGHT=... -DDEJAVU_LICENSE=... -DALLEGRO_LICENSE=... -DVERSION=...
+#       -P stage.cmake
+cmake_minimum_required(VERSION 3.16)
+file(REMOVE_RECURSE "${STAGE}")
+file(MAKE_DIRECTORY "${STAGE}/licencje")
+
+file(COPY "${ASSETS}" "${WORDS}" DESTINATION "${STAGE}")
+
+# A text file for Windows: byte-order mark, CR LF, @VERSION@ filled in.
+string(ASCII 239 187 191 bom)
+function(windows_text from to)
+  file(READ "${from}" text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  string(REPLACE "@VERSION@" "${VERSION}" text "${text}")
+  file(WRITE "${to}" "${bom}${text}")
+endfunction()
+windows_text("${README}" "${STAGE}/CZYTAJ.txt")
+windows_text("${COPYRIGHT}" "${STAGE}/licencje/odgadnij.txt")
+windows_text("${DEJAVU_LICENSE}" "${STAGE}/licencje/DejaVu.txt")
+windows_text("${ALLEGRO_LICENSE}" "${STAGE}/licencje/Allegro.txt")
+
+# The exe last: the build's rules take it as the sign that the folder is whole.
+execute_process(COMMAND "${STRIP}" -o "${STAGE}/odgadnij.exe" "${EXE}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "could not strip ${EXE} into ${STAGE}")
+endif()

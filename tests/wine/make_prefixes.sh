@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Makes fresh Wine prefixes for the Windows edition's tests, in DIR:
+#   DIR/en      made in the C.UTF-8 locale (an English Windows, code page 1252);
+#   DIR/pl      made in pl_PL.UTF-8 (a Polish Windows, code page 1250);
+#   DIR/locale  the pl_PL.UTF-8 locale itself, compiled from Debian's
+#               `locales` sources for LOCPATH: the machine's own locales stay
+#               as they are (Wine needs the locale to exist, or it falls back
+#               to C and mangles Polish letters).
+# Usage: tests/wine/make_prefixes.sh DIR WINE64 WINESERVER
+set -euo pipefail
+dir=$1 wine64=$2 wineserver=$3
+
+export WINEDEBUG=-all WINELOADER=$wine64
+# No Mono or Gecko prompts, and no menu entries written to the host's desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset DISPLAY
+
+for p in en pl; do
+    [ -d "$dir/$p" ] && WINEPREFIX="$dir/$p" "$wineserver" -k 2>/dev/null || true
+done
+rm -rf "$dir"
+mkdir -p "$dir/locale"
+localedef -i pl_PL -f UTF-8 "$dir/locale/pl_PL.UTF-8"
+
+make_prefix() {
+    local name=$1
+    shift
+    env "$@" WINEPREFIX="$dir/$name" "$wine64" wineboot -i > "$dir/$name.log" 2>&1
+    WINEPREFIX="$dir/$name" "$wineserver" -w
+    test -f "$dir/$name/system.reg"
+}
+make_prefix en LC_ALL=C.UTF-8 LANG=C.UTF-8
+make_prefix pl LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 LOCPATH="$dir/locale"
+grep -q '"ACP"="1250"' "$dir/pl/system.reg"
+grep -q '"ACP"="1252"' "$dir/en/system.reg"
+echo "Wine prefixes ready in $dir"

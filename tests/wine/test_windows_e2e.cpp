@@ -1,0 +1,570 @@
+// End-to-end tests of the Windows edition under Wine: the installer, the
+// window, a round with ASCII and AltGr letters, the endings and the start-up
+// failures, each with the real exe in a real Wine window on Xvfb, driven with
+// xdotool and read from screenshots.  Where the Linux game shows the same
+// thing, the Linux game is run on the same files and the pixels compared.
+//
+// Two prefixes: an English one (code page 1252) and a Polish one (1250), as
+// a Polish letter must arrive on both kinds of Windows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "harness.h"
+#include "play.h"
+#include "wine.h"
+
+using namespace e2e;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// Wine's first start of a program in a prefix takes a few seconds more on a
+// busy machine, and so does its exit (it waits for the X window to go).
+constexpr millis WINE_START = 40s;
+constexpr millis WINE_EXIT = 30s;
+
+// Every Wine process of the prefixes ends with the test process.
+class stop_wine_at_exit : public ::testing::Environment
+{
+public:
+    void SetUp() override { TearDown(); }
+    void TearDown() override
+    {
+        wine::stop_wine(wine::english());
+        wine::stop_wine(wine::polish());
+    }
+};
+[[maybe_unused]] const auto *const wine_environment =
+    ::testing::AddGlobalTestEnvironment(new stop_wine_at_exit);
+
+// Each test ends every Wine process it started, so that the next one starts
+// with a fresh wineserver: a game killed at a test's end takes the prefix's
+// desktop process with it (the same process group), and a game started
+// after that on the same wineserver now and then never opened its window.
+class WineTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        wine::stop_wine(wine::english());
+        wine::stop_wine(wine::polish());
+    }
+};
+
+template <typename T>
+class WineTestWithParam : public WineTest, public ::testing::WithParamInterface<T>
+{
+};
+
+const wine::prefix &prefix_named(const std::string &name)
+{
+    return name == "pl" ? wine::polish() : wine::english();
+}
+
+// Lets the game run for a while (an intro's pointer, a box's layout).
+void pause_for(millis how_long) { std::this_thread::sleep_for(how_long); }
+
+// Pixels of r that differ between two grabs.
+int differing_pixels(const screenshot &a, const screenshot &b, const rect &r)
+{
+    int n = 0;
+    for (int y = r.y1; y <= r.y2; y++) {
+        for (int x = r.x1; x <= r.x2; x++)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return n;
+}
+
+constexpr rect WHOLE_WINDOW{0, 0, 799, 399};
+// The time setting's number between the intro's arrows.
+constexpr rect SETTING{509, 289, 561, 312};
+// The word count's line on the idle board ("Haseł w zbiorze: N").
+constexpr rect WORD_COUNT_LINE{102, 80, 696, 150};
+
+// The intro, shown a moment so that its setting loop runs.
+bool wine_intro(game &g)
+{
+    if (!g.wait_for_intro(WINE_START))
+        return false;
+    pause_for(1s);
+    return true;
+}
+
+// The intro, a key, and the board.
+bool wine_board(game &g) { return wine_intro(g) && g.key("Return") && g.wait_for_board(15s); }
+
+// The Linux game on the same files, its board grabbed after the intro.
+screenshot linux_board(const game_options &files)
+{
+    game_options options;
+    options.words = files.words;
+    options.assets = files.assets;
+    game linux_game(&shared_server(), options);
+    EXPECT_TRUE(linux_game.leave_intro()) << "the Linux game did not reach its board";
+    return linux_game.shot();
+}
+
+// Saves a screenshot for the README when ODGADNIJ_SCREENSHOTS names a folder.
+void keep_for_docs(const screenshot &s, const std::string &name)
+{
+    if (const char *dir = std::getenv("ODGADNIJ_SCREENSHOTS"))
+        s.save(std::string(dir) + "/" + name);
+}
+
+// A word of ASCII letters only (xdotool types other letters through keys
+// that Wine's keyboard does not know): "k" and "a" show from the start.
+constexpr char ASCII_WORD[] = "kaczka\n";
+constexpr char ASCII_HIDDEN[] = "aczk";
+constexpr char ASCII_MISSES[] = "bdefghijlmn"; // eleven letters not in "kaczka"
+
+// ---------------------------------------------------------------------------
+// The installer: a silent install into a folder with Polish letters, the
+// game started from the Start menu, and a silent uninstall.
+// ---------------------------------------------------------------------------
+
+constexpr char INSTALL_DIR[] = "C:\\Gry\\Łamigłówki";
+const char *const INSTALLED_FILES[] = {
+    "odgadnij.exe",   "elementy.dat",          "wyrazy.txt",          "CZYTAJ.txt",
+    "odinstaluj.exe", "licencje/odgadnij.txt", "licencje/DejaVu.txt", "licencje/Allegro.txt",
+};
+constexpr char UNINSTALL_KEY[] =
+    "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Odgadnij";
+
+// Every file named Odgadnij.lnk on the prefix's drive C:.
+std::vector<std::string> shortcuts(const wine::prefix &p)
+{
+    std::vector<std::string> found;
+    for (const auto &entry : fs::recursive_directory_iterator(
+             p.dir + "/drive_c", fs::directory_options::skip_permission_denied)) {
+        if (entry.path().filename() == "Odgadnij.lnk")
+            found.push_back(entry.path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Text as a shortcut file holds it: UTF-16LE (ASCII and Polish letters only).
+std::string utf16le(const std::string &utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); i++) {
+        unsigned code = static_cast<unsigned char>(utf8[i]);
+        if (code >= 0xC0 && i + 1 < utf8.size())
+            code = ((code & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+        out += static_cast<char>(code & 0xFF);
+        out += static_cast<char>(code >> 8);
+    }
+    return out;
+}
+
+struct install_case {
+    const char *prefix;
+    // Start the game through the Start-menu entry, or from its folder.  Wine
+    // 8 resolves a shortcut through its ANSI path: on a code page without
+    // "Ł" (1252) that path does not exist, so there the shortcut is only read.
+    bool start_from_menu;
+};
+
+void PrintTo(const install_case &c, std::ostream *os) { *os << c.prefix; }
+
+class WindowsInstaller : public WineTestWithParam<install_case>
+{
+};
+
+TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUninstallsEveryFile)
+{
+    const install_case &c = GetParam();
+    const wine::prefix &p = prefix_named(c.prefix);
+    const std::string folder = wine::drive_c(p, INSTALL_DIR);
+    ASSERT_FALSE(fs::exists(folder)) << "left from an earlier run: " << folder;
+    ASSERT_TRUE(shortcuts(p).empty());
+
+    // /D= comes last and unquoted, as NSIS wants it.
+    const program_run install = wine::run(
+        p, shared_server(), {wine::installer(), "/S", std::string("/D=") + INSTALL_DIR}, 120s);
+    ASSERT_EQ(install.result.describe(), "exit 0");
+    for (const char *file : INSTALLED_FILES)
+        EXPECT_TRUE(fs::is_regular_file(folder + "/" + file)) << file;
+    EXPECT_EQ(read_file(folder + "/elementy.dat"), read_file(source_path("data/elementy.dat")));
+    EXPECT_EQ(read_file(folder + "/wyrazy.txt"), read_file(source_path("data/wyrazy.txt")));
+    // reg prints in the console's code page: the folder's name is checked on disk.
+    const program_run key = wine::run(p, shared_server(), {"reg", "query", UNINSTALL_KEY}, 60s);
+    EXPECT_EQ(key.result.describe(), "exit 0") << "no entry in the list of programs";
+    EXPECT_NE(key.out.find("odinstaluj.exe\" /S"), std::string::npos) << key.out;
+    EXPECT_NE(key.out.find("DisplayName    REG_SZ    Odgadnij"), std::string::npos) << key.out;
+
+    // A Start-menu entry and a desktop shortcut, both starting the game with
+    // "--scale auto" in the install folder.
+    const std::vector<std::string> links = shortcuts(p);
+    ASSERT_EQ(links.size(), 2u) << "a Start-menu entry and a desktop shortcut";
+    const auto menu_entry = std::find_if(links.begin(), links.end(), [](const std::string &l) {
+        return l.find("/Start Menu/Programs/") != std::string::npos;
+    });
+    ASSERT_NE(menu_entry, links.end()) << "no Start-menu entry";
+    for (const std::string &link : links) {
+        const std::string bytes = read_file(link);
+        EXPECT_NE(bytes.find(utf16le("--scale auto")), std::string::npos) << link;
+        EXPECT_NE(bytes.find(utf16le(std::string(INSTALL_DIR) + "\\odgadnij.exe")),
+                  std::string::npos)
+            << link;
+    }
+
+    {
+        // The folder start.exe or wine runs in has neither data file: the
+        // game finds them only in its install folder.
+        game_options options = with_files(no_file(), no_file());
+        if (c.start_from_menu)
+            options.command = {ODGADNIJ_WINE64, "start", "/wait", "/unix", *menu_entry};
+        else
+            options.command = {ODGADNIJ_WINE64, "start",
+                               "/wait",         "/d",
+                               INSTALL_DIR,     std::string(INSTALL_DIR) + "\\odgadnij.exe"};
+        options.window_class = "odgadnij.exe";
+        options.extra_env = p.env;
+        game g(&shared_server(), options);
+        ASSERT_TRUE(wine_intro(g)) << "the installed game did not show its intro";
+        ASSERT_TRUE(g.key("Return"));
+        ASSERT_TRUE(g.wait_for_board(15s));
+        ASSERT_TRUE(g.hold_key("Escape", 300ms));
+        EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
+    }
+    wine::stop_wine(p); // nothing may hold a file of the folder open
+
+    // The uninstaller copies itself away and returns at once: wait for the
+    // folder to go.
+    const program_run uninstall =
+        wine::run(p, shared_server(), {std::string(INSTALL_DIR) + "\\odinstaluj.exe", "/S"}, 60s);
+    EXPECT_EQ(uninstall.result.describe(), "exit 0");
+    EXPECT_TRUE(wait_until([&] { return !fs::exists(folder); }, 60s, 200ms))
+        << "the install folder is still there";
+    for (const char *file : INSTALLED_FILES)
+        EXPECT_FALSE(fs::exists(folder + "/" + file)) << file;
+    EXPECT_TRUE(shortcuts(p).empty()) << "a shortcut is left";
+    const program_run gone = wine::run(p, shared_server(), {"reg", "query", UNINSTALL_KEY}, 60s);
+    EXPECT_NE(gone.result.describe(), "exit 0") << "the entry in the list of programs is left";
+    EXPECT_TRUE(fs::exists(wine::drive_c(p, "C:\\Gry"))) << "removed more than its own folder";
+}
+
+const install_case INSTALL_CASES[] = {{"en", false}, {"pl", true}};
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsInstaller, ::testing::ValuesIn(INSTALL_CASES),
+                         [](const auto &info) { return std::string(info.param.prefix); });
+
+// ---------------------------------------------------------------------------
+// The window and the intro.
+// ---------------------------------------------------------------------------
+
+using WindowsWindow = WineTest;
+using WindowsRound = WineTest;
+using WindowsWordList = WineTest;
+
+// The arrows' triangles: the left one points left from (510,300) to its
+// upright side at x 518, the right one right from (560,300) to x 552.
+bool on_left_arrow(int x, int y) { return x >= 510 + std::abs(y - 300) && x <= 518; }
+bool on_right_arrow(int x, int y) { return x >= 552 && x <= 560 - std::abs(y - 300); }
+
+// Pixels round an arrow that are not what its triangle makes them.
+int arrow_mismatches(const screenshot &s, const rect &around, bool (*on_arrow)(int, int))
+{
+    int wrong = 0;
+    for (int y = around.y1; y <= around.y2; y++) {
+        for (int x = around.x1; x <= around.x2; x++)
+            wrong += s.pixel(x, y) != (on_arrow(x, y) ? dark_grey : black);
+    }
+    return wrong;
+}
+
+TEST_F(WindowsWindow, ClientAreaIs800By400AndTheIntroAndBoardAreTheLinuxOnes)
+{
+    // The Linux game's intro and board on the same files, for comparison.
+    screenshot linux_intro, linux_idle_board;
+    {
+        game linux_game(&shared_server());
+        ASSERT_TRUE(linux_game.wait_for_intro());
+        pause_for(1s);
+        linux_intro = linux_game.shot();
+        ASSERT_TRUE(linux_game.key("Return") && linux_game.wait_for_board());
+        linux_idle_board = linux_game.shot();
+    }
+
+    game g(&shared_server(), wine::windows_game(wine::english()));
+    ASSERT_TRUE(wine_intro(g)) << "no intro";
+    EXPECT_EQ(g.geometry().width, 800);
+    EXPECT_EQ(g.geometry().height, 400);
+    const auto client = wine::client_area(wine::english(), shared_server(), "odgadnij");
+    ASSERT_TRUE(client) << "Windows knows no visible window \"odgadnij\"";
+    EXPECT_EQ(client->width, 800);
+    EXPECT_EQ(client->height, 400);
+    EXPECT_EQ(client->x, g.geometry().x) << "the X window is not the client area";
+    EXPECT_EQ(client->y, g.geometry().y) << "the X window is not the client area";
+
+    const screenshot intro = g.shot();
+    keep_for_docs(intro, "windows-intro");
+    EXPECT_TRUE(shows_intro(intro));
+    EXPECT_EQ(arrow_mismatches(intro, {504, 286, 520, 314}, on_left_arrow), 0) << "left arrow";
+    EXPECT_EQ(arrow_mismatches(intro, {550, 286, 566, 314}, on_right_arrow), 0) << "right arrow";
+    EXPECT_TRUE(intro.any(SETTING, green)) << "no number";
+    EXPECT_EQ(differing_pixels(intro, linux_intro, WHOLE_WINDOW), 0)
+        << "the intro differs from the Linux one";
+
+    ASSERT_TRUE(g.key("k"));
+    ASSERT_TRUE(g.wait_for_board(15s)) << "a key did not leave the intro";
+    const screenshot board = g.shot();
+    EXPECT_TRUE(board.any(WORD_COUNT_LINE, dark_grey)) << "no \"Haseł w zbiorze: N\"";
+    EXPECT_EQ(differing_pixels(board, linux_idle_board, WHOLE_WINDOW), 0)
+        << "the board (with its word count) differs from the Linux one";
+}
+
+TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
+{
+    // Thirty-one as the Linux game draws it after the same click.
+    screenshot linux_after;
+    {
+        game linux_game(&shared_server());
+        ASSERT_TRUE(linux_game.wait_for_intro());
+        pause_for(1s);
+        const screenshot before = linux_game.shot();
+        ASSERT_TRUE(linux_game.mouse_move(556, 300) && linux_game.click());
+        ASSERT_TRUE(linux_game.wait_for_screen(
+            [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 3s));
+        pause_for(300ms);
+        linux_after = linux_game.shot();
+    }
+
+    game g(&shared_server(), wine::windows_game(wine::english()));
+    ASSERT_TRUE(wine_intro(g));
+    const screenshot before = g.shot();
+    ASSERT_TRUE(g.mouse_move(556, 300) && g.click());
+    ASSERT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 5s))
+        << "the click on the right arrow changed nothing";
+    pause_for(300ms);
+    const screenshot after = g.shot();
+    EXPECT_EQ(differing_pixels(after, linux_after, SETTING), 0) << "not the Linux game's 31";
+    EXPECT_GT(differing_pixels(before, linux_after, SETTING), 0) << "30 and 31 look alike";
+}
+
+// ---------------------------------------------------------------------------
+// A round: space, a hit and a miss with ASCII letters.
+// ---------------------------------------------------------------------------
+
+TEST_F(WindowsRound, SpaceStartsARoundAHitLightsTheGreenLampAndAMissBuildsTheGallows)
+{
+    game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    ASSERT_TRUE(wine_board(g));
+    ASSERT_TRUE(start_round(g)) << "space did not start a round";
+    const int hidden_ink = g.last_shot().count(WORD_AREA, dark_green);
+
+    ASSERT_TRUE(g.type("z"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) {
+            return s.count(WORD_AREA, dark_green) > hidden_ink &&
+                   s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green;
+        },
+        5s))
+        << "z was not revealed with the green lamp";
+    EXPECT_TRUE(g.last_shot().all(GALLOWS_AREA, black)) << "a hit was counted as a miss";
+
+    ASSERT_TRUE(g.type("b"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) {
+            return s.pixel(RED_LAMP.x, RED_LAMP.y) == red &&
+                   s.count_other(GALLOWS_BASE, {black}) > 0;
+        },
+        5s))
+        << "b did not light the red lamp and draw the gallows' base";
+    const screenshot s = g.last_shot();
+    keep_for_docs(s, "windows-round");
+    EXPECT_EQ(s.pixel(GREEN_LAMP.x, GREEN_LAMP.y), dark_green);
+    EXPECT_TRUE(s.all(GALLOWS_STAGE_ABOVE_BASE, black)) << "more than the base for one miss";
+    EXPECT_TRUE(s.all(MESSAGE_BOX, black)) << "the round ended early";
+}
+
+// ---------------------------------------------------------------------------
+// Polish letters typed with AltGr on a Polish keyboard, in both prefixes.
+// ---------------------------------------------------------------------------
+
+// The key codes of a pc105 keyboard under the evdev rules.
+constexpr int ALTGR_KEYCODE = 108;
+
+struct altgr_case {
+    const char *name;
+    const char *word;
+    const char *plain_letters; // its other hidden letters, typed first
+    int letter_keycode;        // the key that gives the Polish letter with AltGr
+};
+
+const altgr_case ALTGR_CASES[] = {
+    {"AOgonek", "pączek", "cze", 38}, {"CAcute", "nićmi", "im", 54}, {"EOgonek", "mięso", "is", 26},
+    {"LStroke", "kołek", "oe", 46},   {"NAcute", "bańka", "ak", 57}, {"OAcute", "góral", "ra", 32},
+    {"SAcute", "leśny", "en", 39},    {"ZAcute", "woźny", "on", 53}, // AltGr+x
+    {"ZDot", "każdy", "ad", 52},
+};
+
+void PrintTo(const altgr_case &c, std::ostream *os) { *os << c.name; }
+
+using altgr_param = std::tuple<std::string, altgr_case>;
+
+// The Polish layout on a server of the suite's own (its -noreset keeps the
+// layout between games), set before any Wine process reads the keymap.
+class WindowsPolishKeyboard : public WineTestWithParam<altgr_param>
+{
+protected:
+    static x_server &server()
+    {
+        static x_server polish;
+        return polish;
+    }
+    static void SetUpTestSuite()
+    {
+        wine::stop_wine(wine::english());
+        wine::stop_wine(wine::polish());
+        run_program({"setxkbmap", "-layout", "pl"}, {"DISPLAY=" + server().display_name()}, 10s);
+    }
+};
+
+TEST_P(WindowsPolishKeyboard, ALetterTypedWithAltGrCompletesTheWord)
+{
+    const auto &[prefix_name, c] = GetParam();
+    const program_run query =
+        run_program({"setxkbmap", "-query"}, {"DISPLAY=" + server().display_name()}, 10s);
+    ASSERT_NE(query.out.find("layout:     pl"), std::string::npos) << query.out;
+
+    game g(&server(), wine::windows_game(prefix_named(prefix_name),
+                                         with_files(text(std::string(c.word) + "\n"))));
+    ASSERT_TRUE(wine_board(g));
+    ASSERT_TRUE(start_round(g));
+    ASSERT_TRUE(g.type(c.plain_letters));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green; }, 5s));
+    ASSERT_FALSE(shows_win(g.shot())) << "won before the Polish letter";
+    const std::string altgr = std::to_string(ALTGR_KEYCODE);
+    ASSERT_TRUE(server().xdotool(
+        {"keydown", altgr, "key", std::to_string(c.letter_keycode), "keyup", altgr}));
+    EXPECT_TRUE(g.wait_for_screen(shows_win, 5s))
+        << "AltGr with key " << c.letter_keycode << " did not give the word's Polish letter";
+    EXPECT_TRUE(g.last_shot().all(GALLOWS_AREA, black)) << "the Polish letter was a miss";
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsPolishKeyboard,
+                         ::testing::Combine(::testing::Values("en", "pl"),
+                                            ::testing::ValuesIn(ALTGR_CASES)),
+                         [](const auto &info) {
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                         });
+
+// ---------------------------------------------------------------------------
+// The endings: a won or a lost round, then Escape or the close button.
+// ---------------------------------------------------------------------------
+
+struct ending_case {
+    const char *name;
+    bool win;    // win the round, else lose it by the gallows
+    bool escape; // then Escape, else the close button
+};
+
+void PrintTo(const ending_case &c, std::ostream *os) { *os << c.name; }
+
+class WindowsEnding : public WineTestWithParam<ending_case>
+{
+};
+
+TEST_P(WindowsEnding, TheRoundEndsAsOnLinuxAndQuittingEndsWithStatusZero)
+{
+    const ending_case &c = GetParam();
+    game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    ASSERT_TRUE(wine_board(g));
+    ASSERT_TRUE(start_round(g));
+    if (c.win) {
+        ASSERT_TRUE(g.type(ASCII_HIDDEN));
+        ASSERT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
+        EXPECT_TRUE(has_star(g.last_shot(), 0)) << "no star";
+    } else {
+        ASSERT_TRUE(g.type(ASCII_MISSES));
+        ASSERT_TRUE(g.wait_for_screen(shows_loss, 8s)) << "no \"Masz pecha\"";
+        EXPECT_GT(g.last_shot().count_other(GALLOWS_STAGE_ABOVE_BASE, {black}), 0) << "no gallows";
+    }
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
+
+    if (c.escape)
+        ASSERT_TRUE(g.hold_key("Escape", 300ms));
+    else
+        ASSERT_TRUE(g.close_button());
+    EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, 10s)) << "no \"...pa, pa\"";
+    EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
+}
+
+const ending_case ENDING_CASES[] = {
+    {"WinThenEscape", true, true},
+    {"LossThenCloseButton", false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsEnding, ::testing::ValuesIn(ENDING_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Start-up failures: a message box with the Linux text, then status 1.
+// ---------------------------------------------------------------------------
+
+struct failure_case {
+    const char *name;
+    file_spec words, assets;
+    const char *message;
+};
+
+void PrintTo(const failure_case &c, std::ostream *os) { *os << c.name; }
+
+class WindowsFailure : public WineTestWithParam<failure_case>
+{
+};
+
+TEST_P(WindowsFailure, AMessageBoxTellsWhyAndTheGameEndsWithStatusOne)
+{
+    const failure_case &c = GetParam();
+    game g(&shared_server(), wine::windows_game(wine::english(), with_files(c.words, c.assets)));
+    const wine::message_box box =
+        wine::answer_message_box(wine::english(), shared_server(), WINE_START);
+    ASSERT_TRUE(box.shown) << "no message box";
+    EXPECT_EQ(box.text, c.message);
+    EXPECT_EQ(box.caption, "odgadnij");
+    EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 1");
+}
+
+const failure_case FAILURE_CASES[] = {
+    {"NoAssetPack", text("pszczoła\n"), no_file(), "Nie mogê za³adowaæ bazy z elementy!"},
+    {"NoWordList", no_file(), real_assets(), "Nie mogę otworzyć pliku wyrazy.txt"},
+    {"NoPlayableWord", text("kot pies\n"), real_assets(),
+     "W pliku wyrazy.txt nie ma żadnego hasła do odgadnięcia"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsFailure, ::testing::ValuesIn(FAILURE_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// A word list in CR LF plays the same words as on Linux.
+// ---------------------------------------------------------------------------
+
+TEST_F(WindowsWordList, ACrLfListGivesTheLinuxCountAndWord)
+{
+    // CR LF ends, and a Ctrl-Z as old DOS editors left at a file's end: it
+    // ends a file read in text mode, but is only an unplayable entry for the
+    // game, which must read on to "kaczka".
+    const game_options files = with_files(text("kot\r\n\x1A\r\nkaczka\r\nżółw\r\n"));
+    const screenshot linux_idle_board = linux_board(files);
+
+    game g(&shared_server(), wine::windows_game(wine::english(), files));
+    ASSERT_TRUE(wine_board(g)) << "no board: the list was not read as on Linux";
+    EXPECT_EQ(differing_pixels(g.shot(), linux_idle_board, WORD_COUNT_LINE), 0)
+        << "another word count than on Linux";
+    ASSERT_TRUE(start_round(g));
+    ASSERT_TRUE(g.type(ASCII_HIDDEN));
+    EXPECT_TRUE(g.wait_for_screen(shows_win, 8s)) << "the round's word is not \"kaczka\"";
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// The Windows edition under Wine: see wine.h.
+#include "wine.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+
+namespace wine
+{
+
+namespace fs = std::filesystem;
+
+// The variables every Wine process of the tests runs with: quiet, the 64-bit
+// loader (there is no 32-bit Wine here), no Mono or Gecko prompts, and no
+// menu entries written to the host's desktop.
+static std::vector<std::string> wine_variables(const std::string &dir)
+{
+    return {"WINEPREFIX=" + dir, "WINEDEBUG=-all", "WINELOADER=" ODGADNIJ_WINE64,
+            "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d"};
+}
+
+// Makes the prefixes when they are missing (a test run by hand).
+static void ensure_prefixes()
+{
+    static const bool made = [] {
+        const std::string dir = ODGADNIJ_WINE_PREFIXES;
+        if (fs::exists(dir + "/en/system.reg") && fs::exists(dir + "/pl/system.reg"))
+            return true;
+        const e2e::program_run r =
+            e2e::run_program({"bash", e2e::source_path("tests/wine/make_prefixes.sh"), dir,
+                              ODGADNIJ_WINE64, ODGADNIJ_WINESERVER},
+                             {}, 180s);
+        if (!r.result.exited || r.result.code != 0)
+            throw std::runtime_error("make_prefixes.sh failed: " + r.result.describe());
+        return true;
+    }();
+    (void)made;
+}
+
+const prefix &english()
+{
+    static const prefix p = [] {
+        ensure_prefixes();
+        prefix e{"en", ODGADNIJ_WINE_PREFIXES "/en", {}};
+        e.env = wine_variables(e.dir);
+        e.env.insert(e.env.end(), {"LC_ALL=C.UTF-8", "LANG=C.UTF-8", "LOCPATH"});
+        return e;
+    }();
+    return p;
+}
+
+const prefix &polish()
+{
+    static const prefix p = [] {
+        ensure_prefixes();
+        prefix e{"pl", ODGADNIJ_WINE_PREFIXES "/pl", {}};
+        e.env = wine_variables(e.dir);
+        e.env.insert(e.env.end(), {"LC_ALL=pl_PL.UTF-8", "LANG=pl_PL.UTF-8",
+                                   "LOCPATH=" ODGADNIJ_WINE_PREFIXES "/locale"});
+        return e;
+    }();
+    return p;
+}
+
+std::string windows_file(const std::string &relative)
+{
+    return std::string(ODGADNIJ_WINDOWS_DIR) + "/" + relative;
+}
+
+std::string staged_file(const std::string &name)
+{
+    return windows_file("game/stage/odgadnij-" ODGADNIJ_VERSION "/" + name);
+}
+
+std::string installer() { return windows_file("odgadnij-" ODGADNIJ_VERSION "-setup.exe"); }
+
+e2e::game_options windows_game(const prefix &p, e2e::game_options options)
+{
+    options.command = {ODGADNIJ_WINE64, "odgadnij.exe"};
+    options.window_class = "odgadnij.exe";
+    options.more_files.emplace_back("odgadnij.exe", e2e::copy_of(staged_file("odgadnij.exe")));
+    options.extra_env.insert(options.extra_env.begin(), p.env.begin(), p.env.end());
+    return options;
+}
+
+e2e::program_run run(const prefix &p, const e2e::x_server &server,
+                     const std::vector<std::string> &argv, e2e::millis timeout,
+                     const std::string &cwd)
+{
+    std::vector<std::string> env = p.env;
+    env.push_back("DISPLAY=" + server.display_name());
+    std::vector<std::string> command{ODGADNIJ_WINE64};
+    command.insert(command.end(), argv.begin(), argv.end());
+    return e2e::run_program(command, env, timeout, cwd);
+}
+
+std::string drive_c(const prefix &p, const std::string &windows_path)
+{
+    std::string path = windows_path.substr(2); // without "C:"
+    for (char &c : path) {
+        if (c == '\\')
+            c = '/';
+    }
+    return p.dir + "/drive_c" + path;
+}
+
+// A temporary file's path.
+static std::string temp_file(const std::string &name)
+{
+    return (fs::temp_directory_path() / (name + "-" + std::to_string(getpid()))).string();
+}
+
+// A Linux path as a Windows program names it: Wine's drive Z: is the root.
+static std::string on_drive_z(const std::string &path)
+{
+    std::string windows = "Z:" + path;
+    for (char &c : windows) {
+        if (c == '/')
+            c = '\\';
+    }
+    return windows;
+}
+
+message_box answer_message_box(const prefix &p, const e2e::x_server &server, e2e::millis timeout)
+{
+    const std::string out = temp_file("odgadnij-message");
+    fs::remove(out);
+    const e2e::program_run r = run(p, server,
+                                   {windows_file("game/wine_probe.exe"), "message", on_drive_z(out),
+                                    std::to_string(timeout.count())},
+                                   timeout + 30s);
+    message_box box;
+    box.shown = r.result.exited && r.result.code == 0;
+    std::istringstream lines(e2e::read_file(out));
+    std::getline(lines, box.caption);
+    std::getline(lines, box.text);
+    fs::remove(out);
+    return box;
+}
+
+std::optional<e2e::window_geometry> client_area(const prefix &p, const e2e::x_server &server,
+                                                const std::string &title)
+{
+    const std::string out = temp_file("odgadnij-client");
+    const e2e::program_run r = run(
+        p, server, {windows_file("game/wine_probe.exe"), "client", on_drive_z(out), title}, 30s);
+    std::istringstream fields(e2e::read_file(out));
+    fs::remove(out);
+    e2e::window_geometry g;
+    if (!r.result.exited || r.result.code != 0 || !(fields >> g.x >> g.y >> g.width >> g.height))
+        return std::nullopt;
+    return g;
+}
+
+void stop_wine(const prefix &p)
+{
+    e2e::run_program({ODGADNIJ_WINESERVER, "-k"}, p.env, 20s);
+    e2e::run_program({ODGADNIJ_WINESERVER, "-w"}, p.env, 20s);
+}
+
+} // namespace wine
