@@ -536,8 +536,20 @@ TEST_P(WindowsFailure, AMessageBoxTellsWhyAndTheGameEndsWithStatusOne)
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 1");
 }
 
+// The first bytes of the real asset pack: a pack cut short in copying.  Cut
+// deep into its data, the library's loader crashes on it; the game's own
+// check in a child process turns that into the message.
+file_spec cut_pack(std::size_t bytes)
+{
+    return text(read_file(source_path("data/elementy.dat")).substr(0, bytes));
+}
+
 const failure_case FAILURE_CASES[] = {
     {"NoAssetPack", text("pszczoła\n"), no_file(), "Nie mogê za³adowaæ bazy z elementy!"},
+    {"AssetPackCutAfter1000Bytes", text("pszczoła\n"), cut_pack(1000),
+     "Nie mogê za³adowaæ bazy z elementy!"},
+    {"AssetPackCutAfter300000Bytes", text("pszczoła\n"), cut_pack(300000),
+     "Nie mogê za³adowaæ bazy z elementy!"},
     {"NoWordList", no_file(), real_assets(), "Nie mogę otworzyć pliku wyrazy.txt"},
     {"NoPlayableWord", text("kot pies\n"), real_assets(),
      "W pliku wyrazy.txt nie ma żadnego hasła do odgadnięcia"},
