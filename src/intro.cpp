@@ -1,4 +1,4 @@
-// The intro screen: credits, rules, and the time per word set with two
+// The intro: credits, rules, and the time per word set with two
 // arrows clicked with the mouse.  Any key leaves it.
 #include "intro.h"
 
@@ -91,7 +91,7 @@ static void compose_board_start()
     fill(back_buffer, GALLOWS_AREA, color_black);
 }
 
-// The intro screen; returns with the key that ended it still waiting.
+// The intro; returns with the key that ended it still waiting.
 void show_intro()
 {
     draw_intro();

@@ -13,7 +13,7 @@
 #include "round_start.h"
 #include "round_timer.h"
 
-// The idle screen while no word is in play; the space bar starts a round.
+// The idle board while no word is in play; the space bar starts a round.
 void offer_round(round_state &round)
 {
     if (word_number != 0)

@@ -60,7 +60,8 @@ void count_words()
 // word of the list has been; end the game when the list can no longer give one.
 void draw_word()
 {
-    word_draw draw = draw_unplayed_word(options.word_file.c_str(), word_count, words_played, target_word);
+    word_draw draw =
+        draw_unplayed_word(options.word_file.c_str(), word_count, words_played, target_word);
     if (draw.status == LIST_UNREADABLE)
         fatal_error(no_word_file_message(options.word_file).c_str());
     if (draw.status == LIST_NO_PLAYABLE_WORD)

@@ -1,6 +1,8 @@
 // Playing the game from the outside: see play.h.
 #include "play.h"
 
+#include <cstdlib>
+
 namespace e2e
 {
 
@@ -114,6 +116,26 @@ bool win_round(game &g, const std::string &hidden)
 bool lose_round(game &g)
 {
     return start_round(g) && g.type(ELEVEN_MISSES) && g.wait_for_screen(shows_hanged, 5s);
+}
+
+// The left arrow's triangle points left from (510,300) to its upright side
+// at x 518.
+bool on_left_arrow(int x, int y) { return x >= 510 + std::abs(y - 300) && x <= 518; }
+
+// The right arrow's triangle points right from (560,300) to its upright side
+// at x 552.
+bool on_right_arrow(int x, int y) { return x >= 552 && x <= 560 - std::abs(y - 300); }
+
+// Pixels round an arrow whose colour is not what its triangle makes them:
+// dark grey on the triangle, black beside it.
+int arrow_mismatches(const screenshot &s, const rect &around, bool (*on_arrow)(int, int))
+{
+    int wrong = 0;
+    for (int y = around.y1; y <= around.y2; y++) {
+        for (int x = around.x1; x <= around.x2; x++)
+            wrong += s.pixel(x, y) != (on_arrow(x, y) ? dark_grey : black);
+    }
+    return wrong;
 }
 
 } // namespace e2e

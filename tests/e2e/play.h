@@ -75,4 +75,9 @@ bool win_round(game &g, const std::string &hidden = HIDDEN_LETTERS);
 // Starts a round and types eleven wrong letters; true when the round is lost.
 bool lose_round(game &g);
 
+// The intro's arrows, by their triangles.
+bool on_left_arrow(int x, int y);
+bool on_right_arrow(int x, int y);
+int arrow_mismatches(const screenshot &s, const rect &around, bool (*on_arrow)(int, int));
+
 } // namespace e2e

@@ -264,22 +264,6 @@ using WindowsWindow = WineTest;
 using WindowsRound = WineTest;
 using WindowsWordList = WineTest;
 
-// The arrows' triangles: the left one points left from (510,300) to its
-// upright side at x 518, the right one right from (560,300) to x 552.
-bool on_left_arrow(int x, int y) { return x >= 510 + std::abs(y - 300) && x <= 518; }
-bool on_right_arrow(int x, int y) { return x >= 552 && x <= 560 - std::abs(y - 300); }
-
-// Pixels round an arrow that are not what its triangle makes them.
-int arrow_mismatches(const screenshot &s, const rect &around, bool (*on_arrow)(int, int))
-{
-    int wrong = 0;
-    for (int y = around.y1; y <= around.y2; y++) {
-        for (int x = around.x1; x <= around.x2; x++)
-            wrong += s.pixel(x, y) != (on_arrow(x, y) ? dark_grey : black);
-    }
-    return wrong;
-}
-
 TEST_F(WindowsWindow, ClientAreaIs800By400AndTheIntroAndBoardAreTheLinuxOnes)
 {
     // The Linux game's intro and board on the same files, for comparison.
