@@ -371,6 +371,43 @@ TEST_F(WindowsRound, SpaceStartsARoundAHitLightsTheGreenLampAndAMissBuildsTheGal
 }
 
 // ---------------------------------------------------------------------------
+// The options and F2, as on Linux.
+// ---------------------------------------------------------------------------
+
+// The crossed-out loudspeaker's corner of the window.
+constexpr rect SOUND_SIGN{768, 376, 793, 396};
+
+TEST_F(WindowsRound, OptionsShapeTheIntroAsOnLinuxAndF2TurnsTheSoundsBackOn)
+{
+    const std::vector<std::string> args = {"--mute", "--time", "45"};
+    screenshot linux_intro;
+    {
+        game_options options;
+        options.args = args;
+        game linux_game(&shared_server(), options);
+        ASSERT_TRUE(linux_game.wait_for_intro());
+        ASSERT_TRUE(linux_game.wait_for_screen(
+            [](const screenshot &s) { return s.any(SOUND_SIGN, red); }, 5s));
+        linux_intro = linux_game.shot();
+    }
+    game_options options = wine::windows_game(wine::english());
+    options.args = args;
+    game g(&shared_server(), options);
+    ASSERT_TRUE(wine_intro(g)) << "no intro";
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return s.any(SOUND_SIGN, red); }, 5s))
+        << "no loudspeaker with --mute";
+    EXPECT_EQ(differing_pixels(g.shot(), linux_intro, WHOLE_WINDOW), 0)
+        << "the intro with --time 45 and --mute differs from the Linux one";
+
+    ASSERT_TRUE(g.key("Return") && g.wait_for_board(15s));
+    ASSERT_TRUE(g.key("F2"));
+    EXPECT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return s.all(SOUND_SIGN, dark_green); }, 5s))
+        << "F2 left the loudspeaker";
+    ASSERT_TRUE(start_round(g)) << "F2 disturbed the game";
+}
+
+// ---------------------------------------------------------------------------
 // Polish letters typed with AltGr on a Polish keyboard, in both prefixes.
 // ---------------------------------------------------------------------------
 
