@@ -71,15 +71,20 @@ void serve_controls()
     }
 }
 
+// From now on a press of space or Escape is kept; one already under way
+// counts too, since it may end before the wait does.
 void begin_idle_wait()
 {
-    space_tap = 0;
-    escape_tap = 0;
     watching_taps = 1;
+    space_tap = key[KEY_SPACE] ? 1 : 0;
+    escape_tap = key[KEY_ESC] ? 1 : 0;
 }
 
+// Presses are no longer kept: in a round, space is an ordinary key.
 void end_idle_wait() { watching_taps = 0; }
 
+// Was space pressed during the idle wait?  Asking forgets it.
 bool take_space_tap() { return space_tap.exchange(0) != 0; }
 
+// Was Escape pressed during an idle wait?  Asking forgets it.
 bool take_escape_tap() { return escape_tap.exchange(0) != 0; }
