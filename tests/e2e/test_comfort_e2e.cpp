@@ -76,8 +76,11 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
                 differing += big.pixel(2 * x + d % 2, 2 * y + d / 2) != plain.pixel(x, y);
     EXPECT_EQ(differing, 0) << "pixels of the enlarged intro that are not their picture's";
 
-    // The right arrow, clicked where it stands in the enlarged window.
+    // The right arrow, clicked where it stands in the enlarged window, once
+    // the game has shown its pointer in the middle of the enlarged (550,320).
+    ASSERT_TRUE(g.wait_for_shown_pointer({2 * 550 + 1, 2 * 320 + 1}, 5s));
     ASSERT_TRUE(g.mouse_move(2 * 556 + 1, 2 * 300 + 1));
+    ASSERT_TRUE(g.wait_for_pointer({2 * 556 + 1, 2 * 300 + 1}, 3s));
     ASSERT_TRUE(g.click_for(150ms));
     EXPECT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) {
