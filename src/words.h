@@ -9,8 +9,6 @@
 
 // What the player is told when the list can never give a round; the texts
 // name the list, wyrazy.txt unless the player chose another.
-constexpr char MSG_NO_WORD_FILE[] = "Nie mogę otworzyć pliku wyrazy.txt";
-constexpr char MSG_NO_PLAYABLE_WORD[] = "W pliku wyrazy.txt nie ma żadnego hasła do odgadnięcia";
 std::string no_word_file_message(const std::string &path);
 std::string no_playable_word_message(const std::string &path);
 

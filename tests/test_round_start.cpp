@@ -47,6 +47,10 @@ static std::string only_the_line(const std::string &message)
     return pattern + "\n$";
 }
 
+// The texts the player reads, for the game's own wyrazy.txt.
+static const char NO_WORD_FILE[] = "Nie mogę otworzyć pliku wyrazy.txt";
+static const char NO_PLAYABLE_WORD[] = "W pliku wyrazy.txt nie ma żadnego hasła do odgadnięcia";
+
 struct lost_list_case {
     const char *name;
     const char *bytes; // nullptr: the list is gone
@@ -58,11 +62,11 @@ struct lost_list_case {
 TEST_F(WordFileTest, DrawEndsTheGameWhenTheListCanNoLongerGiveAWord)
 {
     static const lost_list_case cases[] = {
-        {"list gone", nullptr, 3, MSG_NO_WORD_FILE},
-        {"list emptied", "", 5, MSG_NO_PLAYABLE_WORD},
-        {"only unplayable words left", "kot łąka 12345\n", 3, MSG_NO_PLAYABLE_WORD},
-        {"playable word only past the count", "kot łąka 12345 kotek\n", 3, MSG_NO_PLAYABLE_WORD},
-        {"nothing was counted", "kotek\n", 0, MSG_NO_PLAYABLE_WORD},
+        {"list gone", nullptr, 3, NO_WORD_FILE},
+        {"list emptied", "", 5, NO_PLAYABLE_WORD},
+        {"only unplayable words left", "kot łąka 12345\n", 3, NO_PLAYABLE_WORD},
+        {"playable word only past the count", "kot łąka 12345 kotek\n", 3, NO_PLAYABLE_WORD},
+        {"nothing was counted", "kotek\n", 0, NO_PLAYABLE_WORD},
     };
     enter_dir(dir);
     for (const lost_list_case &c : cases) {
