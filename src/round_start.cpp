@@ -67,7 +67,6 @@ void draw_word()
     if (draw.status == LIST_NO_PLAYABLE_WORD)
         fatal_error(no_playable_word_message(options.word_file).c_str());
     word_number = draw.number;
-    word_counter = draw.number; // the accepted reading went through this many
 }
 
 // Reset the board, draw a word, and show the new round in one frame.
@@ -78,7 +77,8 @@ void start_round()
     fill(back_buffer, TIME_BAR_FULL, color_red);
     rest(200);
     draw_word();
-    shown_word = make_shown_word(target_word, wide_letter_count);
+    int wide_letters = 0;
+    shown_word = make_shown_word(target_word, wide_letters);
     textprintf_ex(back_buffer, game_font(), WORD_NUMBER_AT.x, WORD_NUMBER_AT.y, color_dark_grey,
                   color_grey, "%d   ", word_number);
     textprintf_centre_ex(back_buffer, game_font(), ROUND_PROMPT_CENTRE.x, ROUND_PROMPT_CENTRE.y,

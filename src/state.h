@@ -27,9 +27,7 @@ extern std::string target_word;          // the word to be guessed
 extern std::string shown_word;           // first and last letter, "_" for the rest
 extern int word_count;                   // words in the list, counted at start-up
 extern int word_number;                  // number of the word in play; 0: none
-extern int wide_letter_count;            // two-byte letters hidden in the word
 extern int revealed_count;               // hidden places revealed this round
-extern int word_counter;                 // words read while a draw seeks its word
 extern played_words words_played;        // not drawn again until the list is used up
 extern int time_limit;                   // seconds per word, 10 to 90
 extern int star_count;                   // stars in the star row, 0 to 10

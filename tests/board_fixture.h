@@ -61,7 +61,8 @@ protected:
 inline round_state start_test_round(const char *word)
 {
     target_word = word;
-    shown_word = make_shown_word(target_word, wide_letter_count);
+    int wide_letters = 0;
+    shown_word = make_shown_word(target_word, wide_letters);
     word_number = 1;
     revealed_count = 0;
     round_state round;

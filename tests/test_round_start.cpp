@@ -145,7 +145,6 @@ TEST_F(RoundStartTest, RoundStartShowsTheFreshBoardWithTheWordInOneFrame)
     EXPECT_EQ(word_number, 1);
     EXPECT_EQ(target_word, "pszczoła");
     EXPECT_EQ(shown_word, "p______a");
-    EXPECT_EQ(wide_letter_count, 1);
     EXPECT_EQ(revealed_count, 0);
     EXPECT_EQ(round_count, 1);
     EXPECT_FALSE(keypressed());
