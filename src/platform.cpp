@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "words.h"
+
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
@@ -141,25 +143,16 @@ child_outcome run_self(const char *const *arguments)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CHILD_PASSED : CHILD_FAILED;
 }
 
-// The Polish letters that Latin-1 lacks, and the plain letters they fold to.
-struct folded_letter {
-    const char *utf8;
-    char plain;
-};
-static const folded_letter FOLDED_LETTERS[] = {
-    {"ą", 'a'}, {"ć", 'c'}, {"ę", 'e'}, {"ł", 'l'}, {"ń", 'n'}, {"ś", 's'}, {"ź", 'z'}, {"ż", 'z'},
-    {"Ą", 'A'}, {"Ć", 'C'}, {"Ę", 'E'}, {"Ł", 'L'}, {"Ń", 'N'}, {"Ś", 'S'}, {"Ź", 'Z'}, {"Ż", 'Z'},
-};
-
 // The message box under X (xmessage) shows Latin-1 only, and the library
-// turns every other letter into "^": fold those Polish letters to plain ones.
+// turns every other letter into "^": the Polish letters that Latin-1 lacks
+// fold to plain ones.
 std::string message_box_text(const char *utf8)
 {
     std::string text;
     for (const char *p = utf8; *p;) {
-        const folded_letter *hit = nullptr;
-        for (const folded_letter &f : FOLDED_LETTERS)
-            if (std::strncmp(p, f.utf8, 2) == 0)
+        const polish_letter *hit = nullptr;
+        for (const polish_letter &f : POLISH_LETTERS)
+            if (f.code > 0xFF && std::strncmp(p, f.utf8, 2) == 0)
                 hit = &f;
         if (hit) {
             text += hit->plain;
