@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "options.h"
 #include "state.h"
 
 static bool window_open = false;

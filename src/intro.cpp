@@ -74,11 +74,7 @@ static bool arrow_pressed(const arrow &a)
 // Step the time limit by an arrow's click, within its bounds, and show it.
 static void step_time_limit(const arrow &a)
 {
-    time_limit += a.step;
-    if (time_limit < MIN_TIME_LIMIT)
-        time_limit = MIN_TIME_LIMIT;
-    if (time_limit > MAX_TIME_LIMIT)
-        time_limit = MAX_TIME_LIMIT;
+    time_limit = clamp_time_limit(time_limit + a.step);
     show_time_limit();
 }
 
