@@ -1,7 +1,6 @@
 // The asset pack: its ten objects, checked before the game relies on them.
 #include "pack.h"
 
-#include <csignal>
 #include <cstdlib>
 
 #include "failure.h"
@@ -28,22 +27,15 @@ bool assets_usable(const DATAFILE *pack)
     return true;
 }
 
-// The library's loader crashes on some damaged packs (a truncated one among
-// them): in the checking child that crash is the pack's rejection.
-static void loader_crashed(int) { std::_Exit(1); }
-
 // Load the pack without a display and say whether the game could use it.
 int check_pack_file(const char *path)
 {
     int error = 0;
     if (install_allegro(SYSTEM_NONE, &error, atexit) != 0)
         return 2;
-    std::signal(SIGSEGV, loader_crashed);
-    std::signal(SIGFPE, loader_crashed);
-    std::signal(SIGILL, loader_crashed);
-#if defined(SIGBUS)
-    std::signal(SIGBUS, loader_crashed);
-#endif
+    // The library's loader crashes on some damaged packs (a truncated one
+    // among them): in the checking child that crash is the pack's rejection.
+    exit_on_crash(1);
     set_color_depth(24);
     // _Exit: what the loader leaves behind is the process's, not a leak.
     std::_Exit(assets_usable(load_datafile(path)) ? 0 : 1);

@@ -1,7 +1,9 @@
-// The operating system: files, the game's own child process and the message
-// box's character set, for Linux and for Windows.
+// The operating system: files, the game's own child process, crashes and the
+// message box's character set, for Linux and for Windows.
 #include "platform.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include "words.h"
@@ -21,6 +23,22 @@
 
 extern char **environ;
 #endif
+
+static volatile std::sig_atomic_t crash_status = 1;
+
+// A signal handler may only end the process, at once.
+static void on_crash(int) { std::_Exit(crash_status); }
+
+void exit_on_crash(int status)
+{
+    crash_status = status;
+    std::signal(SIGSEGV, on_crash);
+    std::signal(SIGFPE, on_crash);
+    std::signal(SIGILL, on_crash);
+#if defined(SIGBUS)
+    std::signal(SIGBUS, on_crash);
+#endif
+}
 
 #if defined(_WIN32)
 

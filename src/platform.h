@@ -23,5 +23,9 @@ enum child_outcome {
 // and waits for it.  Its standard error stays the game's.
 child_outcome run_self(const char *const *arguments);
 
+// From now on a crash (a bad memory access, a bad instruction, a fault of
+// arithmetic) ends the process at once with this status.
+void exit_on_crash(int status);
+
 // A message as the system's message box can show it.
 std::string message_box_text(const char *utf8);
