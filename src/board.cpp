@@ -3,6 +3,7 @@
 #include "board.h"
 
 #include "pack.h"
+#include "score.h"
 #include "state.h"
 
 // Fill a board rectangle.
@@ -42,7 +43,7 @@ void draw_board()
     fill(back_buffer, MESSAGE_BOX, color_black);
     fill(back_buffer, STAR_ROW, color_black);
     for (int slot = 0; slot < STAR_SLOTS; slot++) {
-        if (slot < star_count)
+        if (slot < star_count())
             draw_star(slot);
         else
             erase_star(slot);

@@ -6,6 +6,7 @@
 
 #include "board.h"
 #include "display.h"
+#include "score.h"
 #include "sound.h"
 #include "words.h"
 
@@ -27,7 +28,7 @@ static void show_typed_letter(const round_state &round)
 // Take at most one key while a word is in play and show it as the letter.
 void read_letter_key(round_state &round)
 {
-    if (!keypressed() || word_number <= 0)
+    if (!keypressed() || word_number() <= 0)
         return;
     int scancode = 0;
     const int key_code = ureadkey(&scancode);
@@ -44,7 +45,7 @@ void read_letter_key(round_state &round)
 static void reveal_place(const round_state &round, int place)
 {
     shown_word.replace(static_cast<std::size_t>(place), 1, round.typed_letter);
-    revealed_count++;
+    count_reveal();
     fill(back_buffer, WORD_AREA_INNER, color_grey);
     print_word(shown_word);
     // The reveal that completes the word stays quiet: the win has its own sound.

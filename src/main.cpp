@@ -12,6 +12,7 @@
 #include "options.h"
 #include "pack.h"
 #include "round_start.h"
+#include "score.h"
 #include "shell.h"
 #include "state.h"
 
@@ -47,7 +48,7 @@ int main(int argc, char **argv)
     show_intro();
     count_words();
     round_state round; // the round variables at their starting values
-    star_count = 0;
+    clear_stars();
     place_pointer(730, 100);
     run_main_loop(round);
     play_farewell();

@@ -12,11 +12,12 @@
 #include "pack.h"
 #include "round_start.h"
 #include "round_timer.h"
+#include "score.h"
 
 // The idle board while no word is in play; the space bar starts a round.
 void offer_round(round_state &round)
 {
-    if (word_number != 0)
+    if (word_number() != 0)
         return;
     textprintf_centre_ex(back_buffer, game_font(), TOP_TEXT_CENTRE.x, TOP_TEXT_CENTRE.y,
                          color_dark_green, color_transparent, "SPACJA TO START");

@@ -7,6 +7,7 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "score.h"
 #include "sound.h"
 
 static const int MISSES_TO_HANG = 11;
@@ -38,17 +39,16 @@ static void show_message(const char *message, int color)
 // The whole word is uncovered by enough reveals: the round is won.
 void check_solved(round_state &round)
 {
-    if (shown_word != target_word || revealed_count < WINNING_REVEALS)
+    if (shown_word != target_word || revealed_count() < WINNING_REVEALS)
         return;
     clear_top_band();
     play(ASSET_SND_SOLVED);
     round.typed_letter.clear();
-    draw_star(star_count);
-    star_count++;
+    draw_star(star_count());
+    add_star();
     darken_lamps();
     show_message("GRATULACJE", color_green);
-    revealed_count = 0;
-    word_number = 0;
+    end_word();
     present();
     round.round_active = false;
 }
@@ -68,16 +68,13 @@ void lose_round(round_state &round, asset_entry sample, const char *message)
 {
     play(sample);
     round.typed_letter.clear();
-    star_count--;
-    if (star_count < 0)
-        star_count = 0;
-    erase_star(star_count);
+    take_star();
+    erase_star(star_count());
     darken_lamps();
     show_message(message, color_red);
     print_word(target_word); // over the shown word, so the missing letters appear
     target_word.clear();
-    revealed_count = 0;
-    word_number = 0;
+    end_word();
     present();
 }
 
@@ -117,10 +114,9 @@ static bool wait_for_replay_answer()
 // Set up a fresh game on the board.
 static void start_new_game(round_state &round)
 {
-    star_count = 0; // first, so that the board comes back without stars
+    clear_stars(); // first, so that the board comes back without stars
     draw_board();
-    revealed_count = 0;
-    word_number = 0;
+    end_word();
     round_count = 0;
     round.round_active = false;
     round.hit_count = 1;
@@ -129,7 +125,7 @@ static void start_new_game(round_state &round)
 // After the tenth star: rate the game and ask for another; true: quit.
 bool check_game_end(round_state &round)
 {
-    if (star_count != STARS_TO_WIN)
+    if (star_count() != STARS_TO_WIN)
         return false;
     rest(2000);
     show_game_end();

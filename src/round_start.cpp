@@ -8,6 +8,7 @@
 #include "display.h"
 #include "failure.h"
 #include "pack.h"
+#include "score.h"
 #include "sound.h"
 #include "state.h"
 #include "words.h"
@@ -66,7 +67,7 @@ void draw_word()
         fatal_error(no_word_file_message(options.word_file).c_str());
     if (draw.status == LIST_NO_PLAYABLE_WORD)
         fatal_error(no_playable_word_message(options.word_file).c_str());
-    word_number = draw.number;
+    begin_word(draw.number);
 }
 
 // Reset the board, draw a word, and show the new round in one frame.
@@ -80,14 +81,13 @@ void start_round()
     int wide_letters = 0;
     shown_word = make_shown_word(target_word, wide_letters);
     textprintf_ex(back_buffer, game_font(), WORD_NUMBER_AT.x, WORD_NUMBER_AT.y, color_dark_grey,
-                  color_grey, "%d   ", word_number);
+                  color_grey, "%d   ", word_number());
     textprintf_centre_ex(back_buffer, game_font(), ROUND_PROMPT_CENTRE.x, ROUND_PROMPT_CENTRE.y,
                          color_dark_grey, color_transparent, "%s", "Odgadnij to hasło");
     textprintf_centre_ex(back_buffer, large_font(), WORD_CENTRE.x, WORD_CENTRE.y, color_dark_green,
                          color_transparent, "%s", shown_word.c_str());
     play(ASSET_SND_NEW_ROUND);
     clear_keybuf();
-    revealed_count = 0;
     round_count++;
     textprintf_ex(back_buffer, game_font(), ROUND_COUNTER_AT.x, ROUND_COUNTER_AT.y, color_dark_grey,
                   color_grey, "%d   ", round_count);

@@ -26,11 +26,8 @@ extern std::string rating_messages[RATING_COUNT];
 extern std::string target_word;          // the word to be guessed
 extern std::string shown_word;           // first and last letter, "_" for the rest
 extern int word_count;                   // words in the list, counted at start-up
-extern int word_number;                  // number of the word in play; 0: none
-extern int revealed_count;               // hidden places revealed this round
 extern played_words words_played;        // not drawn again until the list is used up
 extern int time_limit;                   // seconds per word, 10 to 90
-extern int star_count;                   // stars in the star row, 0 to 10
 extern int round_count;                  // rounds started in this game
 extern std::atomic<int> close_requested; // set by the close button
 extern std::atomic<int> tick_count;      // 4 ms ticks since the last column

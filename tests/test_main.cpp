@@ -27,8 +27,9 @@ void reset_game_state()
     clear_window();
     target_word.clear();
     shown_word.clear();
-    word_count = word_number = revealed_count = 0;
-    star_count = round_count = 0;
+    word_count = round_count = 0;
+    clear_stars();
+    end_word();
     words_played = played_words{};
     time_limit = 30;
     close_requested = 0;

@@ -22,9 +22,9 @@ TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
     std::set<std::string> this_cycle;
     for (int i = 0; i < 20; i++) {
         draw_word();
-        ASSERT_GE(word_number, 1);
-        ASSERT_LE(word_number, word_count);
-        EXPECT_EQ(target_word, DRAW_LIST[word_number - 1]);
+        ASSERT_GE(word_number(), 1);
+        ASSERT_LE(word_number(), word_count);
+        EXPECT_EQ(target_word, DRAW_LIST[word_number() - 1]);
         EXPECT_TRUE(is_playable(target_word));
         // The run remembers its words: the four playable ones come in turn.
         if (i % 4 == 0)
@@ -138,14 +138,15 @@ TEST_F(RoundStartTest, RoundStartShowsTheFreshBoardWithTheWordInOneFrame)
     textprintf_ex(back_buffer, game_font(), ROUND_COUNTER_AT.x, ROUND_COUNTER_AT.y, color_dark_grey,
                   color_grey, "%d   ", 14);
     queue_key('a');
-    revealed_count = 5;
+    for (int i = 0; i < 5; i++)
+        count_reveal();
 
     start_round();
 
-    EXPECT_EQ(word_number, 1);
+    EXPECT_EQ(word_number(), 1);
     EXPECT_EQ(target_word, "pszczoła");
     EXPECT_EQ(shown_word, "p______a");
-    EXPECT_EQ(revealed_count, 0);
+    EXPECT_EQ(revealed_count(), 0);
     EXPECT_EQ(round_count, 1);
     EXPECT_FALSE(keypressed());
 
