@@ -149,6 +149,37 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
     EXPECT_TRUE(s.all(MESSAGE_BOX, black));
 }
 
+// F2 and F11 never reach a round: twice pressed after a miss, they leave the
+// red lamp lit and the board as it was.
+class OwnKeysInARound : public ::testing::TestWithParam<own_key>
+{
+};
+
+TEST_P(OwnKeysInARound, PressedTwiceAfterAMissLeaveTheRedLampLit)
+{
+    const own_key &k = GetParam();
+    game g(&k.server());
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(g.mouse_move(400, 200)); // on a big screen keys go where the pointer is
+    ASSERT_TRUE(start_round(g));
+    ASSERT_TRUE(g.type("b"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return s.pixel(RED_LAMP.x, RED_LAMP.y) == red; }, 3s))
+        << "b was no miss";
+    const screenshot missed = g.last_shot();
+    ASSERT_TRUE(press_twice(g, k)) << k.keysym << " was not taken";
+    EXPECT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) {
+            return differing_pixels_outside(s, missed, TIME_BAR_STRIP) == 0;
+        },
+        3s))
+        << "the board changed";
+    EXPECT_EQ(g.last_shot().pixel(RED_LAMP.x, RED_LAMP.y), red) << "the red lamp went dark";
+}
+
+INSTANTIATE_TEST_SUITE_P(GuessingRound, OwnKeysInARound, ::testing::Values(F2_KEY, F11_KEY),
+                         own_key_name);
+
 // ---------------------------------------------------------------------------
 // Ten stars: the rating, the replay prompt and the answer.
 // ---------------------------------------------------------------------------
@@ -471,10 +502,8 @@ TEST(Sound, TheBoardIsSilentUntilARoundAndAWonRoundIsHeardThenSilenceAgain)
         << "the sound goes on after the round";
 }
 
-// The crossed-out loudspeaker in the board's bottom-right margin: red
-// strokes where the margin is otherwise plain dark green.
-bool shows_sound_off(const screenshot &s) { return s.any({768, 376, 793, 396}, red); }
-bool shows_sound_on(const screenshot &s) { return s.all({768, 376, 793, 396}, dark_green); }
+// No loudspeaker: the board's bottom-right margin is plain dark green.
+bool shows_sound_on(const screenshot &s) { return s.all(SOUND_SIGN, dark_green); }
 
 TEST(Sound, F2AndMuteSilenceEverySampleAndShowTheLoudspeaker)
 {
