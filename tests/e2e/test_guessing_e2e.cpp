@@ -14,7 +14,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "play.h"
@@ -85,10 +84,13 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
     EXPECT_EQ(s.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
     EXPECT_TRUE(s.all(GALLOWS_AREA, black));
 
-    // The round is over: its time bar stands still (a column goes every
-    // 124 ms while a round runs), and the board offers the next round.
+    // The round is over: its time bar stands still, and the board offers the
+    // next round.  Each change of the loudspeaker sign is drawn a pass of the
+    // game after the one before, and the idle board's passes wait 100 ms
+    // each: by the fourth, a bar still running (a column every 124 ms) would
+    // have lost a column.
     const int bar_at_win = s.count(TIME_BAR, red);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(sound_sign_there_and_back(g) && sound_sign_there_and_back(g)) << "F2 was not taken";
     EXPECT_EQ(g.shot().count(TIME_BAR, red), bar_at_win) << "the time bar still runs";
     EXPECT_TRUE(g.wait_for_screen(shows_space_to_start, 2s));
 }
@@ -143,8 +145,9 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
     ASSERT_TRUE(g.type("b"));
     ASSERT_TRUE(g.wait_for_screen(
         [](const screenshot &s) { return s.count_other(GALLOWS_BASE, {black}) > 0; }, 3s));
-    std::this_thread::sleep_for(200ms);
-    const screenshot s = g.shot();
+    // A miss draws its whole stage at once: the picture showing the base is
+    // the one to check.
+    const screenshot s = g.last_shot();
     EXPECT_TRUE(s.all(GALLOWS_STAGE_ABOVE_BASE, black)) << "misses carried over";
     EXPECT_TRUE(s.all(MESSAGE_BOX, black));
 }

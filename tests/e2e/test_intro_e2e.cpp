@@ -203,8 +203,9 @@ TEST(IntroScreen, ThePointerIsNotDrawnIntoThePicture)
         SCOPED_TRACE(p.what);
         ASSERT_TRUE(g.mouse_move(p.at.x, p.at.y));
         ASSERT_TRUE(g.wait_for_pointer(p.at, 2s));
-        // Time for the game to draw a pointer, if it drew one.
-        pause_for(300ms);
+        // The game reads its input in order: once it has taken F2 twice,
+        // it has seen the pointer here and would have drawn it.
+        ASSERT_TRUE(sound_sign_there_and_back(g)) << "F2 was not taken";
         const screenshot s = g.shot();
         EXPECT_TRUE(same_pixels(first, s, {p.at.x - 4, p.at.y - 4, p.at.x + 28, p.at.y + 28}))
             << "the picture round the pointer changed";
