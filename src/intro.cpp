@@ -14,6 +14,8 @@
 static const board_point TIME_LIMIT_CENTRE{535, 289};
 static const board_point POINTER_START{550, 320};
 
+static mouse_sample mouse_state = {0, 0, 0, 0}; // as last polled
+
 // An arrow: its triangle, and the box in which a click may count.
 struct arrow {
     int x1, y1, x2, y2, x3, y3; // the triangle's corners
@@ -109,15 +111,16 @@ void show_intro()
 
 // Sample the mouse; read the colour under it only when it changed.  The
 // colour is the picture's as the window shows it, never the pointer's.
-void update_mouse_state()
+const mouse_sample &update_mouse_state()
 {
     const int x = pointer_x(), y = pointer_y();
     if (x == mouse_state.x && y == mouse_state.y && mouse_b == mouse_state.buttons)
-        return;
+        return mouse_state;
     mouse_state.x = x;
     mouse_state.y = y;
     mouse_state.buttons = mouse_b;
     mouse_state.color = shown_pixel(mouse_state.x, mouse_state.y);
+    return mouse_state;
 }
 
 // Wait a tenth of a second, then show the seconds on an opaque black box.

@@ -13,6 +13,19 @@
 static const int MISSES_TO_HANG = 11;
 static const int STARS_TO_WIN = 10;
 static const int WINNING_REVEALS = 3; // fewer reveals never win a round
+static const int RATING_COUNT = 5;
+
+static std::string rating_messages[RATING_COUNT];
+
+// Store the five end-of-game ratings, best first.
+void store_rating_messages()
+{
+    rating_messages[0] = "Genialny wynik - pozazdrościć";
+    rating_messages[1] = "No, nieżle - język polski dla Ciebie to pestka";
+    rating_messages[2] = "Wynik całkiem dobry choć mógłby być lepszy";
+    rating_messages[3] = "...ale nie ma co ukrywać - wynik kiepski ";
+    rating_messages[4] = "to tak na zachętę bo powinna być raczej nagana";
+}
 
 // The rating a game of this many rounds earns, 0 the best.
 int rating_index(int rounds)
@@ -27,6 +40,8 @@ int rating_index(int rounds)
         return 3;
     return 4;
 }
+
+const std::string &rating_message(int rounds) { return rating_messages[rating_index(rounds)]; }
 
 // Print an outcome in a fresh message box.
 static void show_message(const char *message, int color)
@@ -88,7 +103,7 @@ static void show_game_end()
                 END_LEFT_AT.y, SHEET_END_LEFT.w, SHEET_END_LEFT.h);
     textprintf_centre_ex(back_buffer, game_font(), RATING_CENTRE.x, RATING_CENTRE.y,
                          color_dark_green, color_transparent, "%s",
-                         rating_messages[rating_index(round_count)].c_str());
+                         rating_message(round_count).c_str());
     textprintf_centre_ex(back_buffer, game_font(), TOP_TEXT_CENTRE.x, TOP_TEXT_CENTRE.y,
                          color_dark_grey, color_transparent,
                          "Chcesz jeszcze zagrać ?  T-tak / N-nie");

@@ -9,4 +9,7 @@ void check_hanged(round_state &round);   // the eleventh miss: a loss
 bool check_game_end(round_state &round); // tenth star: rating, replay prompt
 void lose_round(round_state &round, asset_entry sample, const char *message);
 
-int rating_index(int rounds); // which rating a game earns
+void store_rating_messages(); // the five end-of-game ratings
+
+int rating_index(int rounds);                  // which rating a game earns
+const std::string &rating_message(int rounds); // the text of that rating

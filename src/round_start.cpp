@@ -13,6 +13,9 @@
 #include "state.h"
 #include "words.h"
 
+static int word_count = 0;        // words in the list, counted at start-up
+static played_words words_played; // not drawn again until the list is used up
+
 // The width of a text in the shown word's font.
 static int shown_width(const char *utf8) { return text_length(large_font(), utf8); }
 
@@ -53,9 +56,12 @@ void count_words()
     if (count < 0)
         fatal_error(no_word_file_message(options.word_file).c_str());
     word_count = count;
+    words_played = played_words{};
     textprintf_centre_ex(back_buffer, game_font(), WORD_COUNT_CENTRE.x, WORD_COUNT_CENTRE.y,
                          color_dark_grey, color_transparent, "Haseł w zbiorze: %d", word_count);
 }
+
+int counted_words() { return word_count; }
 
 // Draw the round's word, one not played in this run until every playable
 // word of the list has been; end the game when the list can no longer give one.

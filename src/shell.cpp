@@ -11,20 +11,11 @@
 #include "controls.h"
 #include "display.h"
 #include "failure.h"
+#include "outcomes.h"
 #include "pack.h"
 #include "round_timer.h"
 #include "sound.h"
 #include "state.h"
-
-// Store the five end-of-game ratings, best first.
-void store_rating_messages()
-{
-    rating_messages[0] = "Genialny wynik - pozazdrościć";
-    rating_messages[1] = "No, nieżle - język polski dla Ciebie to pestka";
-    rating_messages[2] = "Wynik całkiem dobry choć mógłby być lepszy";
-    rating_messages[3] = "...ale nie ma co ukrywać - wynik kiepski ";
-    rating_messages[4] = "to tak na zachętę bo powinna być raczej nagana";
-}
 
 // Remember that the window's close button was pressed; the loop acts on it.
 void close_button_handler() { close_requested = 1; }

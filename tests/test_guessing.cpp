@@ -311,7 +311,7 @@ TEST_F(GameEndTest, TheTenthStarShowsTheRatingAndNQuits)
         EXPECT_TRUE(check_game_end(round));
         key[KEY_N] = 0;
         EXPECT_TRUE(shows_sprite(SHEET_END_LEFT, END_LEFT_AT.x, END_LEFT_AT.y));
-        const std::string &rating = rating_messages[rating_index(rounds)];
+        const std::string &rating = rating_message(rounds);
         const auto [left, right] = rating_extent();
         const int width = text_length(game_font(), rating.c_str());
         EXPECT_NEAR(left, RATING_CENTRE.x - width / 2, 3) << rating;

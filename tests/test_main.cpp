@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "allegro_env.h"
+#include "outcomes.h"
 
 // With these hooks in place of a keyboard driver, Allegro serves keypressed()
 // and ureadkey() from its own key buffer, which simulate_ukeypress fills.
@@ -27,14 +28,12 @@ void reset_game_state()
     clear_window();
     target_word.clear();
     shown_word.clear();
-    word_count = round_count = 0;
+    round_count = 0;
     clear_stars();
     end_word();
-    words_played = played_words{};
     time_limit = 30;
     close_requested = 0;
     tick_count = 0;
-    mouse_state = {0, 0, 0, 0};
 }
 
 int main(int argc, char **argv)
