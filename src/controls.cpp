@@ -55,7 +55,6 @@ static int keep_out_of_buffer(int key, int *scancode)
 }
 END_OF_STATIC_FUNCTION(keep_out_of_buffer)
 
-// Listen to the keyboard for F2, F11 and the taps.
 void install_controls()
 {
     LOCK_FUNCTION(on_key_event);
@@ -67,7 +66,6 @@ void install_controls()
     show_sound_off_sign(!sounds_on());
 }
 
-// Act on F2 and F11 pressed since the last look.
 void serve_controls()
 {
     const bool wanted = sounds_wanted != 0;
@@ -81,8 +79,7 @@ void serve_controls()
     }
 }
 
-// From now on a press of space or Escape is kept; one already under way
-// counts too, since it may end before the wait does.
+// A press already under way counts too: it may end before the wait does.
 void begin_idle_wait()
 {
     watching_taps = 1;
@@ -90,11 +87,9 @@ void begin_idle_wait()
     escape_tap = key[KEY_ESC] ? 1 : 0;
 }
 
-// Presses are no longer kept: in a round, space is an ordinary key.
+// In a round, space is an ordinary key.
 void end_idle_wait() { watching_taps = 0; }
 
-// Was space pressed during the idle wait?  Asking forgets it.
 bool take_space_tap() { return space_tap.exchange(0) != 0; }
 
-// Was Escape pressed during an idle wait?  Asking forgets it.
 bool take_escape_tap() { return escape_tap.exchange(0) != 0; }

@@ -4,8 +4,8 @@
 #pragma once
 
 void install_controls(); // after the keyboard: F2, F11 and the taps
-void serve_controls();   // act on F2 and F11 (on the main thread)
+void serve_controls();   // act on F2 and F11 pressed since the last look (main thread)
 void begin_idle_wait();  // from now on a tap of space or Escape is kept
 void end_idle_wait();    // taps are no longer kept
-bool take_space_tap();   // was space tapped during the idle wait?
-bool take_escape_tap();  // was Escape tapped during an idle wait?
+bool take_space_tap();   // was space tapped during the idle wait?  Asking forgets it.
+bool take_escape_tap();  // was Escape tapped during an idle wait?  Asking forgets it.

@@ -89,7 +89,6 @@ static void compose_board_start()
     fill(back_buffer, GALLOWS_AREA, color_black);
 }
 
-// The intro; returns with the key that ended it still waiting.
 void show_intro()
 {
     draw_intro();
@@ -109,8 +108,8 @@ void show_intro()
     compose_board_start();
 }
 
-// Sample the mouse; read the colour under it only when it changed.  The
-// colour is the picture's as the window shows it, never the pointer's.
+// The colour is read only when something changed, and it is the picture's
+// as the window shows it, never the pointer's.
 const mouse_sample &update_mouse_state()
 {
     const int x = pointer_x(), y = pointer_y();
@@ -123,7 +122,6 @@ const mouse_sample &update_mouse_state()
     return mouse_state;
 }
 
-// Wait a tenth of a second, then show the seconds on an opaque black box.
 void show_time_limit()
 {
     rest(100);

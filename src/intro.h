@@ -8,4 +8,4 @@ struct mouse_sample {
 };
 
 const mouse_sample &update_mouse_state(); // sample the mouse and the colour under it
-void show_time_limit();                   // wait a moment, then redraw the seconds
+void show_time_limit(); // wait a tenth of a second, then redraw the seconds on black

@@ -10,7 +10,6 @@
 #include "sound.h"
 #include "words.h"
 
-// The click sounds for keys whose low byte lies from 0x61 to 0x7F.
 bool key_clicks(int key_code)
 {
     const int key_byte = key_code & 0xFF;
@@ -25,7 +24,6 @@ static void show_typed_letter(const round_state &round)
                   color_transparent, "%s", round.typed_letter.c_str());
 }
 
-// Take at most one key while a word is in play and show it as the letter.
 void read_letter_key(round_state &round)
 {
     if (!keypressed() || word_number() <= 0)
@@ -55,7 +53,6 @@ static void reveal_place(const round_state &round, int place)
     present();
 }
 
-// Seek the typed letter in the word and reveal every hidden place it holds.
 void scan_word(round_state &round)
 {
     if (target_word.empty())
@@ -80,7 +77,6 @@ static void draw_gallows_stage(int m)
                 SHEET_FIRST_STAGE.h);
 }
 
-// Count a letter that stands nowhere in the word, once per key.
 void check_miss(round_state &round)
 {
     if (round.hit_count != 0 || round.guess_byte <= 0x60)

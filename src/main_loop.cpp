@@ -14,7 +14,6 @@
 #include "round_timer.h"
 #include "score.h"
 
-// The idle board while no word is in play; the space bar starts a round.
 void offer_round(round_state &round)
 {
     if (word_number() != 0)
@@ -36,7 +35,6 @@ void offer_round(round_state &round)
     }
 }
 
-// Run passes of the game until Escape, the close button or a declined replay.
 void run_main_loop(round_state &round)
 {
     while (!key[KEY_ESC] && !take_escape_tap()) {

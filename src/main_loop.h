@@ -3,5 +3,6 @@
 
 #include "state.h"
 
-void run_main_loop(round_state &round); // passes until the player quits
-void offer_round(round_state &round);   // the idle board; space starts a round
+// Passes until Escape, the close button or a declined replay.
+void run_main_loop(round_state &round);
+void offer_round(round_state &round); // the idle board; space starts a round

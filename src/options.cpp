@@ -134,10 +134,8 @@ options_outcome parse_options(int argc, const char *const *argv, game_options &o
     return OPTIONS_PLAY;
 }
 
-// What follows an error on standard error.
 std::string usage_line() { return "Użycie: odgadnij [OPCJE]   (pomoc: odgadnij --help)\n"; }
 
-// The help of --help.
 std::string usage_text()
 {
     return "Użycie: odgadnij [OPCJE]\n"
@@ -158,5 +156,4 @@ std::string usage_text()
            "  Esc   koniec gry\n";
 }
 
-// The name and the version of --version.
 std::string version_text() { return std::string("odgadnij ") + ODGADNIJ_VERSION + "\n"; }

@@ -17,7 +17,6 @@ static const int RATING_COUNT = 5;
 
 static std::string rating_messages[RATING_COUNT];
 
-// Store the five end-of-game ratings, best first.
 void store_rating_messages()
 {
     rating_messages[0] = "Genialny wynik - pozazdrościć";
@@ -27,7 +26,6 @@ void store_rating_messages()
     rating_messages[4] = "to tak na zachętę bo powinna być raczej nagana";
 }
 
-// The rating a game of this many rounds earns, 0 the best.
 int rating_index(int rounds)
 {
     if (rounds <= 10)
@@ -51,7 +49,6 @@ static void show_message(const char *message, int color)
                          color_transparent, "%s", message);
 }
 
-// The whole word is uncovered by enough reveals: the round is won.
 void check_solved(round_state &round)
 {
     if (shown_word != target_word || revealed_count() < WINNING_REVEALS)
@@ -68,7 +65,6 @@ void check_solved(round_state &round)
     round.round_active = false;
 }
 
-// The eleventh miss completes the gallows: the round is lost.
 void check_hanged(round_state &round)
 {
     if (round.miss_count < MISSES_TO_HANG)
@@ -78,7 +74,6 @@ void check_hanged(round_state &round)
     round.round_active = false;
 }
 
-// The shared end of a lost round: a star goes, the word is shown whole.
 void lose_round(round_state &round, asset_entry sample, const char *message)
 {
     play(sample);
@@ -137,7 +132,6 @@ static void start_new_game(round_state &round)
     round.hit_count = 1;
 }
 
-// After the tenth star: rate the game and ask for another; true: quit.
 bool check_game_end(round_state &round)
 {
     if (star_count() != STARS_TO_WIN)

@@ -15,7 +15,6 @@ static const int ASSET_TYPES[ASSET_COUNT] = {
     DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE, DAT_FONT,   DAT_FONT,
 };
 
-// Does the pack hold the ten objects the game takes, each of the right type?
 bool assets_usable(const DATAFILE *pack)
 {
     if (!pack)
@@ -27,7 +26,6 @@ bool assets_usable(const DATAFILE *pack)
     return true;
 }
 
-// Load the pack without a display and say whether the game could use it.
 int check_pack_file(const char *path)
 {
     int error = 0;
@@ -41,8 +39,8 @@ int check_pack_file(const char *path)
     std::_Exit(assets_usable(load_datafile(path)) ? 0 : 1);
 }
 
-// Try the pack in a child process first, so that a crash of the loader ends
-// in the asset-pack message and not in a crash of the game.
+// A crash of the loader then ends in the asset-pack message, not in a crash
+// of the game.
 bool pack_loads_safely(const char *path)
 {
     const char *const arguments[] = {PACK_CHECK_ARGUMENT, path, nullptr};
@@ -50,7 +48,6 @@ bool pack_loads_safely(const char *path)
     return run_self(arguments) != CHILD_FAILED;
 }
 
-// Load elementy.dat, or end the game with the asset-pack message.
 void load_asset_pack()
 {
     assets = pack_loads_safely(ASSET_FILE) ? load_datafile(ASSET_FILE) : nullptr;
@@ -58,11 +55,8 @@ void load_asset_pack()
         fatal_error(MSG_NO_ASSETS);
 }
 
-// The sprite sheet of the asset pack.
 BITMAP *sheet() { return static_cast<BITMAP *>(assets[ASSET_SHEET].dat); }
 
-// The font of every ordinary text.
 FONT *game_font() { return static_cast<FONT *>(assets[ASSET_FONT].dat); }
 
-// The font of the shown word and the typed letter.
 FONT *large_font() { return static_cast<FONT *>(assets[ASSET_FONT_LARGE].dat); }

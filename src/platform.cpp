@@ -45,17 +45,14 @@ void exit_on_crash(int status)
 // Open a file as raw bytes: without O_BINARY, CR LF would reach the reader as LF.
 int open_for_reading(const char *path) { return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
 
-// Read up to size bytes; 0 at the end of the file.
 long long read_bytes(int fd, unsigned char *to, std::size_t size)
 {
     const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
     return _read(fd, to, chunk);
 }
 
-// Go to a byte of the file.
 bool seek_to(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >= 0; }
 
-// Let the file go.
 void close_file(int fd) { _close(fd); }
 
 // UTF-8 text as Windows' own wide characters.
@@ -88,7 +85,6 @@ static std::wstring quoted(const std::wstring &arg)
     return q + L"\"";
 }
 
-// Run this program again with the arguments, and wait for its end.
 child_outcome run_self(const char *const *arguments)
 {
     wchar_t self[MAX_PATH * 4];
@@ -127,7 +123,6 @@ int open_for_reading(const char *path)
     return fd;
 }
 
-// Read up to size bytes; 0 at the end of the file.
 long long read_bytes(int fd, unsigned char *to, std::size_t size)
 {
     ssize_t got;
@@ -137,13 +132,10 @@ long long read_bytes(int fd, unsigned char *to, std::size_t size)
     return got;
 }
 
-// Go to a byte of the file.
 bool seek_to(int fd, long long offset) { return lseek(fd, offset, SEEK_SET) >= 0; }
 
-// Let the file go.
 void close_file(int fd) { close(fd); }
 
-// Run this program again with the arguments, and wait for its end.
 child_outcome run_self(const char *const *arguments)
 {
     std::vector<char *> argv{const_cast<char *>("odgadnij")};

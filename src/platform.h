@@ -8,7 +8,7 @@
 // Files, read as raw bytes (no line-end translation) and never inherited by
 // a process the game starts.
 int open_for_reading(const char *path);                            // -1: cannot open
-long long read_bytes(int fd, unsigned char *to, std::size_t size); // -1: error
+long long read_bytes(int fd, unsigned char *to, std::size_t size); // 0: the end; -1: error
 bool seek_to(int fd, long long offset);
 void close_file(int fd);
 

@@ -35,7 +35,6 @@ static int widest_letter()
 // Words wider than the board's word area are never played.
 static void fit_words_to_board() { set_word_room({shown_width, widest_letter(), WORD_ROOM}); }
 
-// Leave at once when the word list can never give a round.
 void require_word_list()
 {
     fit_words_to_board();
@@ -49,7 +48,6 @@ void require_word_list()
     }
 }
 
-// Count the list, keep its last word, and show the count on the board.
 void count_words()
 {
     int count = count_words_in(options.word_file.c_str(), target_word);
@@ -63,8 +61,6 @@ void count_words()
 
 int counted_words() { return word_count; }
 
-// Draw the round's word, one not played in this run until every playable
-// word of the list has been; end the game when the list can no longer give one.
 void draw_word()
 {
     word_draw draw =
@@ -76,7 +72,6 @@ void draw_word()
     begin_word(draw.number);
 }
 
-// Reset the board, draw a word, and show the new round in one frame.
 void start_round()
 {
     clear_keybuf();

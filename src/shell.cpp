@@ -17,10 +17,8 @@
 #include "sound.h"
 #include "state.h"
 
-// Remember that the window's close button was pressed; the loop acts on it.
 void close_button_handler() { close_requested = 1; }
 
-// Bring up the library, the window, input, timer, sound and the asset pack.
 void init_game()
 {
     set_uformat(U_UTF8);
@@ -45,7 +43,6 @@ void init_game()
     store_rating_messages();
 }
 
-// Sweep dark green rays to the centre, then say goodbye.
 void play_farewell()
 {
     recall_shown_picture();

@@ -62,7 +62,6 @@ template <typename Visit> static bool for_each_playable(const char *path, int co
     return readable;
 }
 
-// Can a round ever start with this list?
 list_status check_word_list(const char *path)
 {
     bool found = false;
@@ -174,7 +173,6 @@ word_draw draw_unplayed_word(const char *path, int count, played_words &played, 
     return draw;
 }
 
-// The same draw with nothing played: every playable word may come up.
 word_draw draw_playable_word(const char *path, int count, std::string &word)
 {
     played_words nothing_played;

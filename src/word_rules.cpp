@@ -47,7 +47,6 @@ static const int MAX_WORD_LETTERS = 20;
 // How wide a word may be where it is shown; no measure until the game has one.
 static word_room room = {nullptr, 0, 0};
 
-// From now on a word is played only when it and its shown form fit the room.
 void set_word_room(const word_room &r) { room = r; }
 
 // Do the word and its shown form fit the room?  Only words with enough
@@ -115,7 +114,6 @@ std::string make_shown_word(const std::string &word, int &wide_letters)
     return shown;
 }
 
-// A byte of 0xC3 or above opens a two-byte letter.
 bool is_lead_byte(unsigned char byte) { return byte >= 0xC3; }
 
 // Walk on through target from the cursor, counting hits, up to the next
@@ -144,7 +142,6 @@ int next_reveal(const std::string &target, const std::string &shown, int guess,
     return -1;
 }
 
-// Turn a key into the typed letter and its sought byte; false: not a letter.
 bool letter_for_key(int key_code, std::string &typed_letter, int &guess_byte)
 {
     const int key_byte = key_code & 0xFF;
