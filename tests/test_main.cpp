@@ -14,11 +14,6 @@
 static int no_key_waiting() { return 0; }
 static int no_key_read() { return 0; }
 
-std::string source_path(const std::string &relative)
-{
-    return std::string(ODGADNIJ_SOURCE_DIR) + "/" + relative;
-}
-
 void queue_key(int code) { simulate_ukeypress(code, 0); }
 
 void reset_game_state()

@@ -77,7 +77,7 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
     ASSERT_TRUE(g.click_for(150ms));
     EXPECT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) {
-            return !same_pixels(picture_of(big, 2), picture_of(s, 2), {519, 289, 551, 312});
+            return !same_pixels(picture_of(big, 2), picture_of(s, 2), NUMBER_AREA);
         },
         3s))
         << "the number did not change";
@@ -203,27 +203,11 @@ std::string command_name(const testing::TestParamInfo<command_case> &info)
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLine, testing::ValuesIn(COMMAND_CASES), command_name);
 
-// A scratch folder outside the game's own.
-struct elsewhere {
-    std::string path;
-    elsewhere()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "odgadnij-lists-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~elsewhere()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 TEST(WordsOption, AListOutsideTheWorkingFolderIsPlayed)
 {
-    elsewhere dir;
-    ASSERT_FALSE(dir.path.empty());
-    const std::string list = dir.path + "/moje słowa.txt";
+    const scratch_dir dir("odgadnij-lists"); // outside the game's own folder
+    ASSERT_FALSE(dir.path().empty());
+    const std::string list = dir.path() + "/moje słowa.txt";
     std::ofstream(list) << "pszczoła\n";
     // No wyrazy.txt where the game runs: only the named list can give words.
     game_options options = with_files(no_file());
