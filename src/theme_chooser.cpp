@@ -23,8 +23,8 @@ static const int THEME_COLUMNS = 3;
 static const int THEME_ROWS = 6;
 static const int TILE_LEFT = 20;
 static const int THEME_TILE_W = 246, THEME_TILE_STEP_X = 257;
-static const int LAST_ROW_TILES = 4;
-static const int LAST_TILE_W = 184, LAST_TILE_STEP_X = 192;
+static const int SET_TILE_W = 168, SET_TILE_STEP_X = 176;
+static const int ALL_TILE_W = 232; // "wszystkie" and a count of thousands
 static const int TILE_TOP = 42, TILE_H = 44, TILE_STEP_Y = 50;
 static const int TITLE_Y = 12;
 static const int FRAME = 3; // the chosen tile's frame, in pixels
@@ -55,11 +55,11 @@ static std::vector<tile> lay_out_tiles(const std::vector<int> &in_group, int pla
     for (int g = 0; g < WORD_GROUP_COUNT; g++) {
         if (WORD_GROUPS[g].key)
             continue;
-        const int x = TILE_LEFT + LAST_TILE_STEP_X * slot++;
-        tiles.push_back({{x, y, x + LAST_TILE_W - 1, y + TILE_H - 1}, g, in_group[g]});
+        const int x = TILE_LEFT + SET_TILE_STEP_X * slot++;
+        tiles.push_back({{x, y, x + SET_TILE_W - 1, y + TILE_H - 1}, g, in_group[g]});
     }
-    const int x = TILE_LEFT + LAST_TILE_STEP_X * (LAST_ROW_TILES - 1);
-    tiles.push_back({{x, y, x + LAST_TILE_W - 1, y + TILE_H - 1}, ALL_WORDS, playable});
+    const int x = TILE_LEFT + SET_TILE_STEP_X * slot;
+    tiles.push_back({{x, y, x + ALL_TILE_W - 1, y + TILE_H - 1}, ALL_WORDS, playable});
     return tiles;
 }
 
