@@ -12,6 +12,7 @@
 #include "main_loop.h"
 #include "options.h"
 #include "pack.h"
+#include "platform.h"
 #include "round_start.h"
 #include "shell.h"
 #include "state.h"
@@ -24,6 +25,8 @@ static void read_options(int argc, char **argv)
     std::string error;
     const options_outcome outcome = parse_options(argc, argv, options, error);
     apply_user_words(options);
+    if (outcome != OPTIONS_PLAY)
+        print_to_console();
     switch (outcome) {
     case OPTIONS_PLAY:
         return;

@@ -2,6 +2,7 @@
 // box's character set, for Linux and for Windows.
 #include "platform.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -98,6 +99,19 @@ child_outcome run_self(const char *const *arguments)
 // Windows' message box shows every letter: the text stays as it is.
 std::string message_box_text(const char *utf8) { return utf8; }
 
+// A program for the windowed subsystem has no console: it borrows the one
+// it was started from, unless its output already goes somewhere.
+void print_to_console()
+{
+    if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN)
+        return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    SetConsoleOutputCP(CP_UTF8);
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+}
+
 // The paths here are in the system's ANSI code page, as the command line's
 // are, and go to the ANSI functions.
 std::string user_word_list()
@@ -182,6 +196,8 @@ child_outcome run_self(const char *const *arguments)
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CHILD_PASSED : CHILD_FAILED;
 }
+
+void print_to_console() {}
 
 // $XDG_DATA_HOME only when it is an absolute path, as the XDG rules say.
 std::string user_word_list()

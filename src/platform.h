@@ -25,6 +25,10 @@ bool copy_to_new_file(const char *from, const std::string &to);
 // waiting for it; false when no editor could be started.
 bool open_in_editor(const std::string &path);
 
+// Text printed by a command run from a console reaches that console, also
+// from a Windows program that has none of its own; nothing to do on Linux.
+void print_to_console();
+
 // What a check run in a child process of the game's own came to.
 enum child_outcome {
     CHILD_PASSED,     // it ended with status 0

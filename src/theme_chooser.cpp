@@ -1,6 +1,6 @@
 // The theme chooser of --theme ask: after the intro, one tile per theme and
 // spelling set and one for all the words, chosen by a click (or a touch) or
-// by the arrow keys and Enter.
+// by the arrow keys and Enter.  Escape or the close button ends the game.
 #include "theme_chooser.h"
 
 #include <allegro.h>
@@ -169,8 +169,10 @@ void choose_theme()
         while (chosen < 0 && keypressed()) {
             int scancode = 0;
             ureadkey(&scancode);
-            if ((scancode == KEY_ENTER || scancode == KEY_ENTER_PAD) && enter_armed &&
-                tiles[static_cast<std::size_t>(focus)].words > 0)
+            if (scancode == KEY_ESC)
+                close_requested = 1; // Escape ends the game here as on the board
+            else if ((scancode == KEY_ENTER || scancode == KEY_ENTER_PAD) && enter_armed &&
+                     tiles[static_cast<std::size_t>(focus)].words > 0)
                 chosen = focus;
             else if (scancode == KEY_LEFT || scancode == KEY_RIGHT || scancode == KEY_UP ||
                      scancode == KEY_DOWN)
