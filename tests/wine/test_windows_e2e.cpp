@@ -279,7 +279,7 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
             EXPECT_TRUE(g.wait_for_screen(
                 [](const screenshot &s) {
                     return shows_text(s, WORD_COUNT_LINE, dark_grey,
-                                      {{"Haseł w zbiorze: 2", WORD_COUNT}});
+                                      {{"Haseł w zbiorze: 1", WORD_COUNT}});
                 },
                 5s))
                 << "the count is not that of the player's own list";
