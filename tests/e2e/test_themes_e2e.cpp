@@ -71,6 +71,7 @@ struct chosen_case {
     int count;
     std::set<std::string> shown;
 };
+void PrintTo(const chosen_case &c, std::ostream *os) { *os << c.name; }
 
 class ChosenWords : public testing::TestWithParam<chosen_case>
 {
@@ -125,6 +126,7 @@ struct refused_case {
     bool theme_file;
     const char *message;
 };
+void PrintTo(const refused_case &c, std::ostream *os) { *os << c.name; }
 
 class RefusedChoice : public testing::TestWithParam<refused_case>
 {
@@ -263,6 +265,7 @@ struct own_list_case {
     std::vector<std::string> args;
     const char *shown;
 };
+void PrintTo(const own_list_case &c, std::ostream *os) { *os << c.name; }
 
 class OwnList : public testing::TestWithParam<own_list_case>
 {
@@ -306,6 +309,7 @@ struct check_case {
     int status;
     std::vector<std::string> lines; // whole lines of the report
 };
+void PrintTo(const check_case &c, std::ostream *os) { *os << c.name; }
 
 class CheckList : public testing::TestWithParam<check_case>
 {
