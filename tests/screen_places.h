@@ -149,4 +149,26 @@ constexpr rect RIGHT_ARROW_AROUND{550, 286, 566, 314};
 constexpr rect SETTING{509, 289, 561, 312};
 constexpr rect NUMBER_AREA{519, 289, 551, 312}; // where the number's digits stand
 
+// ---------------------------------------------------------------------------
+// The theme chooser (--theme ask): the themes three to a row, then a row of
+// the three spelling sets and "wszystkie"; the tile the keys stand on is
+// framed in green 3 pixels wide.
+// ---------------------------------------------------------------------------
+
+constexpr text_place CHOOSER_TITLE{400, 12, anchor::centre, typeface::game}; // grey
+constexpr rect chooser_theme_tile(int n) // n from 0 (zwierzęta) to 17 (pojęcia)
+{
+    return rect_at(20 + 257 * (n % 3), 42 + 50 * (n / 3), 246, 44);
+}
+constexpr rect chooser_set_tile(int n)
+{
+    return rect_at(20 + 176 * n, 342, 168, 44);
+} // ó-u, rz-ż, ch-h
+constexpr rect CHOOSER_ALL_TILE = rect_at(548, 342, 232, 44);
+constexpr rect CHOOSER_TITLE_ROWS{0, 0, 799, 38};
+constexpr point CHOOSER_OFF_TILES{5, 5}; // dark green
+// A pixel of the background of two tiles: ch-h's (set 2) and jedzenie's (theme 1).
+constexpr point CHOOSER_CH_H_INSIDE{380, 364};
+constexpr point CHOOSER_FOOD_INSIDE{290, 55};
+
 } // namespace layout

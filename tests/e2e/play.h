@@ -43,6 +43,10 @@ constexpr char WORD_AT_START[] = "p______a";
 constexpr char HIDDEN_LETTERS[] = "szcoł";
 constexpr char ELEVEN_MISSES[] = "bbdefghijkm";
 
+// The picture at scale 1 from a grab of a window at scale n: the pixel at
+// the top-left of each n by n block.
+screenshot picture_of(const screenshot &s, int n);
+
 bool has_star(const screenshot &s, int slot); // a star stands in slot s
 
 // The texts of the board, exactly, in their places and colours.

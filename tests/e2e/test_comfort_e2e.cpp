@@ -17,17 +17,6 @@ using namespace e2e;
 namespace
 {
 
-// The picture at scale 1 from a grab of a window at scale n: the pixel at
-// the top-left of each n by n block.
-screenshot picture_of(const screenshot &s, int n)
-{
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < s.height() / n; y++)
-        for (int x = 0; x < s.width() / n; x++)
-            pixels.push_back(s.pixel(n * x, n * y));
-    return screenshot(s.width() / n, s.height() / n, pixels);
-}
-
 game_options with_args(std::vector<std::string> args)
 {
     game_options o;
@@ -72,7 +61,7 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
     // The right arrow, clicked where it stands in the enlarged window, once
     // the game has shown its pointer in the middle of the enlarged (550,320).
     ASSERT_TRUE(g.wait_for_shown_pointer({2 * 550 + 1, 2 * 320 + 1}, 5s));
-    ASSERT_TRUE(g.mouse_move(2 * 556 + 1, 2 * 300 + 1));
+    ASSERT_TRUE(g.mouse_move(2 * ON_RIGHT_ARROW.x + 1, 2 * ON_RIGHT_ARROW.y + 1));
     ASSERT_TRUE(g.wait_for_pointer({2 * 556 + 1, 2 * 300 + 1}, 3s));
     ASSERT_TRUE(g.click_for(150ms));
     EXPECT_TRUE(g.wait_for_screen(
