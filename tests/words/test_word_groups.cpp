@@ -174,7 +174,7 @@ TEST_F(WordFileTest, TheThemeFileIsReadLineByLine)
 // and every theme some words.
 TEST(ShippedThemes, EveryWordHasAThemeTheGameKnows)
 {
-    const std::string tsv = source_file("data/wyrazy-tematy.tsv");
+    const std::string tsv = source_path("data/wyrazy-tematy.tsv");
     std::ifstream lines(tsv);
     std::string line;
     std::set<std::string> unknown;
@@ -194,7 +194,7 @@ TEST(ShippedThemes, EveryWordHasAThemeTheGameKnows)
     ASSERT_TRUE(load_theme_table(tsv.c_str(), themes));
     std::vector<int> in_group;
     int playable = 0;
-    const std::string list = source_file("data/wyrazy.txt");
+    const std::string list = source_path("data/wyrazy.txt");
     ASSERT_TRUE(count_groups(list.c_str(), &themes, in_group, playable));
     int in_themes = 0;
     for (int g = 0; g < WORD_GROUP_COUNT; g++) {
