@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "option_args.h"
 #include "options.h"
 #include "platform.h"
 #include "word_files.h"
@@ -62,15 +63,10 @@ TEST(ThemeOptions, NamesInEitherSpellingAndRefusedOnes)
         {{"--check="}, OPTIONS_BAD, {}, false, "--check: brak nazwy"},
     };
     for (const theme_option_case &c : cases) {
-        std::vector<const char *> argv{"odgadnij"};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
-        std::string trace;
-        for (const char *a : c.args)
-            trace += std::string(a) + " ";
-        SCOPED_TRACE(trace);
+        SCOPED_TRACE(args_line(c.args));
         game_options o;
         std::string error;
-        ASSERT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), o, error), c.outcome);
+        ASSERT_EQ(parse_args(c.args, o, error), c.outcome);
         if (c.outcome == OPTIONS_BAD) {
             EXPECT_NE(error.find(c.error), std::string::npos) << error;
             EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
@@ -264,12 +260,9 @@ TEST_F(WordFileTest, ThePerUserListIsPlayedWhenAskedForAndThereUnlessNamedOtherw
         if (c.own_exists) {
             ASSERT_TRUE(copy_to_new_file(put("kotek\n").c_str(), own));
         }
-        std::vector<const char *> argv{"odgadnij"};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
         game_options o;
         std::string error;
-        ASSERT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), o, error),
-                  OPTIONS_PLAY);
+        ASSERT_EQ(parse_args(c.args, o, error), OPTIONS_PLAY);
         apply_user_words(o);
         EXPECT_EQ(o.word_file, c.words);
     }
