@@ -16,6 +16,7 @@ struct game_options {
     int first_time_limit = FIRST_TIME_LIMIT; // where the intro starts
     int scale = 1;                           // 1 to 4, or SCALE_AUTO
     bool muted = false;
+    bool touch = false; // the on-screen alphabet from the start
 };
 
 // What to do after reading the command line.
