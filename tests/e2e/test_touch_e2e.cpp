@@ -97,7 +97,8 @@ bool click_tile(game &g, int n, const std::string &letter)
 // A click on the intro beside the arrows, and the board with its tiles.
 bool leave_intro_by_click(game &g, int n)
 {
-    return g.wait_for_screen(
+    return g.wait_for_window() &&
+           g.wait_for_screen(
                at_scale(n, [](const screenshot &s) { return shows_intro(s) && shows_tiles(s); }),
                8s) &&
            click_at(g, n, {300, 370}) &&
