@@ -22,6 +22,9 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Odgadnij"
 ; Started with this option, the game picks the size of its window itself.
 !define GAME_ARGS "--scale auto"
+; The classroom's shortcut: the whole game with the pointer, at the board.
+!define WHITEBOARD "${APP} — tablica interaktywna"
+!define WHITEBOARD_ARGS "--scale auto --touch"
 
 Name "${APP}"
 Caption "${APP} ${VERSION} – instalacja"
@@ -96,6 +99,9 @@ Section "Gra ${APP} (wymagane)" SecGame
 
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   !insertmacro GAME_SHORTCUT "$SMPROGRAMS\${APP}.lnk"
+  SetOutPath "$INSTDIR"
+  CreateShortcut "$SMPROGRAMS\${WHITEBOARD}.lnk" "$INSTDIR\${EXE}" "${WHITEBOARD_ARGS}" \
+    "$INSTDIR\${EXE}" 0 SW_SHOWNORMAL "" "Cała gra myszą lub dotykiem, bez klawiatury"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -117,6 +123,7 @@ SectionEnd
 ; when nothing else is left in it (a player's own files stay).
 Section "Uninstall"
   Delete "$SMPROGRAMS\${APP}.lnk"
+  Delete "$SMPROGRAMS\${WHITEBOARD}.lnk"
   Delete "$DESKTOP\${APP}.lnk"
   Delete "$INSTDIR\${EXE}"
   Delete "$INSTDIR\elementy.dat"

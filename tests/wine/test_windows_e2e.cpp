@@ -149,6 +149,18 @@ std::vector<std::string> shortcuts(const wine::prefix &p)
     return found;
 }
 
+// The classroom's Start-menu entry, where it stands on the prefix's drive C:.
+std::vector<std::string> whiteboard_shortcuts(const wine::prefix &p)
+{
+    std::vector<std::string> found;
+    for (const auto &entry : fs::recursive_directory_iterator(
+             p.dir + "/drive_c", fs::directory_options::skip_permission_denied)) {
+        if (entry.path().filename() == "Odgadnij — tablica interaktywna.lnk")
+            found.push_back(entry.path().string());
+    }
+    return found;
+}
+
 // Text as a shortcut file holds it: UTF-16LE (ASCII and Polish letters only).
 std::string utf16le(const std::string &utf8)
 {
@@ -184,6 +196,7 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     const std::string folder = wine::drive_c(p, INSTALL_DIR);
     ASSERT_FALSE(fs::exists(folder)) << "left from an earlier run: " << folder;
     ASSERT_TRUE(shortcuts(p).empty());
+    ASSERT_TRUE(whiteboard_shortcuts(p).empty());
 
     // /D= comes last and unquoted, as NSIS wants it.
     const program_run install = wine::run(
@@ -214,6 +227,12 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
                   std::string::npos)
             << link;
     }
+
+    // The classroom's entry in the Start menu: the pointer alone, as large as fits.
+    const std::vector<std::string> whiteboard = whiteboard_shortcuts(p);
+    ASSERT_EQ(whiteboard.size(), 1u) << "no Start-menu entry for the interactive whiteboard";
+    EXPECT_NE(whiteboard[0].find("/Start Menu/Programs/"), std::string::npos) << whiteboard[0];
+    EXPECT_NE(read_file(whiteboard[0]).find(utf16le("--scale auto --touch")), std::string::npos);
 
     {
         // The folder start.exe or wine runs in has neither data file: the
@@ -246,6 +265,7 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     for (const char *file : INSTALLED_FILES)
         EXPECT_FALSE(fs::exists(folder + "/" + file)) << file;
     EXPECT_TRUE(shortcuts(p).empty()) << "a shortcut is left";
+    EXPECT_TRUE(whiteboard_shortcuts(p).empty()) << "the whiteboard's shortcut is left";
     const program_run gone = wine::run(p, shared_server(), {"reg", "query", UNINSTALL_KEY}, 60s);
     EXPECT_NE(gone.result.describe(), "exit 0") << "the entry in the list of programs is left";
     EXPECT_TRUE(fs::exists(wine::drive_c(p, "C:\\Gry"))) << "removed more than its own folder";
