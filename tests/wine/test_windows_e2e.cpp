@@ -550,6 +550,57 @@ INSTANTIATE_TEST_SUITE_P(Wine, WindowsEnding, ::testing::ValuesIn(ENDING_CASES),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
+// The on-screen alphabet: a round won by clicks alone, a Polish letter
+// included, whatever the keyboard.
+// ---------------------------------------------------------------------------
+
+class WindowsTouch : public WineTest
+{
+};
+
+// The middle of a letter's tile, and the pixel of its face.
+point tile_middle(const std::string &letter)
+{
+    for (const tile_place &t : ALPHABET_TILES) {
+        if (letter == t.letter)
+            return {(t.box.x1 + t.box.x2) / 2, (t.box.y1 + t.box.y2) / 2};
+    }
+    return {-1, -1};
+}
+
+std::uint32_t tile_face_of(const screenshot &s, const std::string &letter)
+{
+    const point middle = tile_middle(letter);
+    return s.pixel(middle.x - 15, middle.y - 15);
+}
+
+bool click_on(game &g, point p) { return g.mouse_move(p.x, p.y) && g.click(); }
+
+TEST_F(WindowsTouch, ARoundIsWonByClicksAloneWithAPolishLetter)
+{
+    game_options options = wine::windows_game(wine::english());
+    options.args = {"--touch"};
+    game g(&shared_server(), options);
+    ASSERT_TRUE(wine_intro(g));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return tile_face_of(s, "a") == TILE_FACE; }, 10s))
+        << "no tiles on the intro";
+    ASSERT_TRUE(click_on(g, {300, 370}));
+    ASSERT_TRUE(g.wait_for_board(15s)) << "a click did not leave the intro";
+    ASSERT_TRUE(click_on(g, {400, 50}));
+    ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, 10s)) << "a click started no round";
+    for (const char *letter : {"ł", "s", "z", "c", "o"}) {
+        ASSERT_TRUE(click_on(g, tile_middle(letter)));
+        ASSERT_TRUE(g.wait_for_screen(
+            [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; }, 8s))
+            << "the tile " << letter << " typed nothing";
+    }
+    ASSERT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
+    ASSERT_TRUE(g.close_button());
+    EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
+}
+
+// ---------------------------------------------------------------------------
 // Start-up failures: a message box with the Linux text, then status 1.
 // ---------------------------------------------------------------------------
 
