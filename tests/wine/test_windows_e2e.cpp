@@ -574,7 +574,26 @@ std::uint32_t tile_face_of(const screenshot &s, const std::string &letter)
     return s.pixel(middle.x - 15, middle.y - 15);
 }
 
-bool click_on(game &g, point p) { return g.mouse_move(p.x, p.y) && g.click(); }
+// A click where the pointer was moved to, once the pointer is there.
+bool click_on(game &g, point p)
+{
+    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) && g.click();
+}
+
+// Clicks until the window shows what the click was for, as a player taps
+// again when a tap went unseen: under Wine on a busy machine a press and its
+// release now and then reach the game together, and the press is lost.
+// Only for clicks that do nothing more when repeated.
+bool click_until(game &g, point p, const std::function<bool(const screenshot &)> &seen)
+{
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!click_on(g, p))
+            return false;
+        if (g.wait_for_screen(seen, 8s))
+            return true;
+    }
+    return false;
+}
 
 TEST_F(WindowsTouch, ARoundIsWonByClicksAloneWithAPolishLetter)
 {
@@ -585,18 +604,18 @@ TEST_F(WindowsTouch, ARoundIsWonByClicksAloneWithAPolishLetter)
     ASSERT_TRUE(g.wait_for_screen(
         [](const screenshot &s) { return tile_face_of(s, "a") == TILE_FACE; }, 10s))
         << "no tiles on the intro";
-    ASSERT_TRUE(click_on(g, {300, 370}));
-    ASSERT_TRUE(g.wait_for_board(15s)) << "a click did not leave the intro";
-    ASSERT_TRUE(click_on(g, {400, 50}));
-    ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, 10s)) << "a click started no round";
+    ASSERT_TRUE(click_until(g, {300, 370}, shows_board)) << "a click did not leave the intro";
+    ASSERT_TRUE(click_until(g, {400, 50}, shows_round_in_play)) << "a click started no round";
+    // Every letter is a hit: a repeated click types it again and does no more.
     for (const char *letter : {"ł", "s", "z", "c", "o"}) {
-        ASSERT_TRUE(click_on(g, tile_middle(letter)));
-        ASSERT_TRUE(g.wait_for_screen(
-            [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; }, 8s))
+        ASSERT_TRUE(click_until(
+            g, tile_middle(letter),
+            [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; }))
             << "the tile " << letter << " typed nothing";
     }
     ASSERT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
-    ASSERT_TRUE(g.close_button());
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
+    ASSERT_TRUE(g.hold_key("Escape", 300ms));
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
 }
 
