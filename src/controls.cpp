@@ -50,11 +50,19 @@ static void on_key_event(int code)
 }
 END_OF_STATIC_FUNCTION(on_key_event)
 
-// F2, F3 and F11 never reach the key buffer, where a round would take them:
-// the library drops a key only when both its code and its scancode are 0.
+// Keys the game acts on itself, whatever screen is shown.
+static bool own_key(int scancode)
+{
+    return scancode == KEY_F2 || scancode == KEY_F3 || scancode == KEY_F11;
+}
+END_OF_STATIC_FUNCTION(own_key)
+
+// The game's own keys never reach the key buffer, where the intro and a round
+// would take them.  The library drops a key only when both the character and
+// the scancode come back as 0.
 static int keep_out_of_buffer(int key, int *scancode)
 {
-    if (*scancode != KEY_F2 && *scancode != KEY_F3 && *scancode != KEY_F11)
+    if (!own_key(*scancode))
         return key;
     *scancode = 0;
     return 0;
@@ -79,10 +87,11 @@ static void on_mouse_event(int flags)
 }
 END_OF_STATIC_FUNCTION(on_mouse_event)
 
-// Listen to the keyboard for F2, F11 and the taps.
+// Listen to the keyboard for F2, F3, F11 and the taps, and to the mouse.
 void install_controls()
 {
     LOCK_FUNCTION(on_key_event);
+    LOCK_FUNCTION(own_key);
     LOCK_FUNCTION(keep_out_of_buffer);
     LOCK_FUNCTION(on_mouse_event);
     sounds_wanted = sounds_on();
