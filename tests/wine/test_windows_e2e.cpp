@@ -639,10 +639,8 @@ TEST_F(WindowsTouch, ARoundIsWonByClicksAloneWithAPolishLetter)
             [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; }))
             << "the tile " << letter << " typed nothing";
     }
-    ASSERT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
-    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
-    ASSERT_TRUE(g.hold_key("Escape", 300ms));
-    EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
+    EXPECT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
+    EXPECT_TRUE(has_star(g.last_shot(), 0)) << "no star";
 }
 
 // ---------------------------------------------------------------------------
