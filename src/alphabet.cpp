@@ -25,6 +25,7 @@ static const tile_letter_entry LETTERS[ALPHABET_SIZE] = {
 };
 
 static std::atomic<bool> shown{false};
+static std::atomic<bool> paused{false}; // a screen of its own tiles is up
 static bool tried[ALPHABET_SIZE] = {};
 
 // The tile whose rectangle holds the pixel.
@@ -74,7 +75,7 @@ void draw_tile(BITMAP *bmp, int i, bool dimmed)
 // draws every tile anew).
 static void redraw_tile(int i)
 {
-    BITMAP *layer = shown ? overlay_layer() : nullptr;
+    BITMAP *layer = shown && !paused ? overlay_layer() : nullptr;
     if (!layer)
         return;
     draw_tile(layer, i, tried[i]);
@@ -93,10 +94,19 @@ void show_alphabet(bool shown_now)
             draw_tile(layer, i, tried[i]);
     }
     shown = shown_now;
-    show_overlay(shown_now);
+    show_overlay(shown_now && !paused);
 }
 
 bool alphabet_shown() { return shown; }
+
+// The tiles step aside for a screen with tiles of its own, and come back.
+void pause_alphabet(bool paused_now)
+{
+    paused = paused_now;
+    show_overlay(shown && !paused_now);
+}
+
+bool alphabet_typing() { return shown && !paused; }
 
 // Every tile bright again, as a round starts.
 void forget_tried_letters()

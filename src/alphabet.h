@@ -33,9 +33,11 @@ int tile_key(int i);                           // the key code its key gives (a 
 const char *tile_letter(int i);                // its letter, as the game shows it
 int tile_of_letter(const std::string &letter); // -1: no tile has it
 
-void show_alphabet(bool shown); // lay the tiles over the window, or take them away
-bool alphabet_shown();          // (safe on the input thread)
-void forget_tried_letters();    // a new round: every tile bright
+void show_alphabet(bool shown);   // lay the tiles over the window, or take them away
+bool alphabet_shown();            // as the player asked (safe on the input thread)
+void pause_alphabet(bool paused); // aside for a screen of its own tiles
+bool alphabet_typing();           // shown and not aside (safe on the input thread)
+void forget_tried_letters();      // a new round: every tile bright
 void note_tried_letter(const std::string &letter); // its tile dimmed
 bool letter_tried(int i);
 void draw_tile(BITMAP *bmp, int i, bool dimmed); // a tile in its place

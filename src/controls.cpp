@@ -23,6 +23,9 @@ static std::atomic<int> watching_taps{0};   // in the idle wait
 static std::atomic<int> space_tap{0};
 static std::atomic<int> escape_tap{0};
 static bool f2_down = false, f3_down = false, f11_down = false; // to tell a press from its repeats
+static std::atomic<int> watching_clicks{0};
+static std::atomic<int> clicked{0};
+static std::atomic<int> click_x{0}, click_y{0}; // in window pixels
 
 // Every press and release of a key, on the input thread.
 static void on_key_event(int code)
@@ -69,11 +72,19 @@ static int keep_out_of_buffer(int key, int *scancode)
 }
 END_OF_STATIC_FUNCTION(keep_out_of_buffer)
 
-// A press of the left button while the alphabet is shown: a tile types its
-// letter, and a screen that takes clicks finds the click's place.
+// Every change of the mouse, on the input thread: a left press is noted
+// with the place where it happened; while the alphabet is shown, a press on
+// a tile types its letter, and a screen that takes clicks finds its place.
 static void on_mouse_event(int flags)
 {
-    if (!(flags & MOUSE_FLAG_LEFT_DOWN) || !alphabet_shown())
+    if (!(flags & MOUSE_FLAG_LEFT_DOWN))
+        return;
+    if (watching_clicks) {
+        click_x = mouse_x;
+        click_y = mouse_y;
+        clicked = 1;
+    }
+    if (!alphabet_typing())
         return;
     const int scale = window_scale();
     const int x = mouse_x / scale, y = mouse_y / scale;
@@ -148,12 +159,29 @@ void forget_clicks()
 }
 
 // The last click kept, in picture pixels; asking forgets it.
-bool take_click(int &x, int &y)
+bool take_wanted_click(int &x, int &y)
 {
     const int click = last_click.exchange(-1);
     if (click < 0)
         return false;
     x = click / 65536;
     y = click % 65536;
+    return true;
+}
+
+void begin_watching_clicks()
+{
+    clicked = 0;
+    watching_clicks = 1;
+}
+
+void end_watching_clicks() { watching_clicks = 0; }
+
+bool take_click(int &x, int &y)
+{
+    if (clicked.exchange(0) == 0)
+        return false;
+    x = click_x / window_scale();
+    y = click_y / window_scale();
     return true;
 }

@@ -112,7 +112,7 @@ static void show_game_end()
 static int clicked_answer()
 {
     int x = 0, y = 0;
-    if (!take_click(x, y))
+    if (!take_wanted_click(x, y))
         return 0;
     const int tile = tile_at(x, y);
     if (tile >= 0)

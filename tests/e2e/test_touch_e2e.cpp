@@ -14,26 +14,6 @@ using namespace e2e;
 namespace
 {
 
-// A screen large enough for the window at scale 2 (1600x800), with room.
-x_server &big_server()
-{
-    static x_server server("2400x1400x24");
-    return server;
-}
-
-// The picture at scale 1 from a grab of a window at scale n: the pixel at
-// the top-left of each n by n block.
-screenshot picture_of(const screenshot &s, int n)
-{
-    if (n == 1)
-        return s;
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < s.height() / n; y++)
-        for (int x = 0; x < s.width() / n; x++)
-            pixels.push_back(s.pixel(n * x, n * y));
-    return screenshot(s.width() / n, s.height() / n, pixels);
-}
-
 // A predicate on the picture of a window at scale n.
 std::function<bool(const screenshot &)>
 at_scale(int n, const std::function<bool(const screenshot &)> &seen)
