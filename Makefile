@@ -5,9 +5,13 @@ PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 WINDOWS_BUILD ?= $(BUILD)/windows
+WEB_BUILD     ?= $(BUILD)/web-build
+WEB_SITE      ?= $(BUILD)/web
+WEB_PORT      ?= 8080
 
 .PHONY: all build run test test-asan test-install install package bench screenshots \
-        deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows clean format
+        deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows \
+        deps-web deps-web-test web serve-web test-web clean format
 
 all: build
 
@@ -23,6 +27,12 @@ deps-windows:
 deps-windows-test:
 	@bash tools/install-deps.sh windows-test
 
+deps-web:
+	@bash tools/install-deps.sh web
+
+deps-web-test:
+	@bash tools/install-deps.sh web-test
+
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
@@ -31,13 +41,14 @@ build: deps
 run: build
 	cd data && ../$(BUILD)/odgadnij --scale auto
 
-test: deps-test deps-windows-test
+test: deps-test deps-windows-test deps-web-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L e2e
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L install
 	$(MAKE) test-windows
+	$(MAKE) test-web
 	$(MAKE) test-asan
 	cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j$(JOBS)
@@ -76,6 +87,29 @@ screenshots-windows: windows deps-windows-test
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
 	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/wine/odgadnij_wine_e2e \
 	    --gtest_filter='WindowsWindow.ClientArea*:WindowsRound.*'
+
+# The web edition: Allegro 4.4.3.1 for the browser from the same source
+# tarball as the Windows edition (kept with the built library in
+# $(WEB_BUILD) for the next run), the game from the same sources, and the
+# site in $(WEB_SITE): index.html, odgadnij.js, odgadnij.wasm and the data
+# files; zipped as $(WEB_BUILD)/odgadnij-<version>-web.zip.
+web: deps-web
+	bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS)
+	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
+	    -DALLEGRO_WEB_ROOT=$(abspath $(WEB_BUILD))/allegro \
+	    -DODGADNIJ_WEB_OUT=$(abspath $(WEB_SITE)) \
+	    -DODGADNIJ_WEB_ZIP_DIR=$(abspath $(WEB_BUILD)) > /dev/null
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(WEB_BUILD)/game -j$(JOBS)
+
+# Serves the site on this machine only, at the address it prints.
+serve-web: web
+	node packaging/web/serve.js $(WEB_SITE) $(WEB_PORT)
+
+# The web edition's tests in headless Chromium (`make test` runs them too).
+test-web: web deps-web-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
+	bash tests/web/run.sh $(BUILD) $(WEB_SITE)
 
 # Installs the game under $(PREFIX) (staged under $(DESTDIR) when given):
 # the launcher $(PREFIX)/bin/odgadnij, its data in $(PREFIX)/share/odgadnij,

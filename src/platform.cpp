@@ -1,5 +1,5 @@
 // The operating system: files, the game's own child process and the message
-// box's character set, for Linux and for Windows.
+// box's character set, for Linux, for Windows and for a web page.
 #include "platform.h"
 
 #include <cstring>
@@ -10,14 +10,17 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#if !defined(__EMSCRIPTEN__)
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <vector>
 
 extern char **environ;
+#endif
 #endif
 
 #if defined(_WIN32)
@@ -123,6 +126,17 @@ bool seek_to(int fd, long long offset) { return lseek(fd, offset, SEEK_SET) >= 0
 // Let the file go.
 void close_file(int fd) { close(fd); }
 
+#if defined(__EMSCRIPTEN__)
+
+// A web page starts no process: the pack beside it is the one built with it,
+// and the real load decides alone.
+child_outcome run_self(const char *const *) { return CHILD_NOT_STARTED; }
+
+// The page shows the message in its own text, every letter as it is.
+std::string message_box_text(const char *utf8) { return utf8; }
+
+#else
+
 // Run this program again with the arguments, and wait for its end.
 child_outcome run_self(const char *const *arguments)
 {
@@ -170,5 +184,7 @@ std::string message_box_text(const char *utf8)
     }
     return text;
 }
+
+#endif
 
 #endif
