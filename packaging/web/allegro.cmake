@@ -18,4 +18,5 @@ target_link_options(allegro_web INTERFACE
   -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
   "-sEXPORTED_FUNCTIONS=_main,_browser_frame,_browser_mix"
-  "-sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency")
+  "-sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency"
+  "SHELL:--post-js ${CMAKE_CURRENT_LIST_DIR}/main-returns.js")

@@ -8,7 +8,8 @@ set(ODGADNIJ_WEB_ZIP_DIR "${CMAKE_BINARY_DIR}" CACHE PATH "Where the zipped site
 set(ODGADNIJ_WEB_ZIP "${ODGADNIJ_WEB_ZIP_DIR}/odgadnij-${PROJECT_VERSION}-web.zip")
 find_program(ODGADNIJ_ZIP zip REQUIRED)
 
-set_target_properties(odgadnij PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ODGADNIJ_WEB_OUT}")
+set_target_properties(odgadnij PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ODGADNIJ_WEB_OUT}"
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/web/main-returns.js")
 
 # The address's options are passed only when the game knows them: the long
 # options its help names.
