@@ -1,6 +1,8 @@
 // Serves a folder on 127.0.0.1, as any static web server would serve the
 // site: `node serve.js FOLDER [PORT]` prints the address and serves until
-// stopped; require('./serve.js').serve(folder, port) gives the server.
+// stopped; require('./serve.js').serve(folder, port, files) gives the server,
+// with files ({'/name': bytes, or null for none}) served in place of the
+// folder's.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -12,7 +14,7 @@ const TYPES = {
 };
 
 // A server of the folder's files on 127.0.0.1 (port 0: any free one).
-function serve(folder, port = 0) {
+function serve(folder, port = 0, files = {}) {
   const root = path.resolve(folder);
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -23,7 +25,11 @@ function serve(folder, port = 0) {
     }
     if (name.endsWith('/'))
       file = path.join(file, 'index.html');
-    fs.readFile(file, (err, data) => {
+    const given = Object.prototype.hasOwnProperty.call(files, name);
+    const read = given ? (f, done) => (files[name] === null ? done(new Error('none'))
+                                                             : done(null, Buffer.from(files[name])))
+                       : fs.readFile;
+    read(file, (err, data) => {
       if (err) {
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('404');
         return;
