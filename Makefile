@@ -11,7 +11,7 @@ WEB_PORT      ?= 8080
 
 .PHONY: all build run test test-asan test-install install package bench screenshots \
         deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows \
-        deps-web deps-web-test web serve-web test-web clean format
+        deps-web deps-web-test web serve-web test-web bench-web screenshots-web clean format
 
 all: build
 
@@ -105,6 +105,10 @@ web: deps-web
 serve-web: web
 	node packaging/web/serve.js $(WEB_SITE) $(WEB_PORT)
 
+# docs/web.png, taken from the page in headless Chromium.
+screenshots-web: web deps-web-test
+	bash tests/web/run.sh $(BUILD) $(WEB_SITE) tests/web/screenshot.js
+
 # The web edition's tests in headless Chromium (`make test` runs them too).
 test-web: web deps-web-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -131,6 +135,13 @@ bench: build
 	bash bench/idle_cpu.sh
 	bash bench/round_time.sh
 	bash bench/scale_cost.sh
+	$(MAKE) bench-web
+
+# The web edition's costs and round times in headless Chromium, to set
+# beside the desktop game's above.
+bench-web: web deps-web-test
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
+	bash tests/web/run.sh $(BUILD) $(WEB_SITE) bench/web_bench.js
 
 # The README's screenshots, taken from the real game under Xvfb.
 screenshots: deps-test

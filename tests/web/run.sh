@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the web edition's tests (web.test.js) in headless Chromium:
-#   tests/web/run.sh BUILD_DIR SITE_DIR
+#   tests/web/run.sh BUILD_DIR SITE_DIR [SCRIPT]
+# or, given a SCRIPT, that script instead (bench/web_bench.js) with the same
+# setting.  ODGADNIJ_WEB_TESTS=PATTERN runs only the tests whose names match.
 # BUILD_DIR holds the Linux game and odgadnij-linux-reference (the page is
 # compared with the Linux game); SITE_DIR is what `make web` laid out.
 # puppeteer-core comes from npm, as package-lock.json pins it, into
@@ -23,4 +25,7 @@ export NODE_PATH=$modules/node_modules
 export ODGADNIJ_WEB_SITE=$site
 export ODGADNIJ_LINUX_REFERENCE=$build/odgadnij-linux-reference
 export ODGADNIJ_LINUX_GAME=$build/odgadnij
+if [ $# -ge 3 ]; then
+    exec node "$3"
+fi
 exec node --test ${ODGADNIJ_WEB_TESTS:+--test-name-pattern="$ODGADNIJ_WEB_TESTS"} "$here/web.test.js"

@@ -196,3 +196,29 @@ test('the page is the project\'s own, and the data files are data/\'s byte for b
     await p.close();
   }
 });
+
+test('while the page is hidden the round\'s clock stands still', async () => {
+  const p = await openPage(browser, '?time=10', ONE_WORD);
+  // The page told that it is hidden or shown again, as a browser tells it.
+  const setHidden = hidden => p.page.evaluate(h => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const redColumns = () => p.ask(s => s.count([441, 185, 688, 185], 0xff0000));
+  try {
+    await toBoard(p);
+    assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
+    // The bar shrinks by about 23 columns a second while the page is shown.
+    assert.ok(await p.waitFor(s => s.count([441, 185, 688, 185], 0xff0000) < 240), 'the bar stands');
+    await setHidden(true);
+    const hidden = await redColumns();
+    const start = await p.now();
+    await p.page.waitForFunction(t => performance.now() - t > 2000, { polling: 100 }, start);
+    assert.ok(await redColumns() >= hidden - 1, 'the bar ran on while hidden');
+    await setHidden(false);
+    assert.ok(await p.waitFor(s => s.count([441, 185, 688, 185], 0xff0000) < 200), 'the bar stood after');
+  } finally {
+    await p.close();
+  }
+});
