@@ -26,8 +26,10 @@
 #define TIMER_BROWSER AL_ID('W', 'E', 'B', 'T')
 #define DIGI_BROWSER AL_ID('W', 'E', 'B', 'D')
 
-/* The longest stretch of time the timers catch up on at once. */
-#define MAX_CATCH_UP_MS 1000.0
+/* The longest stretch of time the timers catch up on (after the program
+ * stalled), and the lag behind the clock from which they catch up at once. */
+#define MAX_OWED_MS 1000.0
+#define MAX_LAG_MS 40.0
 
 /* ------------------------------------------------------------------ */
 /* Waiting without the browser's clamp                                 */
@@ -62,17 +64,21 @@ EM_ASYNC_JS(void, browser_wait, (double ms), { await Module['browserWait'](ms); 
 /* The clock and the timers                                            */
 
 static double last_tick_ms = 0.0;
-static double tick_remainder = 0.0; /* a fraction of a TIMERS_PER_SECOND unit */
+static double owed_units = 0.0;   /* time passed, not yet handed to the timers */
+static long next_due_units = 0;   /* until the next timer is due; 0: unknown */
 static int timer_on = FALSE;
 static int page_hidden = FALSE;
 static void request_frame_if_drawn(void);
 
-/* Hand the timers the time gone by since the last call.  While the page is
+/* Hand the timers the time gone by, at most up to the next timer's tick at
+ * a time: a program that counts ticks between two looks sees them one by
+ * one, as from a timer thread, and not in bunches when the browser wakes
+ * it late; the rest is handed over at the next calls.  While the page is
  * hidden the time is dropped: the program's clocks stop with the page. */
 static void pump_timers(void)
 {
-   double now, units;
-   int whole;
+   const double units_per_ms = TIMERS_PER_SECOND / 1000.0;
+   double now, step;
    if (!timer_on)
       return;
    now = emscripten_get_now();
@@ -80,14 +86,17 @@ static void pump_timers(void)
       last_tick_ms = now;
       return;
    }
-   if (now - last_tick_ms > MAX_CATCH_UP_MS)
-      last_tick_ms = now - MAX_CATCH_UP_MS;
-   units = (now - last_tick_ms) * (TIMERS_PER_SECOND / 1000.0) + tick_remainder;
+   owed_units += (now - last_tick_ms) * units_per_ms;
    last_tick_ms = now;
-   whole = (int)units;
-   tick_remainder = units - whole;
-   if (whole > 0)
-      _handle_timer_tick(whole);
+   if (owed_units > MAX_OWED_MS * units_per_ms)
+      owed_units = MAX_OWED_MS * units_per_ms;
+   step = owed_units;
+   if (next_due_units > 0 && step > next_due_units && owed_units < MAX_LAG_MS * units_per_ms)
+      step = next_due_units;
+   if (step < 1)
+      return;
+   owed_units -= (int)step;
+   next_due_units = _handle_timer_tick((int)step);
 }
 
 /* Everything that is due whenever the program rests. */
@@ -111,7 +120,8 @@ static int timer_init(void)
    EmscriptenVisibilityChangeEvent state;
    browser_wait_setup();
    last_tick_ms = emscripten_get_now();
-   tick_remainder = 0;
+   owed_units = 0;
+   next_due_units = 0;
    if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS)
       page_hidden = state.hidden;
    emscripten_set_visibilitychange_callback(NULL, TRUE, on_visibility);

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # Builds Allegro 4.4.3.1 for the browser (WebAssembly, with Emscripten) as a
 # static library, from the same checked source tarball as the Windows edition,
-# with the patches in allegro-patches/ applied and the browser's drivers of
-# browser-platform.c in place of the Unix ones.
+# with the patches in allegro-patches/ applied.  The browser's drivers
+# (browser-platform.c, in place of the Unix ones) are built with the game.
 #
 #   packaging/web/build-allegro.sh CACHE_DIR [JOBS]
 #
 # Writes CACHE_DIR/allegro/: include/, lib/liballeg.a and LICENSE.txt.  A
-# second run with the same tarball, patches, drivers and compiler reuses the
-# library built before.
+# second run with the same tarball, patches and compiler reuses the library
+# built before.
 #
 # Allegro's own CMake configuration is not run: under Emscripten it spends a
 # minute and a half probing the system, and its answers are known.  The
-# library is the portable core, the C drawing routines, the Unix file
-# functions and the browser's drivers; no threads, no X11, no sound daemon.
+# library is the portable core, the C drawing routines and the Unix file
+# functions; no threads, no X11, no sound daemon.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,7 +25,6 @@ jobs=${2:-2}
 tarball=$cache/$tarball_name
 prefix=$cache/allegro
 patches=("$here"/allegro-patches/*.patch)
-drivers=$here/browser-platform.c
 cflags=(-O2 -Wall -Wno-unused-but-set-variable -Wno-deprecated-non-prototype
         -DALLEGRO_SRC -DALLEGRO_STATICLINK -DALLEGRO_NO_ASM)
 
@@ -35,12 +34,12 @@ say() { echo "build-allegro (web): $*"; }
 # a node that is not Debian's does not look there.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-# What the built library depends on: the tarball, the patches, the drivers,
-# this script and the compiler.
+# What the built library depends on: the tarball, the patches, this script
+# and the compiler.
 build_key() {
     {
         echo "$tarball_sha256"
-        cat "${patches[@]}" "$drivers" "$0" "$here/../allegro-source.sh"
+        cat "${patches[@]}" "$0" "$here/../allegro-source.sh"
         emcc --version 2>/dev/null | head -1
     } | sha256sum | cut -d' ' -f1
 }
@@ -98,10 +97,9 @@ for p in "${patches[@]}"; do
     patch -d "$src" -p1 --batch --forward --quiet <"$p"
 done
 write_platform_headers "$src"
-cp "$drivers" "$src/src/browser-platform.c"
 
 sources=($(file_list ALLEGRO_SRC_FILES) $(file_list ALLEGRO_SRC_C_FILES)
-         src/unix/ufile.c src/browser-platform.c)
+         src/unix/ufile.c)
 say "compiling ${#sources[@]} files"
 mkdir -p "$src/obj"
 printf '%s\n' "${sources[@]}" |
