@@ -4,7 +4,7 @@
  * The program is linked with -sASYNCIFY: rest() gives the browser its turn
  * and comes back when the time is up, so a program's blocking loops run as
  * they are.  There is no timer thread: the timers are brought up to date
- * from the clock whenever the program rests or an event comes in.  The screen
+ * from the clock whenever the program rests.  The screen
  * is a memory bitmap; the rows drawn on it since the last frame go to the
  * page's canvas once per animation frame.
  *
@@ -65,52 +65,60 @@ EM_ASYNC_JS(void, browser_wait, (double ms), { await Module['browserWait'](ms); 
 
 static double last_tick_ms = 0.0;
 static double owed_units = 0.0;   /* time passed, not yet handed to the timers */
-static long next_due_units = 0;   /* until the next timer is due; 0: unknown */
 static int timer_on = FALSE;
 static int page_hidden = FALSE;
 static void request_frame_if_drawn(void);
 
-/* Hand the timers the time gone by, at most up to the next timer's tick at
- * a time: a program that counts ticks between two looks sees them one by
- * one, as from a timer thread, and not in bunches when the browser wakes
- * it late; the rest is handed over at the next calls.  While the page is
- * hidden the time is dropped: the program's clocks stop with the page. */
+/* Count the time gone by as owed to the timers; while the page is hidden
+ * it is dropped: the program's clocks stop with the page. */
+static void count_time(void)
+{
+   const double now = emscripten_get_now();
+   if (!page_hidden)
+      owed_units += (now - last_tick_ms) * (TIMERS_PER_SECOND / 1000.0);
+   last_tick_ms = now;
+   if (owed_units > MAX_OWED_MS * (TIMERS_PER_SECOND / 1000.0))
+      owed_units = MAX_OWED_MS * (TIMERS_PER_SECOND / 1000.0);
+}
+
+/* The shortest period of the timers installed, in TIMERS_PER_SECOND units. */
+static long shortest_period(void)
+{
+   long shortest = 0;
+   int i;
+   for (i = 0; i < MAX_TIMERS; i++)
+      if ((_timer_queue[i].proc || _timer_queue[i].param_proc) && _timer_queue[i].speed > 0 &&
+          (!shortest || _timer_queue[i].speed < shortest))
+         shortest = _timer_queue[i].speed;
+   return shortest;
+}
+
+/* Hand the timers the time owed, at most one period of the quickest: the
+ * program, which gets here once for each of its rests, sees each timer tick
+ * at most once between two looks, as from a timer thread, and not in
+ * bunches when the browser wakes it late.  What is left is handed over at
+ * the next rests; a lag grown longer than MAX_LAG_MS is handed over at once. */
 static void pump_timers(void)
 {
-   const double units_per_ms = TIMERS_PER_SECOND / 1000.0;
-   double now, step;
+   const long period = shortest_period();
+   double step;
    if (!timer_on)
       return;
-   now = emscripten_get_now();
-   if (page_hidden) {
-      last_tick_ms = now;
-      return;
-   }
-   owed_units += (now - last_tick_ms) * units_per_ms;
-   last_tick_ms = now;
-   if (owed_units > MAX_OWED_MS * units_per_ms)
-      owed_units = MAX_OWED_MS * units_per_ms;
+   count_time();
    step = owed_units;
-   if (next_due_units > 0 && step > next_due_units && owed_units < MAX_LAG_MS * units_per_ms)
-      step = next_due_units;
+   if (period > 0 && step > period && owed_units < MAX_LAG_MS * (TIMERS_PER_SECOND / 1000.0))
+      step = period;
    if (step < 1)
       return;
    owed_units -= (int)step;
-   next_due_units = _handle_timer_tick((int)step);
-}
-
-/* Everything that is due whenever the program rests. */
-static void pump(void)
-{
-   pump_timers();
-   request_frame_if_drawn();
+   _handle_timer_tick((int)step);
 }
 
 static EM_BOOL on_visibility(int type, const EmscriptenVisibilityChangeEvent *e, void *data)
 {
    (void)type;
    (void)data;
-   pump_timers(); /* count the time up to now, or drop it while hidden */
+   count_time(); /* up to now, as the page was */
    page_hidden = e->hidden;
    return EM_FALSE;
 }
@@ -121,7 +129,6 @@ static int timer_init(void)
    browser_wait_setup();
    last_tick_ms = emscripten_get_now();
    owed_units = 0;
-   next_due_units = 0;
    if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS)
       page_hidden = state.hidden;
    emscripten_set_visibilitychange_callback(NULL, TRUE, on_visibility);
@@ -135,13 +142,15 @@ static void timer_exit(void)
    emscripten_set_visibilitychange_callback(NULL, TRUE, NULL);
 }
 
-/* Wait ms milliseconds, calling back between turns of the browser. */
+/* Wait ms milliseconds, calling back between turns of the browser; what
+ * was drawn goes to the canvas meanwhile, and the timers are brought up to
+ * date as the program carries on. */
 static void timer_rest(unsigned int ms, void (*callback)(void))
 {
    const double deadline = emscripten_get_now() + ms;
+   request_frame_if_drawn();
    for (;;) {
       double left;
-      pump();
       if (callback)
          callback();
       left = deadline - emscripten_get_now();
@@ -149,7 +158,7 @@ static void timer_rest(unsigned int ms, void (*callback)(void))
          break;
       browser_wait(left);
    }
-   pump();
+   pump_timers();
 }
 
 static TIMER_DRIVER timer_browser = {
@@ -202,8 +211,9 @@ static int system_desktop_color_depth(void) { return 32; }
 
 static void system_yield_timeslice(void)
 {
-   pump();
+   request_frame_if_drawn();
    browser_wait(0);
+   pump_timers();
 }
 
 static int no_mutex;
@@ -561,7 +571,6 @@ static EM_BOOL on_key_down(int type, const EmscriptenKeyboardEvent *e, void *dat
    (void)data;
    if (!scancode && c < 0)
       return EM_FALSE;
-   pump_timers();
    _handle_key_press(c, scancode);
    return key_is_the_games(e, scancode);
 }
@@ -573,7 +582,6 @@ static EM_BOOL on_key_up(int type, const EmscriptenKeyboardEvent *e, void *data)
    (void)data;
    if (!scancode)
       return EM_FALSE;
-   pump_timers();
    _handle_key_release(scancode);
    return key_is_the_games(e, scancode);
 }
@@ -629,7 +637,6 @@ static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent *e, void *data)
    _mouse_x = (int)(e->targetX * screen_w / css_w);
    _mouse_y = (int)(e->targetY * screen_h / css_h);
    _mouse_b = (e->buttons & 1) | ((e->buttons & 2) ? 2 : 0) | ((e->buttons & 4) ? 4 : 0);
-   pump_timers();
    _handle_mouse_input();
    return type != EMSCRIPTEN_EVENT_MOUSEMOVE;
 }
@@ -671,10 +678,8 @@ static int mixer_on = FALSE;
 /* The next MIX_FRAMES stereo frames, for the page's audio node. */
 EMSCRIPTEN_KEEPALIVE short *browser_mix(void)
 {
-   if (mixer_on) {
-      pump_timers();
+   if (mixer_on)
       _mix_some_samples((uintptr_t)mix_buffer, 0, TRUE);
-   }
    else
       memset(mix_buffer, 0, sizeof mix_buffer);
    return mix_buffer;

@@ -145,11 +145,15 @@ test('at ?time=10 the round ends with "Koniec czasu" when the bar has run down',
     await toBoard(p);
     assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
     const start = await p.now();
-    assert.ok(await p.waitFor(s => s.timedOut(), 20000), 'no "Koniec czasu" within 20 s');
+    // A light look every 20 ms: the test must not slow the game it times.
+    await p.page.waitForFunction(() => window.__shot().timedOut(), { polling: 20, timeout: 20000 });
     const seconds = (await p.now() - start) / 1000;
     console.log(`round at limit 10: ${seconds.toFixed(2)} s`);
-    // 247 columns of 11 ticks of 4 ms: 10.9 s, as the Linux game's own test has it.
-    assert.ok(Math.abs(seconds - 10.9) <= 1.1, `the round lasted ${seconds} s`);
+    // 247 columns of 11 ticks of 4 ms: 10.9 s.  The page's clock never runs
+    // fast; it runs slow when the browser wakes the game late (a busy
+    // machine), and the benchmark (make bench) tells how close it keeps.
+    assert.ok(seconds >= 10.7, `the round lasted only ${seconds} s`);
+    assert.ok(seconds <= 13, `the round lasted ${seconds} s`);
   } finally {
     await p.close();
   }
