@@ -23,10 +23,14 @@ endforeach()
 list(JOIN ODGADNIJ_WEB_OPTIONS ", " ODGADNIJ_WEB_OPTIONS)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/options.cpp" "${CMAKE_SOURCE_DIR}/packaging/web/index.html")
+# The data files, as data/ has them; the page loads them into the game's folder.
+set(ODGADNIJ_WEB_DATA elementy.dat wyrazy.txt wyrazy-tematy.tsv)
+list(JOIN ODGADNIJ_WEB_DATA "\", \"" ODGADNIJ_WEB_DATA_LIST)
+set(ODGADNIJ_WEB_DATA_LIST "\"${ODGADNIJ_WEB_DATA_LIST}\"")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/web/index.html" "${ODGADNIJ_WEB_OUT}/index.html" @ONLY)
 
 set(site_files "${ODGADNIJ_WEB_OUT}/index.html")
-foreach(name elementy.dat wyrazy.txt)
+foreach(name IN LISTS ODGADNIJ_WEB_DATA)
   add_custom_command(OUTPUT "${ODGADNIJ_WEB_OUT}/${name}"
     COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/data/${name}" "${ODGADNIJ_WEB_OUT}/${name}"
     DEPENDS "${CMAKE_SOURCE_DIR}/data/${name}" VERBATIM)
