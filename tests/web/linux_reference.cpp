@@ -4,7 +4,8 @@
 //   odgadnij-linux-reference FOLDER [GAME OPTION...]
 //
 // runs the Linux game with the options on a private Xvfb, in a folder with
-// the one-word list "pszczoła" and the repository's asset pack, and writes
+// the one-word list "pszczoła", the repository's asset pack and themes' list,
+// and writes
 // FOLDER/intro.ppm (once the intro is whole and the pointer shown on it) and
 // FOLDER/board.ppm (the idle board after Return).  Exit status 0 when both
 // were written.
@@ -48,6 +49,9 @@ int main(int argc, char **argv)
     const std::string folder = argv[1];
     game_options options;
     options.args.assign(argv + 2, argv + argc);
+    // The themes' list, as the page has it beside its word list.
+    options.more_files.push_back(
+        {"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))});
     game g(&shared_server(), options);
     if (!g.wait_for_intro(20s) || !g.wait_for_shown_pointer(POINTER_START, 10s)) {
         std::cerr << "odgadnij-linux-reference: no intro\n" << g.stderr_text();
