@@ -51,10 +51,12 @@ constexpr int QUICK_TYPING_DELAY_MS = 40;
 // xdotool's arguments for the plain letters typed quickly and the AltGr
 // letter straight after the last of them, in one run of xdotool: the letters
 // reach the game a moment before AltGr, as from a child's quick fingers.
+// ("key" and not "type": type would take the rest of the line as text.)
 inline std::vector<std::string> plain_then_altgr_letter(const altgr_case &c)
 {
-    std::vector<std::string> args{"type", "--delay", std::to_string(QUICK_TYPING_DELAY_MS),
-                                  c.plain_letters};
+    std::vector<std::string> args{"key", "--delay", std::to_string(QUICK_TYPING_DELAY_MS)};
+    for (const char *letter = c.plain_letters; *letter; letter++)
+        args.emplace_back(1, *letter);
     const std::vector<std::string> altgr = altgr_letter(c);
     args.insert(args.end(), altgr.begin(), altgr.end());
     return args;

@@ -306,6 +306,10 @@ TEST_F(WindowsWindow, ClientAreaIs800By400AndTheIntroAndBoardAreTheLinuxOnes)
         << "the board (with its word count) differs from the Linux one";
 }
 
+// A click's hold, timed inside one xdotool run: a hold stretched by a busy
+// machine (two runs of xdotool) would let the arrow step again, to 32.
+constexpr millis CLICK_HOLD = 60ms;
+
 TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
 {
     // Thirty-one as the Linux game draws it after the same click.
@@ -315,7 +319,7 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
         ASSERT_TRUE(linux_game.wait_for_intro());
         pause_for(1s);
         const screenshot before = linux_game.shot();
-        ASSERT_TRUE(linux_game.mouse_move(556, 300) && linux_game.click());
+        ASSERT_TRUE(linux_game.mouse_move(556, 300) && linux_game.click_for(CLICK_HOLD));
         ASSERT_TRUE(linux_game.wait_for_screen(
             [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 3s));
         pause_for(300ms);
@@ -325,7 +329,7 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
     game g(&shared_server(), wine::windows_game(wine::english()));
     ASSERT_TRUE(wine_intro(g));
     const screenshot before = g.shot();
-    ASSERT_TRUE(g.mouse_move(556, 300) && g.click());
+    ASSERT_TRUE(g.mouse_move(556, 300) && g.click_for(CLICK_HOLD));
     ASSERT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 5s))
         << "the click on the right arrow changed nothing";
