@@ -79,6 +79,8 @@ inline std::vector<altgr_case> quick_typing_cases()
 // A round started, its plain letters typed quickly and the AltGr letter
 // straight after them: the word must be won with no miss (a plain letter
 // read as its AltGr letter is a miss or nothing), and the board idle again.
+// timeout bounds each wait; a failure tells a busy game that has not taken
+// the letters yet (no hit, no miss) from letters taken wrongly.
 inline ::testing::AssertionResult quick_round_won(game &g, const x_server &server,
                                                   const altgr_case &c, millis timeout)
 {
@@ -86,9 +88,17 @@ inline ::testing::AssertionResult quick_round_won(game &g, const x_server &serve
         return ::testing::AssertionFailure() << "no round started";
     if (!server.xdotool(plain_then_altgr_letter(c)))
         return ::testing::AssertionFailure() << "xdotool failed";
-    if (!g.wait_for_screen(shows_win, timeout))
-        return ::testing::AssertionFailure() << c.plain_letters << " and AltGr with key "
-                                             << c.letter_keycode << " did not complete " << c.word;
+    if (!g.wait_for_screen(shows_win, timeout)) {
+        const screenshot &s = g.last_shot();
+        const bool hit = s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green;
+        const bool missed = !s.all(GALLOWS_AREA, black);
+        return ::testing::AssertionFailure()
+               << c.plain_letters << " and AltGr with key " << c.letter_keycode
+               << " did not complete " << c.word << " within " << timeout.count() << " ms"
+               << (missed ? ": a letter was a miss"
+                   : hit  ? ": a letter is missing"
+                          : ": no letter taken yet");
+    }
     if (!g.last_shot().all(GALLOWS_AREA, black))
         return ::testing::AssertionFailure() << "a letter was a miss";
     if (!g.wait_for_screen(shows_space_to_start, timeout))

@@ -26,9 +26,16 @@ namespace
 {
 
 // Wine's first start of a program in a prefix takes a few seconds more on a
-// busy machine, and so does its exit (it waits for the X window to go).
+// busy machine, and so does its exit (it waits for the X window to go).  The
+// farewell's 400 frames, each a whole window through DirectDraw, took more
+// than 10 s under Wine on a busy machine: the exit, which follows them,
+// allows for that too.
 constexpr millis WINE_START = 40s;
-constexpr millis WINE_EXIT = 30s;
+// A game under Wine on a busy machine stood still for seconds at a time:
+// the longest wait for what a key does.
+constexpr millis WINE_BUSY = 20s;
+constexpr millis WINE_FAREWELL = 60s;
+constexpr millis WINE_EXIT = 60s;
 
 // Every Wine process of the prefixes ends with the test process.
 class stop_wine_at_exit : public ::testing::Environment
@@ -478,7 +485,7 @@ TEST_P(WindowsQuickTyping, LettersTypedRightBeforeAltGrStayPlain)
                                          with_files(text(std::string(c.word) + "\n"))));
     ASSERT_TRUE(wine_board(g));
     for (int round = 1; round <= QUICK_ROUNDS; round++)
-        ASSERT_TRUE(quick_round_won(g, server(), c, 5s)) << "round " << round;
+        ASSERT_TRUE(quick_round_won(g, server(), c, WINE_BUSY)) << "round " << round;
 }
 
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsQuickTyping,
@@ -525,7 +532,7 @@ TEST_P(WindowsEnding, TheRoundEndsAsOnLinuxAndQuittingEndsWithStatusZero)
         ASSERT_TRUE(g.hold_key("Escape", 300ms));
     else
         ASSERT_TRUE(g.close_button());
-    EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, 10s)) << "no \"...pa, pa\"";
+    EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, WINE_FAREWELL)) << "no \"...pa, pa\"";
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
 }
 
