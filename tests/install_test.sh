@@ -58,6 +58,7 @@ share/doc/odgadnij/copyright
 share/icons/hicolor/128x128/apps/odgadnij.png
 share/man/man6/odgadnij.6.gz
 share/odgadnij/elementy.dat
+share/odgadnij/wyrazy-tematy.tsv
 share/odgadnij/wyrazy.txt"
 [ -f "$source_dir/README.md" ] && expected+=$'\n'"share/doc/odgadnij/README.md"
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
@@ -75,6 +76,7 @@ bad_dirs=$(find "$prefix" -type d ! -perm 755)
 check "every installed folder is mode 755: $bad_dirs" [ -z "$bad_dirs" ]
 
 check "the word list is the one of data/" cmp -s "$source_dir/data/wyrazy.txt" "$prefix/share/odgadnij/wyrazy.txt"
+check "the themes are the ones of data/" cmp -s "$source_dir/data/wyrazy-tematy.tsv" "$prefix/share/odgadnij/wyrazy-tematy.tsv"
 check "the asset pack is the one of data/" cmp -s "$source_dir/data/elementy.dat" "$prefix/share/odgadnij/elementy.dat"
 check "the launcher is a valid shell script" sh -n "$prefix/bin/odgadnij"
 check "the game is an ELF program" [ "$(head -c 4 "$prefix/libexec/odgadnij/odgadnij" | od -An -c | tr -d ' ')" = '177ELF' ]
@@ -146,6 +148,15 @@ own=$(cd "$tmp/own words" && pwd -P)
 run_in "$tmp/empty" "$launcher"
 check "from a folder without the files the game starts in the data folder" started_in "$data_dir"
 check "and the launcher says nothing" empty "$tmp/err"
+check "and asks for the player's own word list, when there is one" \
+    [ "$(sed -n '2,5p' "$tmp/out" | tr '\n' '|')" = "3|--scale|auto|--user-words|" ]
+
+# The files the player names stay the player's when the game runs elsewhere.
+empty=$(cd "$tmp/empty" && pwd)
+run_in "$tmp/empty" "$launcher" --words moje.txt -w /abs.txt -wkrótka.txt --check=lista.txt \
+    --check "../a b.txt" --words= --time 5 -- --words tu.txt
+check "relative word lists are taken from the player's folder: $(sed -n '6,$p' "$tmp/out" | tr '\n' '|')" \
+    [ "$(sed -n '6,$p' "$tmp/out" | tr '\n' '|')" = "--words|$empty/moje.txt|-w|/abs.txt|-w$empty/krótka.txt|--check=$empty/lista.txt|--check|$empty/../a b.txt|--words=|--time|5|--|--words|tu.txt|" ]
 
 run_in "$tmp/own words" "$launcher" "a b" c
 check "from a folder with both files the game starts there" started_in "$own"
@@ -235,6 +246,29 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     check "with its own folder's word list the game reads that list, ending with status 1" [ $status -eq 1 ]
     check "and says that the list has no playable word: $(cat "$tmp/err")" \
         contains "$tmp/err" "nie ma żadnego hasła"
+
+    # The player's own list, in the per-user place, played by the launcher
+    # with the installed files: an unplayable one is refused by its own name.
+    mkdir -p "$tmp/xdg/odgadnij"
+    echo "kot dom" >"$tmp/xdg/odgadnij/wyrazy.txt"
+    run_in "$tmp/empty" env XDG_DATA_HOME="$tmp/xdg" timeout 30 "$launcher"
+    status=$?
+    check "the per-user word list is the one played, ending with status 1" [ $status -eq 1 ]
+    check "and the game names it: $(cat "$tmp/err")" \
+        contains "$tmp/err" "W pliku $tmp/xdg/odgadnij/wyrazy.txt nie ma żadnego hasła"
+    # A list of the player's own with themes: the themes take its words that
+    # the shipped list files under them.
+    echo "krowa kotek motyl zupka" >"$tmp/xdg/odgadnij/wyrazy.txt"
+    run_in "$tmp/empty" env XDG_DATA_HOME="$tmp/xdg" timeout 30 "$launcher" --themes
+    check "--themes counts the per-user list's words: $(cat "$tmp/out")" \
+        grep -qE "^  zwierzęta +zwierzeta +3$" "$tmp/out"
+    # The check of a list, from the player's folder, with the installed pack.
+    printf 'kotek\nkot\n%s\n' "$(printf 'm%.0s' $(seq 20))" >"$tmp/empty/moje.txt"
+    run_in "$tmp/empty" env -u DISPLAY timeout 30 "$launcher" --check moje.txt
+    status=$?
+    check "--check needs no display and finds a playable word: status $status" [ $status -eq 0 ]
+    check "and names the list: $(cat "$tmp/out")" contains "$tmp/out" "Sprawdzam listę słów: $empty/moje.txt"
+    check "and measures the words on the board" contains "$tmp/out" "mmmmmmmmmmmmmmmmmmmm - za szerokie"
 else
     echo "note: Xvfb or xdotool is missing; the installed game is not started in a window"
 fi
