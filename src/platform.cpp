@@ -1,5 +1,6 @@
-// The operating system: files, the game's own child process and the message
-// box's character set, for Linux, for Windows and for a web page.
+// The operating system: files, the game's own child process, the message
+// box's character set and the timer's period, for Linux, for Windows and for
+// a web page.
 #include "platform.h"
 
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
+#include <mmsystem.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +105,19 @@ child_outcome run_self(const char *const *arguments)
 // Windows' message box shows every letter: the text stays as it is.
 std::string message_box_text(const char *utf8) { return utf8; }
 
+// The timer period the game asks for, in milliseconds.
+static const UINT FINE_TIMER_MS = 1;
+
+// Give the timer's period back (at exit).
+static void release_fine_timer() { timeEndPeriod(FINE_TIMER_MS); }
+
+// Ask for the 1 ms timer, and give it back at exit.
+void use_fine_timer()
+{
+    if (timeBeginPeriod(FINE_TIMER_MS) == TIMERR_NOERROR)
+        std::atexit(release_fine_timer);
+}
+
 // A program for the windowed subsystem has no console: it borrows the one
 // it was started from, unless its output already goes somewhere.
 void print_to_console()
@@ -181,6 +197,9 @@ bool seek_to(int fd, long long offset) { return lseek(fd, offset, SEEK_SET) >= 0
 
 // Let the file go.
 void close_file(int fd) { close(fd); }
+
+// Linux sleeps as long as asked; a page waits as its browser lets it.
+void use_fine_timer() {}
 
 void print_to_console() {}
 
