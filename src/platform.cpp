@@ -1,5 +1,6 @@
-// The operating system: files, the game's own child process, crashes and the
-// message box's character set, for Linux and for Windows.
+// The operating system: files, the game's own child process, crashes, the
+// message box's character set and the timer's period, for Linux, for Windows
+// and for a web page.
 #include "platform.h"
 
 #include <csignal>
@@ -13,17 +14,22 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
+#include <mmsystem.h>
 #else
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#if !defined(__EMSCRIPTEN__)
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <vector>
 
 extern char **environ;
+#endif
 #endif
 
 static volatile std::sig_atomic_t crash_status = 1;
@@ -114,6 +120,19 @@ child_outcome run_self(const char *const *arguments)
 // Windows' message box shows every letter: the text stays as it is.
 std::string message_box_text(const char *utf8) { return utf8; }
 
+// The timer period the game asks for, in milliseconds.
+static const UINT FINE_TIMER_MS = 1;
+
+// Give the timer's period back (at exit).
+static void release_fine_timer() { timeEndPeriod(FINE_TIMER_MS); }
+
+// Ask for the 1 ms timer, and give it back at exit.
+void use_fine_timer()
+{
+    if (timeBeginPeriod(FINE_TIMER_MS) == TIMERR_NOERROR)
+        std::atexit(release_fine_timer);
+}
+
 // A program for the windowed subsystem has no console: it borrows the one
 // it was started from, unless its output already goes somewhere.
 void print_to_console()
@@ -191,22 +210,8 @@ bool seek_to(int fd, long long offset) { return lseek(fd, offset, SEEK_SET) >= 0
 
 void close_file(int fd) { close(fd); }
 
-child_outcome run_self(const char *const *arguments)
-{
-    std::vector<char *> argv{const_cast<char *>("odgadnij")};
-    for (const char *const *a = arguments; *a; a++)
-        argv.push_back(const_cast<char *>(*a));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
-        return CHILD_NOT_STARTED;
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return CHILD_NOT_STARTED;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CHILD_PASSED : CHILD_FAILED;
-}
+// Linux sleeps as long as asked; a page waits as its browser lets it.
+void use_fine_timer() {}
 
 void print_to_console() {}
 
@@ -257,6 +262,38 @@ bool copy_to_new_file(const char *from, const std::string &to)
     return copied;
 }
 
+#if defined(__EMSCRIPTEN__)
+
+// A web page starts no process: the pack beside it is the one built with it,
+// and the real load decides alone.
+child_outcome run_self(const char *const *) { return CHILD_NOT_STARTED; }
+
+// A web page has no editor to open.
+bool open_in_editor(const std::string &) { return false; }
+
+// The page shows the message in its own text, every letter as it is.
+std::string message_box_text(const char *utf8) { return utf8; }
+
+#else
+
+// Run this program again with the arguments, and wait for its end.
+child_outcome run_self(const char *const *arguments)
+{
+    std::vector<char *> argv{const_cast<char *>("odgadnij")};
+    for (const char *const *a = arguments; *a; a++)
+        argv.push_back(const_cast<char *>(*a));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
+        return CHILD_NOT_STARTED;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return CHILD_NOT_STARTED;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CHILD_PASSED : CHILD_FAILED;
+}
+
 // The desktop's own choice of editor, through xdg-open.
 bool open_in_editor(const std::string &path)
 {
@@ -286,5 +323,7 @@ std::string message_box_text(const char *utf8)
     }
     return text;
 }
+
+#endif
 
 #endif

@@ -1,4 +1,5 @@
-// The operating system: everything that differs between Linux and Windows.
+// The operating system: everything that differs between Linux, Windows and
+// the web page.
 // No other file of the game includes a system header or tests the platform.
 #pragma once
 
@@ -46,3 +47,8 @@ void exit_on_crash(int status);
 
 // A message as the system's message box can show it.
 std::string message_box_text(const char *utf8);
+
+// The system timer at 1 ms for the rest of the run, given back at exit: a
+// Windows that was not asked wakes a sleeping program only every 15.6 ms, and
+// the main loop's rest(1) would last that long.  Linux needs nothing.
+void use_fine_timer();

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "alphabet.h"
 #include "board.h"
 #include "controls.h"
 #include "display.h"
 #include "failure.h"
 #include "outcomes.h"
 #include "pack.h"
+#include "platform.h"
 #include "round_timer.h"
 #include "sound.h"
 #include "state.h"
@@ -21,6 +23,7 @@ void close_button_handler() { close_requested = 1; }
 
 void init_game()
 {
+    use_fine_timer();
     set_uformat(U_UTF8);
     if (allegro_init() != 0)
         fatal_error(MSG_NO_LIBRARY);
@@ -45,6 +48,7 @@ void init_game()
 
 void play_farewell()
 {
+    show_alphabet(false); // the rays sweep the whole window
     recall_shown_picture();
     const int cx = SCREEN_WIDTH / 2, cy = SCREEN_HEIGHT / 2;
     for (int j = 0; j < SCREEN_HEIGHT; j++) {
