@@ -33,6 +33,7 @@ void close_button_handler() { close_requested = 1; }
 void init_game()
 {
     set_uformat(U_UTF8);
+    name_window();
     if (allegro_init() != 0)
         fatal_error(MSG_NO_LIBRARY);
     install_mouse();

@@ -1155,7 +1155,7 @@ void expect_failure_reported(game &g, const std::string &message, millis timeout
     const auto calls = g.xmessage_calls();
     ASSERT_EQ(calls.size(), 1u) << "xmessage should be called once";
     ASSERT_FALSE(calls[0].empty());
-    EXPECT_EQ(calls[0].back(), as_xmessage_shows(message + "\n"));
+    EXPECT_EQ(calls[0].back(), as_xmessage_shows(message));
 }
 
 // ---------------------------------------------------------------------------

@@ -156,6 +156,19 @@ std::optional<e2e::window_geometry> client_area(const prefix &p, const e2e::x_se
     return g;
 }
 
+std::string exe_manifest(const prefix &p, const e2e::x_server &server, const std::string &exe)
+{
+    const std::string out = temp_file("odgadnij-manifest");
+    fs::remove(out);
+    const e2e::program_run r = run(
+        p, server,
+        {windows_file("game/wine_probe.exe"), "manifest", on_drive_z(out), on_drive_z(exe)}, 30s);
+    const std::string manifest =
+        r.result.exited && r.result.code == 0 ? e2e::read_file(out) : std::string();
+    fs::remove(out);
+    return manifest;
+}
+
 void stop_wine(const prefix &p)
 {
     e2e::run_program({ODGADNIJ_WINESERVER, "-k"}, p.env, 20s);
