@@ -146,9 +146,10 @@ started_in() { [ "$(sed -n 1p "$tmp/out")" = "$1" ]; }
 # The arguments the game got, one a line after their count, are these.
 arguments_are() { [ "$(sed -n '3,$p' "$tmp/out")" = "$(printf '%s\n' "$@")" ]; }
 
-mkdir -p "$tmp/empty" "$tmp/own files" "$tmp/elsewhere"
+mkdir -p "$tmp/empty" "$tmp/own files" "$tmp/lists" "$tmp/elsewhere"
 touch "$tmp/own files/wyrazy.txt" "$tmp/own files/elementy.dat"
 own=$(cd "$tmp/own files" && pwd -P)
+lists=$(cd "$tmp/lists" && pwd -P)
 
 for folder in "$tmp/empty" "$tmp/own files"; do
     run_in "$folder" "$launcher"
@@ -161,16 +162,16 @@ done
 # they are, after the fitting scale.
 while IFS='|' read -r given expected; do
     # shellcheck disable=SC2086 # the cases are words without spaces
-    run_in "$tmp/own files" "$launcher" $given
+    run_in "$lists" "$launcher" $given
     # shellcheck disable=SC2086
     check "the launcher hands on \"$given\" as \"$expected\": $(sed -n '3,$p' "$tmp/out" | tr '\n' ' ')" \
         arguments_are --scale auto $expected
 done <<EOF
---words moje.txt --time 60|--words $own/moje.txt --time 60
---words=moje.txt|--words=$own/moje.txt
--w moje.txt|-w $own/moje.txt
--wmoje.txt|-w$own/moje.txt
--w ../lista.txt|-w $own/../lista.txt
+--words moje.txt --time 60|--words $lists/moje.txt --time 60
+--words=moje.txt|--words=$lists/moje.txt
+-w moje.txt|-w $lists/moje.txt
+-wmoje.txt|-w$lists/moje.txt
+-w ../lista.txt|-w $lists/../lista.txt
 --words /tmp/lista.txt|--words /tmp/lista.txt
 --mute --words|--mute --words
 --scale 2 -- -w moje.txt|--scale 2 -- -w moje.txt
