@@ -15,7 +15,7 @@ The files, all UTF-8 and under data/:
     wyrazy-tematy.tsv       word<TAB>theme for every word of the list
     wyrazy-wykluczone.txt   word<TAB>kind: words that must never be in the list
 
-The rules of play are those of src/wordlist.cpp (is_accepted, is_playable),
+The rules of play are those of src/word_rules.cpp (is_accepted, is_playable),
 repeated here byte for byte.
 """
 
@@ -37,6 +37,9 @@ MIN_WORDS = 2000
 MIN_SHARE = {c: 1.0 for c in POLISH}
 MIN_SHARE.update({c: 3.0 for c in "ąęóś"})
 MAX_THEME_SHARE = 12.0
+# Why a word is never played (the kinds of wyrazy-wykluczone.txt).
+KINDS = ("vulgar", "alcohol-tobacco-drugs", "weapon-danger", "insult",
+         "plural", "diminutive", "likely-unknown")
 
 # The two-byte letters: (lead, tail) -> a key types it (lower case).
 TWO_BYTE = {}
@@ -173,6 +176,10 @@ def check():
     faults += [f"never to be played ({never[w]}): {w}" for w in words if w in never]
     faults += [f"twice in the never-played list: {w}"
                for w, n in collections.Counter(w for w, _ in excluded).items() if n > 1]
+    faults += [f"unknown kind {k} in the never-played list: {w}"
+               for w, k in excluded if k not in KINDS]
+    faults += [f"no word of the kind {k} in the never-played list"
+               for k in KINDS if k not in never.values()]
 
     faults += [f"twice in the themes: {w}"
                for w, n in collections.Counter(w for w, _ in themes).items() if n > 1]

@@ -104,6 +104,29 @@ TEST(WordListContent, NoWordThatMustNeverBePlayed)
     }
 }
 
+// Each word is struck out for a reason the list's rules name, and no reason
+// is left without words: a section lost in an edit would let all its words
+// back into the list unnoticed.
+TEST(WordListContent, EveryKindOfNeverPlayedWordIsKnownAndKept)
+{
+    static const char *const kinds[] = {
+        "vulgar",     "alcohol-tobacco-drugs", "weapon-danger", "insult", "plural",
+        "diminutive", "likely-unknown",
+    };
+    std::map<std::string, int> words_of;
+    for (const char *k : kinds)
+        words_of[k] = 0;
+    for (const auto &row : table("wyrazy-wykluczone.txt")) {
+        const auto found = words_of.find(row.second);
+        if (found == words_of.end())
+            ADD_FAILURE() << "unknown kind " << row.second << ": " << row.first;
+        else
+            found->second++;
+    }
+    for (const auto &k : words_of)
+        EXPECT_GT(k.second, 0) << "no word of the kind " << k.first;
+}
+
 TEST(WordListContent, AtLeastTwoThousandWordsInPolishAlphabeticalOrder)
 {
     const std::vector<std::string> words = list_words();
