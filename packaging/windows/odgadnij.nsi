@@ -86,8 +86,16 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "Copyright (c) the odgadnij team"
 
 !insertmacro MUI_LANGUAGE "Polish"
 
+; The folder of /D=, if one was given: MULTIUSER_INIT puts its own default
+; in its place.
+Var GivenFolder
+
 Function .onInit
+  StrCpy $GivenFolder $INSTDIR
   !insertmacro MULTIUSER_INIT
+  ${If} $GivenFolder != ""
+    StrCpy $INSTDIR $GivenFolder
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit

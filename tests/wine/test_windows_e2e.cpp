@@ -165,6 +165,8 @@ std::string utf16le(const std::string &utf8)
 
 struct install_case {
     const char *prefix;
+    // For everyone: asked for, or an administrator's default.
+    const char *for_everyone;
     // Start the game through the Start-menu entry, or from its folder.  Wine
     // 8 resolves a shortcut through its ANSI path: on a code page without
     // "Ł" (1252) that path does not exist, so there the shortcut is only read.
@@ -186,8 +188,11 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     ASSERT_TRUE(shortcuts(p).empty());
 
     // /D= comes last and unquoted, as NSIS wants it.
-    const program_run install = wine::run(
-        p, shared_server(), {wine::installer(), "/S", std::string("/D=") + INSTALL_DIR}, 120s);
+    std::vector<std::string> command{wine::installer(), "/S"};
+    if (*c.for_everyone)
+        command.push_back(c.for_everyone);
+    command.push_back(std::string("/D=") + INSTALL_DIR);
+    const program_run install = wine::run(p, shared_server(), command, 120s);
     ASSERT_EQ(install.result.describe(), "exit 0");
     for (const char *file : INSTALLED_FILES)
         EXPECT_TRUE(fs::is_regular_file(folder + "/" + file)) << file;
@@ -251,7 +256,7 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     EXPECT_TRUE(fs::exists(wine::drive_c(p, "C:\\Gry"))) << "removed more than its own folder";
 }
 
-const install_case INSTALL_CASES[] = {{"en", false}, {"pl", true}};
+const install_case INSTALL_CASES[] = {{"en", "/ALLUSERS", false}, {"pl", "", true}};
 
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsInstaller, ::testing::ValuesIn(INSTALL_CASES),
                          [](const auto &info) { return std::string(info.param.prefix); });
