@@ -39,10 +39,19 @@ static void on_key_event(int code)
 }
 END_OF_STATIC_FUNCTION(on_key_event)
 
-// F2 and F11 never reach the key buffer, where a round would take them.
+// Keys the game acts on itself, whatever screen is shown.
+static bool own_key(int scancode) { return scancode == KEY_F2 || scancode == KEY_F11; }
+END_OF_STATIC_FUNCTION(own_key)
+
+// The game's own keys never reach the key buffer, where the intro and a round
+// would take them.  The library drops a key only when both the character and
+// the scancode come back as 0.
 static int keep_out_of_buffer(int key, int *scancode)
 {
-    return *scancode == KEY_F2 || *scancode == KEY_F11 ? 0 : key;
+    if (!own_key(*scancode))
+        return key;
+    *scancode = 0;
+    return 0;
 }
 END_OF_STATIC_FUNCTION(keep_out_of_buffer)
 
@@ -50,6 +59,7 @@ END_OF_STATIC_FUNCTION(keep_out_of_buffer)
 void install_controls()
 {
     LOCK_FUNCTION(on_key_event);
+    LOCK_FUNCTION(own_key);
     LOCK_FUNCTION(keep_out_of_buffer);
     sounds_wanted = sounds_on();
     keyboard_lowlevel_callback = on_key_event;

@@ -53,6 +53,10 @@ constexpr rect GALLOWS_AREA{114, 175, 285, 335};
 constexpr point GREEN_LAMP{320, 240}; // a point inside each lamp
 constexpr point RED_LAMP{320, 300};
 
+// The crossed-out loudspeaker of the muted game, in the window's bottom-right
+// corner on the intro and on the board alike.
+constexpr rect SOUND_SIGN = rect_at(768, 376, 26, 21);
+
 // The time bar: 247 red columns of 4 pixels on a black strip one column
 // wider; at the n-th step of a round the column at x 688 - n goes black.
 constexpr rect TIME_BAR_STRIP{441, 185, 688, 188};

@@ -34,17 +34,37 @@ TEST_F(BoardTest, DrawBoardResetsEveryPanel)
     EXPECT_EQ(pixel(RED_LAMP_SEED.x, RED_LAMP_SEED.y), color_dark_red);
 }
 
-TEST_F(BoardTest, DarkLampsStayDarkWhenFilledAgain)
+// Darkening puts back the board as it was, whichever lamps were lit: every
+// lit pixel of a lamp goes dark again, and nothing else is touched.
+TEST_F(BoardTest, DarkeningTheLampsPutsTheBoardBackAsItWas)
 {
-    BITMAP *before = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    blit(back_buffer, before, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    darken_lamps();
-    int changed = 0;
-    for (int y = 0; y < SCREEN_HEIGHT; y++)
-        for (int x = 0; x < SCREEN_WIDTH; x++)
-            changed += getpixel(before, x, y) != getpixel(back_buffer, x, y);
-    destroy_bitmap(before);
-    EXPECT_EQ(changed, 0);
+    struct lit_case {
+        const char *name;
+        bool green, red;
+    };
+    static const lit_case cases[] = {
+        {"none lit", false, false},
+        {"green lit", true, false},
+        {"red lit", false, true},
+        {"both lit", true, true},
+    };
+    BITMAP *dark = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    ASSERT_NE(dark, nullptr);
+    blit(back_buffer, dark, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    for (const lit_case &c : cases) {
+        if (c.green)
+            floodfill(back_buffer, GREEN_LAMP_SEED.x, GREEN_LAMP_SEED.y, color_green);
+        if (c.red)
+            floodfill(back_buffer, RED_LAMP_SEED.x, RED_LAMP_SEED.y, color_red);
+        darken_lamps();
+        int changed = 0;
+        for (int y = 0; y < SCREEN_HEIGHT; y++)
+            for (int x = 0; x < SCREEN_WIDTH; x++)
+                changed += getpixel(dark, x, y) != getpixel(back_buffer, x, y);
+        EXPECT_EQ(changed, 0) << c.name;
+        blit(dark, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    }
+    destroy_bitmap(dark);
 }
 
 TEST_F(BoardTest, StarRowShowsTheStarsOfThisGame)

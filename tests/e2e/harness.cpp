@@ -812,9 +812,10 @@ void game::start(const game_options &options)
 game::game(const x_server *server, game_options options)
     : server_(server), window_class_(options.window_class)
 {
-    // The window of a game that has just been killed may linger a moment.
-    if (server_)
-        wait_until([this] { return !server_->find_window(window_class_); }, 3s);
+    // A game ended before it was seen to open its window may still have one
+    // on the way: this game must never be taken for it.
+    if (server_ && !wait_until([this] { return !server_->find_window(window_class_); }, 10s))
+        throw std::runtime_error("a window of an earlier game is still open");
     try {
         prepare_folder(options);
         start(options);
@@ -866,6 +867,10 @@ game::~game()
             server_->xdotool({"mouseup", std::to_string(b)});
     }
     kill_group();
+    // The server closes the window once it has seen the game's connection
+    // go; the next game on this server must not find it.
+    if (server_ && window_)
+        wait_until([this] { return !server_->geometry(window_); }, 10s);
     std::error_code ignored;
     fs::remove_all(root_, ignored);
 }

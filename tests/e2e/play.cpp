@@ -138,4 +138,52 @@ int arrow_mismatches(const screenshot &s, const rect &around, bool (*on_arrow)(i
     return wrong;
 }
 
+// One for the whole test process, as the shared one.
+x_server &big_server()
+{
+    static x_server server("2400x1400x24");
+    return server;
+}
+
+// Pixels of the window that differ between two grabs, leaving one area out.
+int differing_pixels_outside(const screenshot &a, const screenshot &b, const rect &left_out)
+{
+    int n = 0;
+    for (int y = WINDOW.y1; y <= WINDOW.y2; y++) {
+        for (int x = WINDOW.x1; x <= WINDOW.x2; x++) {
+            const bool out =
+                x >= left_out.x1 && x <= left_out.x2 && y >= left_out.y1 && y <= left_out.y2;
+            n += !out && a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return n;
+}
+
+bool shows_sound_off(const screenshot &s) { return s.any(SOUND_SIGN, red); }
+
+// The sign shows after one press and has gone after two.
+static bool sound_sign_taken(game &g, bool pressed_once)
+{
+    return g.wait_for_screen(
+        [pressed_once](const screenshot &s) { return shows_sound_off(s) == pressed_once; }, 5s);
+}
+
+// The window is 1600 wide after one press and 800 after two.
+static bool window_size_taken(game &g, bool pressed_once)
+{
+    const int width = pressed_once ? 1600 : 800;
+    return wait_until([&] { return g.refresh_geometry() && g.geometry().width == width; }, 5s);
+}
+
+const own_key F2_KEY{"F2", shared_server, sound_sign_taken};
+const own_key F11_KEY{"F11", big_server, window_size_taken};
+
+// Presses the key twice, waiting for each press's effect.
+bool press_twice(game &g, const own_key &k)
+{
+    return g.key(k.keysym) && k.taken(g, true) && g.key(k.keysym) && k.taken(g, false);
+}
+
+bool sound_sign_there_and_back(game &g) { return press_twice(g, F2_KEY); }
+
 } // namespace e2e

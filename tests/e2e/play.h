@@ -3,6 +3,8 @@
 // "pszczoła" (the harness's default list).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 
@@ -74,6 +76,41 @@ std::optional<steady::time_point> start_round(game &g, millis timeout = 8s);
 bool win_round(game &g, const std::string &hidden = HIDDEN_LETTERS);
 // Starts a round and types eleven wrong letters; true when the round is lost.
 bool lose_round(game &g);
+
+// The screen for the enlarged window: room for 1600x800 and more.
+x_server &big_server();
+
+// Pixels of the window that differ between two grabs, leaving one area out.
+int differing_pixels_outside(const screenshot &a, const screenshot &b, const rect &left_out);
+
+// The crossed-out loudspeaker stands in its corner (red strokes on the intro's
+// black and on the board's dark green alike).
+bool shows_sound_off(const screenshot &s);
+
+// A key the game handles itself, with the way to see that a press was taken.
+struct own_key {
+    const char *keysym;
+    x_server &(*server)(); // a screen where its effect can be seen
+    // Waits until the effect of one press (or of a second, which undoes it) shows.
+    bool (*taken)(game &g, bool pressed_once);
+};
+inline void PrintTo(const own_key &k, std::ostream *os) { *os << k.keysym; }
+// The key's name as a test's name.
+inline std::string own_key_name(const ::testing::TestParamInfo<own_key> &info)
+{
+    return info.param.keysym;
+}
+extern const own_key F2_KEY;  // the loudspeaker sign comes, and goes again
+extern const own_key F11_KEY; // on the big screen the window doubles, and comes back
+
+// Presses the key twice, each time waiting until the game shows it took the
+// press: the sound or the window comes back as it was.
+bool press_twice(game &g, const own_key &k);
+
+// F2 twice, as press_twice: the sign comes and goes, and so the loop the game
+// is in has been round at least twice since the call (each change is drawn in
+// a later pass than the one before).
+bool sound_sign_there_and_back(game &g);
 
 // The intro's arrows, by their triangles.
 bool on_left_arrow(int x, int y);

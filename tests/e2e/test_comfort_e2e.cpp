@@ -17,13 +17,6 @@ using namespace e2e;
 namespace
 {
 
-// A screen large enough for the window at scale 2 (1600x800), with room.
-x_server &big_server()
-{
-    static x_server server("2400x1400x24");
-    return server;
-}
-
 // The picture at scale 1 from a grab of a window at scale n: the pixel at
 // the top-left of each n by n block.
 screenshot picture_of(const screenshot &s, int n)

@@ -14,7 +14,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "play.h"
@@ -85,10 +84,13 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
     EXPECT_EQ(s.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
     EXPECT_TRUE(s.all(GALLOWS_AREA, black));
 
-    // The round is over: its time bar stands still (a column goes every
-    // 124 ms while a round runs), and the board offers the next round.
+    // The round is over: its time bar stands still, and the board offers the
+    // next round.  Each change of the loudspeaker sign is drawn a pass of the
+    // game after the one before, and the idle board's passes wait 100 ms
+    // each: by the fourth, a bar still running (a column every 124 ms) would
+    // have lost a column.
     const int bar_at_win = s.count(TIME_BAR, red);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(sound_sign_there_and_back(g) && sound_sign_there_and_back(g)) << "F2 was not taken";
     EXPECT_EQ(g.shot().count(TIME_BAR, red), bar_at_win) << "the time bar still runs";
     EXPECT_TRUE(g.wait_for_screen(shows_space_to_start, 2s));
 }
@@ -143,11 +145,43 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
     ASSERT_TRUE(g.type("b"));
     ASSERT_TRUE(g.wait_for_screen(
         [](const screenshot &s) { return s.count_other(GALLOWS_BASE, {black}) > 0; }, 3s));
-    std::this_thread::sleep_for(200ms);
-    const screenshot s = g.shot();
+    // A miss draws its whole stage at once: the picture showing the base is
+    // the one to check.
+    const screenshot s = g.last_shot();
     EXPECT_TRUE(s.all(GALLOWS_STAGE_ABOVE_BASE, black)) << "misses carried over";
     EXPECT_TRUE(s.all(MESSAGE_BOX, black));
 }
+
+// F2 and F11 never reach a round: twice pressed after a miss, they leave the
+// red lamp lit and the board as it was.
+class OwnKeysInARound : public ::testing::TestWithParam<own_key>
+{
+};
+
+TEST_P(OwnKeysInARound, PressedTwiceAfterAMissLeaveTheRedLampLit)
+{
+    const own_key &k = GetParam();
+    game g(&k.server());
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(g.mouse_move(400, 200)); // on a big screen keys go where the pointer is
+    ASSERT_TRUE(start_round(g));
+    ASSERT_TRUE(g.type("b"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return s.pixel(RED_LAMP.x, RED_LAMP.y) == red; }, 3s))
+        << "b was no miss";
+    const screenshot missed = g.last_shot();
+    ASSERT_TRUE(press_twice(g, k)) << k.keysym << " was not taken";
+    EXPECT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) {
+            return differing_pixels_outside(s, missed, TIME_BAR_STRIP) == 0;
+        },
+        3s))
+        << "the board changed";
+    EXPECT_EQ(g.last_shot().pixel(RED_LAMP.x, RED_LAMP.y), red) << "the red lamp went dark";
+}
+
+INSTANTIATE_TEST_SUITE_P(GuessingRound, OwnKeysInARound, ::testing::Values(F2_KEY, F11_KEY),
+                         own_key_name);
 
 // ---------------------------------------------------------------------------
 // Ten stars: the rating, the replay prompt and the answer.
@@ -471,10 +505,8 @@ TEST(Sound, TheBoardIsSilentUntilARoundAndAWonRoundIsHeardThenSilenceAgain)
         << "the sound goes on after the round";
 }
 
-// The crossed-out loudspeaker in the board's bottom-right margin: red
-// strokes where the margin is otherwise plain dark green.
-bool shows_sound_off(const screenshot &s) { return s.any({768, 376, 793, 396}, red); }
-bool shows_sound_on(const screenshot &s) { return s.all({768, 376, 793, 396}, dark_green); }
+// No loudspeaker: the board's bottom-right margin is plain dark green.
+bool shows_sound_on(const screenshot &s) { return s.all(SOUND_SIGN, dark_green); }
 
 TEST(Sound, F2AndMuteSilenceEverySampleAndShowTheLoudspeaker)
 {

@@ -159,6 +159,30 @@ TEST(IntroScreen, ShowsBannerTextsArrowsAndThirtyInPlaceAndAKeyLeavesIt)
     EXPECT_GT(board.share(TOP_BAND, grey), 0.7) << "top band";
 }
 
+// F2 and F11 are the game's own keys: twice pressed, they leave the intro
+// as it was, with the sound on and the window plain again.
+class IntroOwnKeys : public ::testing::TestWithParam<own_key>
+{
+};
+
+TEST_P(IntroOwnKeys, PressedTwiceLeaveTheIntroAsItWas)
+{
+    const own_key &k = GetParam();
+    game g(&k.server());
+    ASSERT_TRUE(g.wait_for_intro());
+    // On a big screen keys go where the pointer is.
+    ASSERT_TRUE(g.mouse_move(POINTER_START.x, POINTER_START.y));
+    ASSERT_TRUE(g.wait_for_pointer(POINTER_START, 2s));
+    const screenshot before = g.shot();
+    ASSERT_TRUE(press_twice(g, k)) << k.keysym << " was not taken";
+    EXPECT_TRUE(
+        g.wait_for_screen([&](const screenshot &s) { return same_pixels(s, before, WINDOW); }, 3s))
+        << (shows_board(g.last_shot()) ? "the intro was left" : "the intro changed");
+}
+
+INSTANTIATE_TEST_SUITE_P(IntroScreen, IntroOwnKeys, ::testing::Values(F2_KEY, F11_KEY),
+                         own_key_name);
+
 // The game shows the pointer as an X cursor: nothing of it is drawn into the
 // window's picture, so the colour the game reads under the pointer (which the
 // arrows' test compares with their dark grey) is that of the picture.
@@ -179,8 +203,9 @@ TEST(IntroScreen, ThePointerIsNotDrawnIntoThePicture)
         SCOPED_TRACE(p.what);
         ASSERT_TRUE(g.mouse_move(p.at.x, p.at.y));
         ASSERT_TRUE(g.wait_for_pointer(p.at, 2s));
-        // Time for the game to draw a pointer, if it drew one.
-        pause_for(300ms);
+        // The game reads its input in order: once it has taken F2 twice,
+        // it has seen the pointer here and would have drawn it.
+        ASSERT_TRUE(sound_sign_there_and_back(g)) << "F2 was not taken";
         const screenshot s = g.shot();
         EXPECT_TRUE(same_pixels(first, s, {p.at.x - 4, p.at.y - 4, p.at.x + 28, p.at.y + 28}))
             << "the picture round the pointer changed";

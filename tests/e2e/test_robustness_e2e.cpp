@@ -17,7 +17,6 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "play.h"
@@ -517,7 +516,9 @@ TEST(HammeredKeys, FiveHundredRandomKeysDuringARoundLeaveTheGameRunning)
         ASSERT_TRUE(shared_server().xdotool(keys));
         ASSERT_TRUE(g.running()) << g.wait_exit(0ms).describe();
     }
-    std::this_thread::sleep_for(500ms);
+    // F2 comes after every key of the bursts: once its sign has come and
+    // gone, the game has handled them all.
+    ASSERT_TRUE(sound_sign_there_and_back(g)) << "F2 was not taken after the bursts";
     ASSERT_TRUE(g.running()) << g.wait_exit(0ms).describe();
     EXPECT_TRUE(shows_board(g.shot()));
     expect_escape_ends_it(g);

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "play.h"
 
@@ -146,7 +145,9 @@ TEST(QuittingFromTheIntro, TheCloseButtonWaitsForAKeyThenTheBoardShowsAndTheFare
     game g(&shared_server());
     ASSERT_TRUE(g.wait_for_intro());
     ASSERT_TRUE(g.close_button());
-    std::this_thread::sleep_for(500ms);
+    // F2 comes after the close: once its sign has come and gone, the intro
+    // has been round again since it learnt of the close.
+    ASSERT_TRUE(sound_sign_there_and_back(g)) << "F2 was not taken on the intro";
     ASSERT_TRUE(g.running()) << g.wait_exit(0ms).describe();
     EXPECT_TRUE(shows_intro(g.shot())) << "the intro should stay until a key";
     const auto asked = steady::now();

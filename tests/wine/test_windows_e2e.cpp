@@ -466,9 +466,6 @@ TEST_F(WindowsRound, SpaceStartsARoundAHitLightsTheGreenLampAndAMissBuildsTheGal
 // The options and F2, as on Linux.
 // ---------------------------------------------------------------------------
 
-// The crossed-out loudspeaker's corner of the window.
-constexpr rect SOUND_SIGN{768, 376, 793, 396};
-
 TEST_F(WindowsRound, OptionsShapeTheIntroAsOnLinuxAndF2TurnsTheSoundsBackOn)
 {
     const std::vector<std::string> args = {"--mute", "--time", "45"};
@@ -497,6 +494,35 @@ TEST_F(WindowsRound, OptionsShapeTheIntroAsOnLinuxAndF2TurnsTheSoundsBackOn)
         g.wait_for_screen([](const screenshot &s) { return s.all(SOUND_SIGN, dark_green); }, 5s))
         << "F2 left the loudspeaker";
     ASSERT_TRUE(start_round(g)) << "F2 disturbed the game";
+}
+
+// F2 is the game's own key on Windows too: twice pressed, it leaves the intro
+// as it was, and after a miss the red lamp lit.
+TEST_F(WindowsRound, F2PressedTwiceLeavesTheIntroAndTheRedLampAsTheyWere)
+{
+    game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    ASSERT_TRUE(wine_intro(g)) << "no intro";
+    const screenshot intro = g.shot();
+    ASSERT_TRUE(press_twice(g, F2_KEY)) << "F2 was not taken on the intro";
+    EXPECT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) { return same_pixels(s, intro, WHOLE_WINDOW); }, 5s))
+        << (shows_board(g.last_shot()) ? "F2 left the intro" : "F2 changed the intro");
+
+    ASSERT_TRUE(g.key("Return") && g.wait_for_board(15s));
+    ASSERT_TRUE(start_round(g)) << "no round";
+    ASSERT_TRUE(g.type("b"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return s.pixel(RED_LAMP.x, RED_LAMP.y) == red; }, 5s))
+        << "b was no miss";
+    const screenshot missed = g.last_shot();
+    ASSERT_TRUE(press_twice(g, F2_KEY)) << "F2 was not taken in the round";
+    EXPECT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) {
+            return differing_pixels_outside(s, missed, TIME_BAR_STRIP) == 0;
+        },
+        5s))
+        << "the board changed";
+    EXPECT_EQ(g.last_shot().pixel(RED_LAMP.x, RED_LAMP.y), red) << "the red lamp went dark";
 }
 
 // ---------------------------------------------------------------------------
