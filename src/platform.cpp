@@ -1,5 +1,6 @@
-// The operating system: files, the game's own child process and the message
-// box's character set, for Linux and for Windows.
+// The operating system: files, the game's own child process, the message
+// box's character set, the window's class and the sound library's noise, for
+// Linux and for Windows.
 #include "platform.h"
 
 #include <cstring>
