@@ -16,6 +16,9 @@ static std::atomic<int> watching_taps{0};  // in the idle wait
 static std::atomic<int> space_tap{0};
 static std::atomic<int> escape_tap{0};
 static bool f2_down = false, f11_down = false; // to tell a press from its repeats
+static std::atomic<int> watching_clicks{0};
+static std::atomic<int> clicked{0};
+static std::atomic<int> click_x{0}, click_y{0}; // in window pixels
 
 // Every press and release of a key, on the input thread.
 static void on_key_event(int code)
@@ -55,12 +58,26 @@ static int keep_out_of_buffer(int key, int *scancode)
 }
 END_OF_STATIC_FUNCTION(keep_out_of_buffer)
 
-// Listen to the keyboard for F2, F11 and the taps.
+// Every change of the mouse, on the input thread: a left press is noted
+// with the place where it happened.
+static void on_mouse_event(int flags)
+{
+    if ((flags & MOUSE_FLAG_LEFT_DOWN) && watching_clicks) {
+        click_x = mouse_x;
+        click_y = mouse_y;
+        clicked = 1;
+    }
+}
+END_OF_STATIC_FUNCTION(on_mouse_event)
+
+// Listen to the keyboard for F2, F11 and the taps, and to the mouse for clicks.
 void install_controls()
 {
     LOCK_FUNCTION(on_key_event);
     LOCK_FUNCTION(own_key);
     LOCK_FUNCTION(keep_out_of_buffer);
+    LOCK_FUNCTION(on_mouse_event);
+    mouse_callback = on_mouse_event;
     sounds_wanted = sounds_on();
     keyboard_lowlevel_callback = on_key_event;
     keyboard_ucallback = keep_out_of_buffer;
@@ -98,3 +115,20 @@ bool take_space_tap() { return space_tap.exchange(0) != 0; }
 
 // Was Escape pressed during an idle wait?  Asking forgets it.
 bool take_escape_tap() { return escape_tap.exchange(0) != 0; }
+
+void begin_watching_clicks()
+{
+    clicked = 0;
+    watching_clicks = 1;
+}
+
+void end_watching_clicks() { watching_clicks = 0; }
+
+bool take_click(int &x, int &y)
+{
+    if (clicked.exchange(0) == 0)
+        return false;
+    x = click_x / window_scale();
+    y = click_y / window_scale();
+    return true;
+}

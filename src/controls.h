@@ -9,3 +9,8 @@ void begin_idle_wait();  // from now on a tap of space or Escape is kept
 void end_idle_wait();    // taps are no longer kept
 bool take_space_tap();   // was space tapped during the idle wait?
 bool take_escape_tap();  // was Escape tapped during an idle wait?
+// Presses of the left button (or touches the system turns into them), kept
+// so that a tap quicker than one look at the button is not lost.
+void begin_watching_clicks();    // from now on a press is kept
+void end_watching_clicks();      // presses are no longer kept
+bool take_click(int &x, int &y); // the last press, in picture pixels; asking forgets it

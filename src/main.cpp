@@ -8,21 +8,34 @@
 
 #include "display.h"
 #include "intro.h"
+#include "list_commands.h"
 #include "main_loop.h"
 #include "options.h"
 #include "pack.h"
+#include "platform.h"
 #include "round_start.h"
 #include "shell.h"
 #include "state.h"
+#include "theme_chooser.h"
 
 // Read the command line; the help, the version and a bad option end the run
 // here, before any window opens.
 static void read_options(int argc, char **argv)
 {
     std::string error;
-    switch (parse_options(argc, argv, options, error)) {
+    const options_outcome outcome = parse_options(argc, argv, options, error);
+    apply_user_words(options);
+    if (outcome != OPTIONS_PLAY)
+        print_to_console();
+    switch (outcome) {
     case OPTIONS_PLAY:
         return;
+    case OPTIONS_THEMES:
+        std::exit(run_theme_list());
+    case OPTIONS_CHECK:
+        std::exit(run_check());
+    case OPTIONS_EDIT_WORDS:
+        std::exit(run_edit_words());
     case OPTIONS_HELP:
         std::fputs(usage_text().c_str(), stdout);
         std::exit(0);
@@ -45,6 +58,8 @@ int main(int argc, char **argv)
     init_game();
     require_word_list();
     show_intro();
+    if (options.ask_theme)
+        choose_theme();
     count_words();
     round_state round; // the round variables at their starting values
     star_count = 0;

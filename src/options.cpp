@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform.h"
+#include "words.h"
+
 #ifndef ODGADNIJ_VERSION
 #define ODGADNIJ_VERSION "dev"
 #endif
@@ -70,19 +73,60 @@ static bool read_words(const std::string &text, game_options &o, std::string &er
         return false;
     }
     o.word_file = text;
+    o.words_given = true;
+    return true;
+}
+
+// The comma-separated names of --theme, or "ask".
+static bool read_theme(const std::string &text, game_options &o, std::string &error)
+{
+    if (text == "ask") {
+        o.ask_theme = true;
+        o.groups.clear();
+        return true;
+    }
+    std::vector<int> groups;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string name = text.substr(start, comma - start);
+        const int group = find_word_group(name);
+        if (group < 0) {
+            error = "--theme: nie ma tematu \"" + name + "\"; są: " + word_group_names() +
+                    " oraz ask (wybór na ekranie)";
+            return false;
+        }
+        groups.push_back(group);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    o.groups = groups;
+    o.ask_theme = false;
+    return true;
+}
+
+// The word list of --check.
+static bool read_checked(const std::string &text, game_options &o, std::string &error)
+{
+    if (text.empty()) {
+        error = "--check: brak nazwy pliku";
+        return false;
+    }
+    o.checked_file = text;
     return true;
 }
 
 static const valued_option VALUED[] = {
-    {"words", 'w', read_words},
-    {"time", 't', read_time},
-    {"scale", 0, read_scale},
+    {"words", 'w', read_words}, {"time", 't', read_time},   {"scale", 0, read_scale},
+    {"theme", 0, read_theme},   {"check", 0, read_checked},
 };
 
 // Read the options; the first bad one ends the reading.
 options_outcome parse_options(int argc, const char *const *argv, game_options &o,
                               std::string &error)
 {
+    options_outcome outcome = OPTIONS_PLAY;
     for (int i = 1; i < argc; i++) {
         const std::string arg = argv[i];
         if (arg == "--")
@@ -93,6 +137,18 @@ options_outcome parse_options(int argc, const char *const *argv, game_options &o
             return OPTIONS_VERSION;
         if (arg == "--mute") {
             o.muted = true;
+            continue;
+        }
+        if (arg == "--user-words") {
+            o.user_words = true;
+            continue;
+        }
+        if (arg == "--themes") {
+            outcome = OPTIONS_THEMES;
+            continue;
+        }
+        if (arg == "--edit-words") {
+            outcome = OPTIONS_EDIT_WORDS;
             continue;
         }
         const valued_option *found = nullptr;
@@ -131,7 +187,18 @@ options_outcome parse_options(int argc, const char *const *argv, game_options &o
         if (!found->read(value, o, error))
             return OPTIONS_BAD;
     }
-    return OPTIONS_PLAY;
+    if (!o.checked_file.empty())
+        return OPTIONS_CHECK;
+    return outcome;
+}
+
+void apply_user_words(game_options &o)
+{
+    if (!o.user_words || o.words_given)
+        return;
+    const std::string own = user_word_list();
+    if (!own.empty() && file_readable(own.c_str()))
+        o.word_file = own;
 }
 
 // What follows an error on standard error.
@@ -145,6 +212,19 @@ std::string usage_text()
            "albo stanie szubienica.\n"
            "\n"
            "  -w, --words PLIK     graj słowami z PLIKU zamiast z wyrazy.txt\n"
+           "      --user-words     graj własną listą słów, jeśli jest\n"
+           "                       (" +
+           std::string(user_word_list_shown()) +
+           ")\n"
+           "      --theme NAZWA[,NAZWA...]\n"
+           "                       graj tylko słowami tych tematów albo zestawów\n"
+           "                       ortograficznych (ó-u, rz-ż, ch-h); ask: wybór\n"
+           "                       na ekranie po powitaniu\n"
+           "      --themes         pokaż tematy i zestawy z liczbą słów i zakończ\n"
+           "      --check PLIK     sprawdź listę słów bez otwierania okna: ile słów\n"
+           "                       trafi do gry i dlaczego inne nie\n"
+           "      --edit-words     otwórz własną listę słów w edytorze (najpierw\n"
+           "                       zrób ją z dołączonej wyrazy.txt)\n"
            "  -t, --time SEKUNDY   czas na hasło na początek (10-90; zwykle 30)\n"
            "      --scale N|auto   okno N razy większe (1-4) albo największe,\n"
            "                       jakie mieści się na ekranie\n"

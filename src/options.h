@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 constexpr int SCALE_AUTO = 0; // --scale auto: the largest that fits the desktop
 
@@ -16,14 +17,31 @@ struct game_options {
     int first_time_limit = FIRST_TIME_LIMIT; // where the intro starts
     int scale = 1;                           // 1 to 4, or SCALE_AUTO
     bool muted = false;
+    bool words_given = false; // --words: the player named the list
+    bool user_words = false;  // --user-words: the per-user list, when there is one
+    std::vector<int> groups;  // --theme: themes and spelling sets; none: all words
+    bool ask_theme = false;   // --theme ask: the player chooses on screen
+    std::string checked_file; // --check
 };
 
 // What to do after reading the command line.
-enum options_outcome { OPTIONS_PLAY, OPTIONS_HELP, OPTIONS_VERSION, OPTIONS_BAD };
+enum options_outcome {
+    OPTIONS_PLAY,
+    OPTIONS_HELP,
+    OPTIONS_VERSION,
+    OPTIONS_THEMES,     // --themes: list the themes and their counts
+    OPTIONS_CHECK,      // --check FILE: report on a word list
+    OPTIONS_EDIT_WORDS, // --edit-words: open the per-user list in an editor
+    OPTIONS_BAD
+};
 
 // Reads argv[1..argc); on OPTIONS_BAD, error holds a one-line Polish reason.
 options_outcome parse_options(int argc, const char *const *argv, game_options &options,
                               std::string &error);
+
+// With --user-words and no --words, the per-user list becomes the list in
+// play when it exists.
+void apply_user_words(game_options &options);
 
 std::string usage_text();   // the whole --help
 std::string usage_line();   // the one line that follows an error

@@ -3,6 +3,8 @@
 // Linux and for Windows.
 #include "platform.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(_WIN32)
@@ -13,6 +15,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +107,59 @@ void name_window_class(const char *) {}
 // DirectSound says nothing when there is no sound card.
 void quiet_sound_library() {}
 
+// A program for the windowed subsystem has no console: it borrows the one
+// it was started from, unless its output already goes somewhere.
+void print_to_console()
+{
+    if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN)
+        return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    SetConsoleOutputCP(CP_UTF8);
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+}
+
+// The paths here are in the system's ANSI code page, as the command line's
+// are, and go to the ANSI functions.
+std::string user_word_list()
+{
+    const char *roaming = std::getenv("APPDATA");
+    return roaming && *roaming ? std::string(roaming) + "\\odgadnij\\wyrazy.txt" : "";
+}
+
+const char *user_word_list_shown() { return "%APPDATA%\\odgadnij\\wyrazy.txt"; }
+
+bool file_readable(const char *path)
+{
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool copy_to_new_file(const char *from, const std::string &to)
+{
+    const std::size_t slash = to.find_last_of("\\/");
+    if (slash != std::string::npos)
+        CreateDirectoryA(to.substr(0, slash).c_str(), nullptr);
+    return CopyFileA(from, to.c_str(), TRUE) != 0;
+}
+
+// Notepad, found where Windows keeps it.
+bool open_in_editor(const std::string &path)
+{
+    std::string command = "notepad.exe \"" + path + "\"";
+    STARTUPINFOA startup;
+    std::memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child;
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &child))
+        return false;
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    return true;
+}
+
 #else
 
 // Open a file as raw bytes, read front to back, closed for programs we start.
@@ -147,6 +203,64 @@ child_outcome run_self(const char *const *arguments)
             return CHILD_NOT_STARTED;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CHILD_PASSED : CHILD_FAILED;
+}
+
+void print_to_console() {}
+
+// $XDG_DATA_HOME only when it is an absolute path, as the XDG rules say.
+std::string user_word_list()
+{
+    const char *data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/')
+        return std::string(data) + "/odgadnij/wyrazy.txt";
+    const char *home = std::getenv("HOME");
+    return home && *home ? std::string(home) + "/.local/share/odgadnij/wyrazy.txt" : "";
+}
+
+const char *user_word_list_shown() { return "~/.local/share/odgadnij/wyrazy.txt"; }
+
+bool file_readable(const char *path)
+{
+    struct stat info;
+    return stat(path, &info) == 0 && S_ISREG(info.st_mode) && access(path, R_OK) == 0;
+}
+
+// Every folder above the path, made when missing.
+static void make_folders_above(const std::string &path)
+{
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0755);
+}
+
+bool copy_to_new_file(const char *from, const std::string &to)
+{
+    make_folders_above(to);
+    const int in = open_for_reading(from);
+    if (in < 0)
+        return false;
+    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool copied = out >= 0;
+    unsigned char chunk[64 * 1024];
+    long long got = 0;
+    while (copied && (got = read_bytes(in, chunk, sizeof chunk)) > 0)
+        copied = write(out, chunk, static_cast<std::size_t>(got)) == got;
+    copied = copied && got == 0;
+    close(in);
+    if (out >= 0 && close(out) != 0)
+        copied = false;
+    if (out >= 0 && !copied)
+        unlink(to.c_str());
+    return copied;
+}
+
+// The desktop's own choice of editor, through xdg-open.
+bool open_in_editor(const std::string &path)
+{
+    char *const argv[] = {const_cast<char *>("xdg-open"), const_cast<char *>(path.c_str()),
+                          nullptr};
+    pid_t child = 0;
+    return posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) == 0;
 }
 
 // The Polish letters that Latin-1 lacks, and the plain letters they fold to.

@@ -12,6 +12,23 @@ long long read_bytes(int fd, unsigned char *to, std::size_t size); // -1: error
 bool seek_to(int fd, long long offset);
 void close_file(int fd);
 
+// The player's own word list, which needs no administrator to write:
+// $XDG_DATA_HOME/odgadnij/wyrazy.txt (by default ~/.local/share/...) on
+// Linux, %APPDATA%\odgadnij\wyrazy.txt on Windows; "" when the system
+// names no such place.
+std::string user_word_list();
+const char *user_word_list_shown(); // the same as the player would write it
+bool file_readable(const char *path);
+// A copy of a file, its folders made first; false when it could not be made.
+bool copy_to_new_file(const char *from, const std::string &to);
+// Opens a text file in the system's editor (Notepad on Windows) without
+// waiting for it; false when no editor could be started.
+bool open_in_editor(const std::string &path);
+
+// Text printed by a command run from a console reaches that console, also
+// from a Windows program that has none of its own; nothing to do on Linux.
+void print_to_console();
+
 // What a check run in a child process of the game's own came to.
 enum child_outcome {
     CHILD_PASSED,     // it ended with status 0

@@ -28,8 +28,46 @@ static int widest_letter()
     return widest;
 }
 
+// The themes of the shipped words, read when a theme may be chosen.
+static theme_table themes;
+static bool themes_read = false;
+
 // Words wider than the board's word area are never played.
-static void fit_words_to_board() { set_word_room({shown_width, widest_letter(), WORD_ROOM}); }
+void fit_words_to_board() { set_word_room({shown_width, widest_letter(), WORD_ROOM}); }
+
+// The theme file, read once; false when it cannot be read.
+bool read_themes()
+{
+    if (!themes_read)
+        themes_read = load_theme_table(THEME_FILE, themes);
+    return themes_read;
+}
+
+const theme_table *known_themes() { return themes_read ? &themes : nullptr; }
+
+// The chosen themes and sets, as the draw takes them.
+static word_choice chosen_words() { return word_choice{options.groups, known_themes()}; }
+
+// The names of the chosen groups, for a message.
+static std::string chosen_names()
+{
+    std::string names;
+    for (int g : options.groups)
+        names += (names.empty() ? "" : ", ") + std::string(WORD_GROUPS[g].name);
+    return names;
+}
+
+// Leave when a chosen theme has no words to give.
+static void require_chosen_words()
+{
+    if (choice_needs_themes(options.groups) && !read_themes())
+        fatal_error(no_word_file_message(THEME_FILE).c_str());
+    if (count_chosen(options.word_file.c_str(), chosen_words()) == 0) {
+        const std::string message = "Na liście " + options.word_file +
+                                    " nie ma żadnego hasła do odgadnięcia w: " + chosen_names();
+        fatal_error(message.c_str());
+    }
+}
 
 // Leave at once when the word list can never give a round.
 void require_word_list()
@@ -43,12 +81,18 @@ void require_word_list()
     case LIST_OK:
         break;
     }
+    if (options.ask_theme)
+        read_themes(); // without the file the chooser offers no theme
+    if (!options.groups.empty())
+        require_chosen_words();
 }
 
-// Count the list, keep its last word, and show the count on the board.
+// Count the list, keep its last word, and show the count on the board; with
+// themes or sets chosen, the count of their words.
 void count_words()
 {
-    int count = count_words_in(options.word_file.c_str(), target_word);
+    int count = options.groups.empty() ? count_words_in(options.word_file.c_str(), target_word)
+                                       : count_chosen(options.word_file.c_str(), chosen_words());
     if (count < 0)
         fatal_error(no_word_file_message(options.word_file).c_str());
     word_count = count;
@@ -60,8 +104,9 @@ void count_words()
 // word of the list has been; end the game when the list can no longer give one.
 void draw_word()
 {
-    word_draw draw =
-        draw_unplayed_word(options.word_file.c_str(), word_count, words_played, target_word);
+    const word_choice choice = chosen_words();
+    word_draw draw = draw_unplayed_word(options.word_file.c_str(), word_count, words_played,
+                                        target_word, choice.groups.empty() ? nullptr : &choice);
     if (draw.status == LIST_UNREADABLE)
         fatal_error(no_word_file_message(options.word_file).c_str());
     if (draw.status == LIST_NO_PLAYABLE_WORD)

@@ -2,7 +2,12 @@
 // starting a round.
 #pragma once
 
-void require_word_list(); // end the game at once when no round can ever start
-void count_words();       // count the list and print the count on the board
-void draw_word();         // pick a random playable word not played yet into target_word
-void start_round();       // draw a word, reset the board and show the new round
+struct theme_table;
+
+void fit_words_to_board();         // words too wide for the board are never played
+bool read_themes();                // the theme file, once; false: cannot read it
+const theme_table *known_themes(); // nullptr until read
+void require_word_list();          // end the game at once when no round can ever start
+void count_words();                // count the list and print the count on the board
+void draw_word();                  // pick a random playable word not played yet into target_word
+void start_round();                // draw a word, reset the board and show the new round

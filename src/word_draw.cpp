@@ -43,23 +43,62 @@ static list_status read_numbered(const char *path, int number, std::string &word
     return found ? LIST_OK : LIST_NO_PLAYABLE_WORD;
 }
 
+// Does the draw take this word: playable, and taken by the choice if any?
+static bool is_drawn_from(const word_choice *choice, const std::string &word)
+{
+    return is_playable(word) && (!choice || choice_takes(*choice, word));
+}
+
 // Read the first `count` words of the list and call `visit` with each
-// playable one and its number until it returns true; false when unreadable.
-template <typename Visit> static bool for_each_playable(const char *path, int count, Visit visit)
+// playable one the choice takes and its number (the list's, or with a
+// choice its number among those) until it returns true; false when
+// unreadable.
+template <typename Visit>
+static bool for_each_playable(const char *path, int count, Visit visit,
+                              const word_choice *choice = nullptr)
 {
     word_reader reader;
     if (!open_words(reader, path))
         return false;
     std::string candidate;
+    int chosen = 0;
     // The number goes up only below the count: it never passes INT_MAX.
     for (int number = 0; number < count && read_word(reader, candidate);) {
         number++;
-        if (is_playable(candidate) && visit(candidate, number))
+        if (is_drawn_from(choice, candidate) && visit(candidate, choice ? ++chosen : number))
             break;
     }
     const bool readable = !reader.error;
     close_words(reader);
     return readable;
+}
+
+// The playable words of the list that the choice takes; -1: unreadable.
+int count_chosen(const char *path, const word_choice &choice)
+{
+    int found = 0;
+    const bool readable = for_each_playable(
+        path, INT_MAX,
+        [&](std::string &, int) {
+            found += found < INT_MAX;
+            return false;
+        },
+        &choice);
+    return readable ? found : -1;
+}
+
+// The playable words of the list in each group and in all.
+bool count_groups(const char *path, const theme_table *themes, std::vector<int> &in_group,
+                  int &playable)
+{
+    in_group.assign(static_cast<std::size_t>(WORD_GROUP_COUNT), 0);
+    playable = 0;
+    return for_each_playable(path, INT_MAX, [&](std::string &word, int) {
+        playable += playable < INT_MAX;
+        for (int g = 0; g < WORD_GROUP_COUNT; g++)
+            in_group[static_cast<std::size_t>(g)] += group_takes(g, themes, word);
+        return false;
+    });
 }
 
 // Can a round ever start with this list?
@@ -100,14 +139,17 @@ static bool is_of_kind(int kind, const played_words &played, const std::string &
 // the list counts the words of each kind, a second one stops at the drawn
 // one.  Two reads at most, whatever the list holds or becomes.
 static void draw_among_playable(const char *path, int count, played_words &played,
-                                std::string &word, word_draw &draw)
+                                std::string &word, word_draw &draw, const word_choice *choice)
 {
     int found[PICK_KINDS] = {};
-    if (!for_each_playable(path, count, [&](std::string &candidate, int) {
-            for (int kind = 0; kind < PICK_KINDS; kind++)
-                found[kind] += is_of_kind(kind, played, candidate);
-            return false;
-        })) {
+    if (!for_each_playable(
+            path, count,
+            [&](std::string &candidate, int) {
+                for (int kind = 0; kind < PICK_KINDS; kind++)
+                    found[kind] += is_of_kind(kind, played, candidate);
+                return false;
+            },
+            choice)) {
         draw.status = LIST_UNREADABLE;
         return;
     }
@@ -124,24 +166,37 @@ static void draw_among_playable(const char *path, int count, played_words &playe
         draw.started_over = true;
     }
     int wanted = draw_number(found[kind]);
-    const bool readable = for_each_playable(path, count, [&](std::string &candidate, int number) {
-        if (!is_of_kind(kind, played, candidate) || --wanted > 0)
-            return false;
-        word.swap(candidate);
-        draw.number = number;
-        return true;
-    });
+    const bool readable = for_each_playable(
+        path, count,
+        [&](std::string &candidate, int number) {
+            if (!is_of_kind(kind, played, candidate) || --wanted > 0)
+                return false;
+            word.swap(candidate);
+            draw.number = number;
+            return true;
+        },
+        choice);
     draw.status = !readable ? LIST_UNREADABLE : draw.number > 0 ? LIST_OK : LIST_NO_PLAYABLE_WORD;
 }
 
 // Draw numbers from 1 to count until the word with that number is playable
 // and not played yet; after many misses, or when no number can give such a
 // word, draw among the playable words directly.
-word_draw draw_unplayed_word(const char *path, int count, played_words &played, std::string &word)
+word_draw draw_unplayed_word(const char *path, int count, played_words &played, std::string &word,
+                             const word_choice *choice)
 {
     word_draw draw;
     if (count < 1) {
         draw.status = LIST_NO_PLAYABLE_WORD;
+        return draw;
+    }
+    // A choice's words are drawn among themselves: the list is read to the end.
+    if (choice && !choice->groups.empty()) {
+        draw_among_playable(path, INT_MAX, played, word, draw, choice);
+        if (draw.status == LIST_OK) {
+            played.words.insert(word);
+            played.last = word;
+        }
         return draw;
     }
     // The count's numbers hold at most `count` different words.
@@ -166,7 +221,7 @@ word_draw draw_unplayed_word(const char *path, int count, played_words &played, 
             break;
     }
     if (draw.number == 0)
-        draw_among_playable(path, count, played, word, draw);
+        draw_among_playable(path, count, played, word, draw, nullptr);
     if (draw.status == LIST_OK) {
         played.words.insert(word);
         played.last = word;

@@ -59,7 +59,7 @@ static int letter_at(const std::string &word, std::size_t i, bool &typed)
 // The most letters a word in play may have: a huge word would hold every
 // pass of the game over its letters (no word of the shipped list has more
 // than 14).
-static const int MAX_WORD_LETTERS = 20;
+static const int MAX_WORD_LETTERS = WORD_MAX_LETTERS;
 
 // How wide a word may be where it is shown; no measure until the game has one.
 static word_room room = {nullptr, 0, 0};
@@ -78,21 +78,23 @@ static bool fits_room(const std::string &word, int letters)
            room.width(make_shown_word(word, wide).c_str()) <= room.max_width;
 }
 
-// Accepted, made only of letters, five to MAX_WORD_LETTERS of them (a win
-// needs three revealed places), a key types every letter that starts hidden,
+// The first fault that keeps a word out of play, or WORD_PLAYABLE: made
+// only of letters, five to MAX_WORD_LETTERS of them (a win needs three
+// revealed places), a key types every letter that starts hidden, accepted,
 // and it fits the board.
-bool is_playable(const std::string &word)
+word_fault judge_word(const std::string &word)
 {
-    if (!is_accepted(word))
-        return false;
     int letters = 0;
     int untyped_after_first = 0;
     bool last_typed = true;
     for (std::size_t i = 0; i < word.size();) {
         bool typed = false;
         int bytes = letter_at(word, i, typed);
-        if (bytes == 0 || letters == MAX_WORD_LETTERS)
-            return false;
+        if (bytes == 0)
+            return WORD_NOT_A_LETTER;
+        // A huge word is not scanned on: it is too long whatever follows.
+        if (letters == MAX_WORD_LETTERS)
+            return WORD_TOO_LONG;
         if (letters > 0 && !typed)
             untyped_after_first++;
         last_typed = typed;
@@ -100,7 +102,24 @@ bool is_playable(const std::string &word)
         i += static_cast<std::size_t>(bytes);
     }
     int untyped_inside = untyped_after_first - (last_typed ? 0 : 1);
-    return letters >= 5 && untyped_inside <= 0 && fits_room(word, letters);
+    if (untyped_inside > 0)
+        return WORD_CAPITAL_INSIDE;
+    if (letters < 5)
+        return WORD_TOO_SHORT;
+    if (!is_accepted(word))
+        return WORD_TWO_POLISH_LETTERS;
+    return fits_room(word, letters) ? WORD_PLAYABLE : WORD_TOO_WIDE;
+}
+
+bool is_playable(const std::string &word) { return judge_word(word) == WORD_PLAYABLE; }
+
+// The letters of a word, each counted once whatever its bytes.
+int letter_count(const std::string &word)
+{
+    int letters = 0;
+    for (char c : word)
+        letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return letters;
 }
 
 // Does this byte stand for one letter of a word (each letter has one)?
@@ -190,4 +209,157 @@ bool letter_for_key(int key_code, std::string &typed_letter, int &guess_byte)
         }
     }
     return letter;
+}
+
+// Bytes of the valid UTF-8 character at word[i] (1 to 4), or 0 when none
+// starts there.
+static int utf8_length(const std::string &word, std::size_t i)
+{
+    const unsigned char b = static_cast<unsigned char>(word[i]);
+    const int n = b < 0x80                 ? 1
+                  : b >= 0xC2 && b <= 0xDF ? 2
+                  : b >= 0xE0 && b <= 0xEF ? 3
+                  : b >= 0xF0 && b <= 0xF4 ? 4
+                                           : 0;
+    if (n == 0 || i + static_cast<std::size_t>(n) > word.size())
+        return 0;
+    for (int k = 1; k < n; k++)
+        if ((static_cast<unsigned char>(word[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80)
+            return 0;
+    return n;
+}
+
+// Does a character no one can see start at word[i]: a control character of
+// Latin-1, the hard space, or the byte-order mark?
+static bool is_invisible(const std::string &word, std::size_t i)
+{
+    const unsigned char b = static_cast<unsigned char>(word[i]);
+    const unsigned char next = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0;
+    return (b == 0xC2 && next <= 0xA0) || word.compare(i, 3, "\xEF\xBB\xBF") == 0;
+}
+
+// A byte as \xNN.
+static std::string hex_byte(unsigned char b)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    return std::string("\\x") + digits[b >> 4] + digits[b & 15];
+}
+
+// The word as a terminal can show it: control bytes and bytes that are no
+// UTF-8 as \xNN, and a long word cut short.
+std::string printable_word(const std::string &word)
+{
+    static const int MOST_SHOWN = 40;
+    std::string text;
+    int shown = 0;
+    for (std::size_t i = 0; i < word.size(); shown++) {
+        if (shown == MOST_SHOWN)
+            return text + "…";
+        const unsigned char b = static_cast<unsigned char>(word[i]);
+        const int n = utf8_length(word, i);
+        if (n == 0 || b < 0x20 || b == 0x7F || is_invisible(word, i)) {
+            // An invisible character shows byte by byte.
+            for (int k = 0; k < std::max(n, 1); k++)
+                text += hex_byte(static_cast<unsigned char>(word[i + static_cast<std::size_t>(k)]));
+            i += static_cast<std::size_t>(std::max(n, 1));
+        } else {
+            text.append(word, i, static_cast<std::size_t>(n));
+            i += static_cast<std::size_t>(n);
+        }
+    }
+    return text;
+}
+
+// The first character of the word that is no letter of the game, named.
+static std::string first_non_letter(const std::string &word)
+{
+    for (std::size_t i = 0; i < word.size();) {
+        bool typed = false;
+        const int bytes = letter_at(word, i, typed);
+        if (bytes > 0) {
+            i += static_cast<std::size_t>(bytes);
+            continue;
+        }
+        const int n = utf8_length(word, i);
+        if (word.compare(i, 3, "\xEF\xBB\xBF") == 0)
+            return "niewidoczny znak BOM (zapisz plik jako UTF-8 bez BOM)";
+        if (word.compare(i, 2, "\xC2\xA0") == 0)
+            return "twarda spacja";
+        if (n == 0)
+            return "bajt " + hex_byte(static_cast<unsigned char>(word[i])) +
+                   " (czy plik jest zapisany w UTF-8?)";
+        if (static_cast<unsigned char>(word[i]) < 0x20 || word[i] == 0x7F)
+            return "znak sterujący " + hex_byte(static_cast<unsigned char>(word[i]));
+        return "„" + word.substr(i, static_cast<std::size_t>(n)) + "”";
+    }
+    return "";
+}
+
+// The capital letters inside the word (neither first nor last).
+static std::string capitals_inside(const std::string &word)
+{
+    std::string found;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < word.size();) {
+        bool typed = false;
+        last = i;
+        i += static_cast<std::size_t>(std::max(letter_at(word, i, typed), 1));
+    }
+    for (std::size_t i = 0, n = 0; i < word.size(); n++) {
+        bool typed = false;
+        const std::size_t bytes = static_cast<std::size_t>(std::max(letter_at(word, i, typed), 1));
+        if (n > 0 && i != last && !typed)
+            found += (found.empty() ? "„" : ", „") + word.substr(i, bytes) + "”";
+        i += bytes;
+    }
+    return found;
+}
+
+// The two-byte letters before the last letter.
+static std::string polish_before_last(const std::string &word)
+{
+    std::string found;
+    for (std::size_t i = 0; i < word.size();) {
+        bool typed = false;
+        const std::size_t bytes = static_cast<std::size_t>(std::max(letter_at(word, i, typed), 1));
+        if (bytes == 2 && i + 2 < word.size())
+            found += (found.empty() ? "„" : ", „") + word.substr(i, 2) + "”";
+        i += bytes;
+    }
+    return found;
+}
+
+// "1 litera", "3 litery", "5 liter": the Polish plural of a count.
+std::string polish_count(long n, const char *one, const char *few, const char *many)
+{
+    const long tens = n % 100, units = n % 10;
+    const char *form = n == 1                                                 ? one
+                       : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? few
+                                                                              : many;
+    return std::to_string(n) + " " + form;
+}
+
+std::string fault_text(word_fault fault, const std::string &word)
+{
+    const long letters = letter_count(word);
+    switch (fault) {
+    case WORD_PLAYABLE:
+        return "";
+    case WORD_NOT_A_LETTER:
+        return "znak, który nie jest literą: " + first_non_letter(word);
+    case WORD_CAPITAL_INSIDE:
+        return "wielka litera w środku słowa: " + capitals_inside(word);
+    case WORD_TOO_SHORT:
+        return "za krótkie: " + polish_count(letters, "litera", "litery", "liter") +
+               ", a potrzeba co najmniej " + std::to_string(WORD_MIN_LETTERS);
+    case WORD_TOO_LONG:
+        return "za długie: " + polish_count(letters, "litera", "litery", "liter") +
+               ", a może być najwyżej " + std::to_string(WORD_MAX_LETTERS);
+    case WORD_TWO_POLISH_LETTERS:
+        return "dwie polskie litery przed ostatnią literą (" + polish_before_last(word) +
+               "), a może być najwyżej jedna";
+    case WORD_TOO_WIDE:
+        return "za szerokie: nie zmieści się na tablicy";
+    }
+    return "";
 }

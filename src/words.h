@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 // What the player is told when the list can never give a round; the texts
 // name the list, wyrazy.txt unless the player chose another.
@@ -38,9 +41,25 @@ bool seek_word(word_reader &reader, long long offset);  // read on from a word's
 void close_words(word_reader &reader);
 
 // The rules of the words.
-bool is_lead_byte(unsigned char byte);     // first byte of a two-byte letter
-bool is_accepted(const std::string &word); // at most one wide letter inside
-bool is_playable(const std::string &word); // a round with it can be won
+constexpr int WORD_MIN_LETTERS = 5;  // a win needs three revealed places
+constexpr int WORD_MAX_LETTERS = 20; // a huge word would hold every pass of the game
+
+// Why a word is never played; the first fault found, in this order.
+enum word_fault {
+    WORD_PLAYABLE,
+    WORD_NOT_A_LETTER,       // a byte that starts no letter the game knows
+    WORD_CAPITAL_INSIDE,     // only the first and the last letter may be capitals
+    WORD_TOO_SHORT,          // fewer than WORD_MIN_LETTERS
+    WORD_TOO_LONG,           // more than WORD_MAX_LETTERS
+    WORD_TWO_POLISH_LETTERS, // two two-byte letters before the last letter
+    WORD_TOO_WIDE,           // it or its shown form overflows the board
+};
+
+bool is_lead_byte(unsigned char byte);          // first byte of a two-byte letter
+bool is_accepted(const std::string &word);      // at most one wide letter inside
+word_fault judge_word(const std::string &word); // why it is not played, if it is not
+bool is_playable(const std::string &word);      // a round with it can be won
+int letter_count(const std::string &word);      // letters, whatever their bytes
 
 // The room a word has where it is shown, in the measure of its font: a word
 // is played only when it and its shown form both fit.  Words of fewer than
@@ -90,6 +109,62 @@ struct played_words {
                                            // the first one after a start-over
 };
 
+// ---------------------------------------------------------------------------
+// Themes and spelling sets: groups of words the player may choose to play.
+// A theme takes the words that the theme file files under it; a spelling set
+// takes the playable words that hold one of its spellings.  Either takes only
+// words of the list in play.
+// ---------------------------------------------------------------------------
+
+// word<TAB>key lines, '#' comment lines; beside the shipped list.
+constexpr const char *THEME_FILE = "wyrazy-tematy.tsv";
+
+struct word_group {
+    const char *name;  // Polish, as the player sees it
+    const char *ascii; // the same without Polish letters
+    const char *key;   // the theme's key in the theme file; nullptr: a spelling set
+};
+extern const word_group WORD_GROUPS[];
+extern const int WORD_GROUP_COUNT;
+
+// The group of a name in either spelling (ASCII letters in any case); -1: none.
+int find_word_group(const std::string &name);
+// Every group's name, comma-separated, for messages.
+std::string word_group_names();
+
+// The theme of every word the theme file names.
+struct theme_table {
+    std::unordered_map<std::string, int> group_of;
+};
+bool load_theme_table(const char *path, theme_table &table); // false: cannot read
+
+// The groups chosen; none: every word.  `themes` is needed for a theme.
+struct word_choice {
+    std::vector<int> groups;
+    const theme_table *themes = nullptr;
+};
+bool group_takes(int group, const theme_table *themes, const std::string &word);
+bool choice_takes(const word_choice &choice, const std::string &word);
+bool choice_needs_themes(const std::vector<int> &groups);
+
+// The playable words of the list in each group (WORD_GROUP_COUNT entries)
+// and in all; false when the list cannot be read.
+bool count_groups(const char *path, const theme_table *themes, std::vector<int> &in_group,
+                  int &playable);
+// The playable words of the list that the choice takes; -1: unreadable.
+int count_chosen(const char *path, const word_choice &choice);
+
+// ---------------------------------------------------------------------------
+// The check of a player's own list: a Polish report of what will be played
+// and why each other word will not.  Returns the exit status: 0 when a
+// round can start, 1 when it cannot.
+// ---------------------------------------------------------------------------
+int report_word_list(const char *path, bool width_measured, std::FILE *out);
+std::string fault_text(word_fault fault, const std::string &word); // the reason, in Polish
+std::string printable_word(const std::string &word);               // as a terminal can show it
+// "1 słowo", "3 słowa", "5 słów": a count with the Polish plural it takes.
+std::string polish_count(long n, const char *one, const char *few, const char *many);
+
 list_status check_word_list(const char *path);                // can a round ever start?
 int count_words_in(const char *path, std::string &last_word); // -1: unread
 // A playable word among the first `count`, each number as likely as every
@@ -99,4 +174,7 @@ word_draw draw_playable_word(const char *path, int count, std::string &word);
 // other, added to `played`.  When every playable word has been played, the
 // memory is cleared and the list starts over with any word but the last one
 // played (which a list of one playable word plays again).
-word_draw draw_unplayed_word(const char *path, int count, played_words &played, std::string &word);
+// With a choice, only the playable words it takes are drawn, numbered among
+// themselves from 1 to their count.
+word_draw draw_unplayed_word(const char *path, int count, played_words &played, std::string &word,
+                             const word_choice *choice = nullptr);

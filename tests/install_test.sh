@@ -60,6 +60,7 @@ share/doc/odgadnij/copyright
 share/icons/hicolor/128x128/apps/odgadnij.png
 share/man/man6/odgadnij.6.gz
 share/odgadnij/elementy.dat
+share/odgadnij/wyrazy-tematy.tsv
 share/odgadnij/wyrazy.txt"
 [ -f "$source_dir/README.md" ] && expected+=$'\n'"share/doc/odgadnij/README.md"
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
@@ -77,6 +78,7 @@ bad_dirs=$(find "$prefix" -type d ! -perm 755)
 check "every installed folder is mode 755: $bad_dirs" [ -z "$bad_dirs" ]
 
 check "the word list is the one of data/" cmp -s "$source_dir/data/wyrazy.txt" "$prefix/share/odgadnij/wyrazy.txt"
+check "the themes are the ones of data/" cmp -s "$source_dir/data/wyrazy-tematy.tsv" "$prefix/share/odgadnij/wyrazy-tematy.tsv"
 check "the asset pack is the one of data/" cmp -s "$source_dir/data/elementy.dat" "$prefix/share/odgadnij/elementy.dat"
 check "the launcher is a valid shell script" sh -n "$prefix/bin/odgadnij"
 check "the game is an ELF program" [ "$(head -c 4 "$prefix/libexec/odgadnij/odgadnij" | od -An -c | tr -d ' ')" = '177ELF' ]
@@ -155,7 +157,16 @@ for folder in "$tmp/empty" "$tmp/own files"; do
     run_in "$folder" "$launcher"
     check "from ${folder#"$tmp/"} the game starts in the data folder" started_in "$data_dir"
     check "and the launcher says nothing: $(cat "$tmp/err")" empty "$tmp/err"
+    check "and asks for the player's own word list, when there is one" \
+        [ "$(sed -n '2,5p' "$tmp/out" | tr '\n' '|')" = "3|--scale|auto|--user-words|" ]
 done
+
+# The files the player names stay the player's when the game runs elsewhere.
+empty=$(cd "$tmp/empty" && pwd)
+run_in "$tmp/empty" "$launcher" --words moje.txt -w /abs.txt -wkrótka.txt --check=lista.txt \
+    --check "../a b.txt" --words= --time 5 -- --words tu.txt
+check "relative word lists are taken from the player's folder: $(sed -n '6,$p' "$tmp/out" | tr '\n' '|')" \
+    [ "$(sed -n '6,$p' "$tmp/out" | tr '\n' '|')" = "--words|$empty/moje.txt|-w|/abs.txt|-w$empty/krótka.txt|--check=$empty/lista.txt|--check|$empty/../a b.txt|--words=|--time|5|--|--words|tu.txt|" ]
 
 # The word list's name, relative to the player's folder, reaches the game as
 # an absolute name in every form the game reads; other arguments pass as
@@ -165,7 +176,7 @@ while IFS='|' read -r given expected; do
     run_in "$lists" "$launcher" $given
     # shellcheck disable=SC2086
     check "the launcher hands on \"$given\" as \"$expected\": $(sed -n '3,$p' "$tmp/out" | tr '\n' ' ')" \
-        arguments_are --scale auto $expected
+        arguments_are --scale auto --user-words $expected
 done <<EOF
 --words moje.txt --time 60|--words $lists/moje.txt --time 60
 --words=moje.txt|--words=$lists/moje.txt
@@ -178,7 +189,7 @@ done <<EOF
 EOF
 run_in "$tmp/own files" "$launcher" "a b" --words "moja lista.txt" --words=
 check "arguments with spaces stay whole, and an empty name stays empty" \
-    arguments_are --scale auto "a b" --words "$own/moja lista.txt" --words=
+    arguments_are --scale auto --user-words "a b" --words "$own/moja lista.txt" --words=
 
 ln -s "$launcher" "$tmp/elsewhere/odgadnij"
 run_in "$tmp/empty" "$tmp/elsewhere/odgadnij"
@@ -186,7 +197,7 @@ check "through a symbolic link the launcher still finds the data folder" started
 
 run_in "$tmp/own files" env PATH="$moved/bin:$PATH" odgadnij -w wyrazy.txt
 check "found on PATH, as the menu entry runs it, the launcher finds the data folder" started_in "$data_dir"
-check "and the list named from the player's folder" arguments_are --scale auto -w "$own/wyrazy.txt"
+check "and the list named from the player's folder" arguments_are --scale auto --user-words -w "$own/wyrazy.txt"
 
 mv "$moved/share/odgadnij" "$moved/share/gone"
 run_in "$tmp/own files" "$launcher"
@@ -208,6 +219,7 @@ if (cd "$tmp" && umask 022 && "$cpack" --config "$build/CPackConfig.cmake" -B "$
 /usr/share/doc/odgadnij/changelog.gz
 /usr/share/doc/odgadnij/copyright
 /usr/share/games/odgadnij/elementy.dat
+/usr/share/games/odgadnij/wyrazy-tematy.tsv
 /usr/share/games/odgadnij/wyrazy.txt
 /usr/share/icons/hicolor/128x128/apps/odgadnij.png
 /usr/share/man/man6/odgadnij.6.gz"
@@ -304,6 +316,29 @@ $(cat "$tmp/err")" empty "$tmp/err"
     check "with --words the game reads the player's list, ending with status 1" [ $status -eq 1 ]
     check "and says that the list has no playable word: $(cat "$tmp/err")" \
         contains "$tmp/err" "nie ma żadnego hasła"
+
+    # The player's own list, in the per-user place, played by the launcher
+    # with the installed files: an unplayable one is refused by its own name.
+    mkdir -p "$tmp/xdg/odgadnij"
+    echo "kot dom" >"$tmp/xdg/odgadnij/wyrazy.txt"
+    run_in "$tmp/empty" env XDG_DATA_HOME="$tmp/xdg" timeout 30 "$launcher"
+    status=$?
+    check "the per-user word list is the one played, ending with status 1" [ $status -eq 1 ]
+    check "and the game names it: $(cat "$tmp/err")" \
+        contains "$tmp/err" "W pliku $tmp/xdg/odgadnij/wyrazy.txt nie ma żadnego hasła"
+    # A list of the player's own with themes: the themes take its words that
+    # the shipped list files under them.
+    echo "krowa kotek motyl zupka" >"$tmp/xdg/odgadnij/wyrazy.txt"
+    run_in "$tmp/empty" env XDG_DATA_HOME="$tmp/xdg" timeout 30 "$launcher" --themes
+    check "--themes counts the per-user list's words: $(cat "$tmp/out")" \
+        grep -qE "^  zwierzęta +zwierzeta +3$" "$tmp/out"
+    # The check of a list, from the player's folder, with the installed pack.
+    printf 'kotek\nkot\n%s\n' "$(printf 'm%.0s' $(seq 20))" >"$tmp/empty/moje.txt"
+    run_in "$tmp/empty" env -u DISPLAY timeout 30 "$launcher" --check moje.txt
+    status=$?
+    check "--check needs no display and finds a playable word: status $status" [ $status -eq 0 ]
+    check "and names the list: $(cat "$tmp/out")" contains "$tmp/out" "Sprawdzam listę słów: $empty/moje.txt"
+    check "and measures the words on the board" contains "$tmp/out" "mmmmmmmmmmmmmmmmmmmm - za szerokie"
 else
     echo "note: Xvfb, xdotool or xprop is missing; the installed game is not started in a window"
 fi

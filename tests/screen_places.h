@@ -112,4 +112,21 @@ constexpr rect LEFT_ARROW_BOX{509, 291, 519, 309};
 constexpr rect RIGHT_ARROW_BOX{551, 291, 561, 309};
 constexpr point POINTER_START{550, 320}; // where the intro puts the pointer
 
+// ---------------------------------------------------------------------------
+// The theme chooser (--theme ask): the themes three to a row, then a row of
+// the three spelling sets and "wszystkie"; the tile the keys stand on is
+// framed in green 3 pixels wide.
+// ---------------------------------------------------------------------------
+
+constexpr text_place CHOOSER_TITLE{400, 12, anchor::centre, typeface::game}; // grey
+constexpr rect chooser_theme_tile(int n) // n from 0 (zwierzęta) to 17 (pojęcia)
+{
+    return rect_at(20 + 257 * (n % 3), 42 + 50 * (n / 3), 246, 44);
+}
+constexpr rect chooser_set_tile(int n)
+{
+    return rect_at(20 + 176 * n, 342, 168, 44);
+} // ó-u, rz-ż, ch-h
+constexpr rect CHOOSER_ALL_TILE = rect_at(548, 342, 232, 44);
+
 } // namespace layout

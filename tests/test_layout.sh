@@ -25,7 +25,7 @@ for f in *.cpp *.h; do
 done
 
 # The word library and the platform layer: no Allegro, and nothing that does.
-for f in words.h word_reader.cpp word_rules.cpp word_draw.cpp platform.h platform.cpp; do
+for f in words.h word_*.cpp platform.h platform.cpp; do
     if grep -qE '#\s*include\s*[<"](allegro|board|display|pack|sound|state|shell)' "$f"; then
         fail "$f includes Allegro or a file that does"
     fi

@@ -7,9 +7,12 @@
 ; %LOCALAPPDATA%\Programs\odgadnij (which does not); an administrator is
 ; asked which, anyone else gets the second.  It adds a Start-menu entry and an
 ; optional desktop shortcut that start the game in its own folder (where it
-; finds wyrazy.txt and elementy.dat), and registers an uninstaller in the
-; list of programs, all of them for everyone or for that user alone.  Polish
-; texts throughout.  Silent installs:
+; finds wyrazy.txt and elementy.dat) with the player's own word list when
+; there is one (%APPDATA%\odgadnij\wyrazy.txt, which needs no administrator),
+; a Start-menu entry "Moja lista słów" that opens that list in Notepad
+; (made from the shipped list the first time), and registers an uninstaller
+; in the list of programs, all of them for everyone or for that user alone.
+; Polish texts throughout.  Silent installs:
 ;   odgadnij-<version>-setup.exe /S /CURRENTUSER
 ;   odgadnij-<version>-setup.exe /S /ALLUSERS /D=C:\Gry\Odgadnij
 ; (/D= last, unquoted, even with spaces); a silent uninstall: odinstaluj.exe /S.
@@ -42,8 +45,10 @@ SetCompressor /SOLID lzma
   "Tylko administrator może zainstalować grę ${APP} dla wszystkich użytkowników tego komputera."
 !include "MultiUser.nsh"
 !include "MUI2.nsh"
-; Started with this option, the game picks the size of its window itself.
-!define GAME_ARGS "--scale auto"
+; Started with these options, the game picks the size of its window itself
+; and plays the player's own word list when there is one.
+!define GAME_ARGS "--scale auto --user-words"
+!define OWN_WORDS_LINK "$SMPROGRAMS\Moja lista słów.lnk"
 
 Name "${APP}"
 Caption "${APP} ${VERSION} – instalacja"
@@ -122,6 +127,7 @@ Section "Gra ${APP} (wymagane)" SecGame
   File "${STAGE}\${EXE}"
   File "${STAGE}\elementy.dat"
   File "${STAGE}\wyrazy.txt"
+  File "${STAGE}\wyrazy-tematy.tsv"
   File "${STAGE}\CZYTAJ.txt"
   SetOutPath "$INSTDIR\licencje"
   File "${STAGE}\licencje\odgadnij.txt"
@@ -130,6 +136,10 @@ Section "Gra ${APP} (wymagane)" SecGame
 
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   !insertmacro GAME_SHORTCUT "$SMPROGRAMS\${APP}.lnk"
+  ; The game makes the list from the shipped one when it is missing, then
+  ; hands it to Notepad; the working folder holds the shipped list.
+  CreateShortcut "${OWN_WORDS_LINK}" "$INSTDIR\${EXE}" "--edit-words" "$WINDIR\notepad.exe" 0 \
+    SW_SHOWNORMAL "" "Twoja lista słów do gry, w Notatniku"
 
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APP}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -151,10 +161,12 @@ SectionEnd
 ; when nothing else is left in it (a player's own files stay).
 Section "Uninstall"
   Delete "$SMPROGRAMS\${APP}.lnk"
+  Delete "${OWN_WORDS_LINK}"
   Delete "$DESKTOP\${APP}.lnk"
   Delete "$INSTDIR\${EXE}"
   Delete "$INSTDIR\elementy.dat"
   Delete "$INSTDIR\wyrazy.txt"
+  Delete "$INSTDIR\wyrazy-tematy.tsv"
   Delete "$INSTDIR\CZYTAJ.txt"
   Delete "$INSTDIR\licencje\odgadnij.txt"
   Delete "$INSTDIR\licencje\DejaVu.txt"

@@ -1,15 +1,17 @@
 # Lays out the files a Windows player gets, in STAGE (a fresh folder):
-#   odgadnij.exe (stripped), elementy.dat and wyrazy.txt (byte for byte),
+#   odgadnij.exe (stripped), elementy.dat, wyrazy.txt and wyrazy-tematy.tsv
+#   (byte for byte),
 #   CZYTAJ.txt and licencje\*.txt (UTF-8 with a byte-order mark, CR LF, as
 #   Notepad on every Windows reads them).
-# cmake -DSTAGE=... -DEXE=... -DSTRIP=... -DASSETS=... -DWORDS=... -DREADME=...
+# cmake -DSTAGE=... -DEXE=... -DSTRIP=... -DASSETS=... -DWORDS=... -DTHEMES=...
+#       -DREADME=...
 #       -DCOPYRIGHT=... -DDEJAVU_LICENSE=... -DALLEGRO_LICENSE=... -DVERSION=...
 #       -P stage.cmake
 cmake_minimum_required(VERSION 3.16)
 file(REMOVE_RECURSE "${STAGE}")
 file(MAKE_DIRECTORY "${STAGE}/licencje")
 
-file(COPY "${ASSETS}" "${WORDS}" DESTINATION "${STAGE}")
+file(COPY "${ASSETS}" "${WORDS}" "${THEMES}" DESTINATION "${STAGE}")
 
 # A text file for Windows: byte-order mark, CR LF, @VERSION@ filled in.
 string(ASCII 239 187 191 bom)

@@ -48,7 +48,8 @@ set(ODGADNIJ_TEXTS
   "${CMAKE_SOURCE_DIR}/packaging/copyright"
   "${CMAKE_SOURCE_DIR}/data/DejaVu-LICENSE.txt"
   "${ALLEGRO_WINDOWS_ROOT}/LICENSE.txt")
-set(ODGADNIJ_DATA "${CMAKE_SOURCE_DIR}/data/elementy.dat" "${CMAKE_SOURCE_DIR}/data/wyrazy.txt")
+set(ODGADNIJ_DATA "${CMAKE_SOURCE_DIR}/data/elementy.dat" "${CMAKE_SOURCE_DIR}/data/wyrazy.txt"
+  "${CMAKE_SOURCE_DIR}/data/wyrazy-tematy.tsv")
 
 add_custom_command(
   OUTPUT "${ODGADNIJ_STAGE}/odgadnij.exe"
@@ -59,6 +60,7 @@ add_custom_command(
     -DVERSION=${PROJECT_VERSION}
     -DASSETS=${CMAKE_SOURCE_DIR}/data/elementy.dat
     -DWORDS=${CMAKE_SOURCE_DIR}/data/wyrazy.txt
+    -DTHEMES=${CMAKE_SOURCE_DIR}/data/wyrazy-tematy.tsv
     -DREADME=${CMAKE_SOURCE_DIR}/packaging/windows/CZYTAJ.txt
     -DCOPYRIGHT=${CMAKE_SOURCE_DIR}/packaging/copyright
     -DDEJAVU_LICENSE=${CMAKE_SOURCE_DIR}/data/DejaVu-LICENSE.txt

@@ -6,6 +6,15 @@
 namespace e2e
 {
 
+screenshot picture_of(const screenshot &s, int n)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < s.height() / n; y++)
+        for (int x = 0; x < s.width() / n; x++)
+            pixels.push_back(s.pixel(n * x, n * y));
+    return screenshot(s.width() / n, s.height() / n, pixels);
+}
+
 // Does star slot s hold a star?  A star has about 180 coloured pixels; an
 // empty or erased slot none.
 bool has_star(const screenshot &s, int slot)

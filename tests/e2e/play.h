@@ -52,6 +52,10 @@ constexpr rect TIME_BAR_LEFT{441, 185, 600, 188};
 // The gallows' stage without the rows of the base under it.
 constexpr rect GALLOWS_STAGE_ABOVE_BASE{162, 192, 244, 312};
 
+// The picture at scale 1 from a grab of a window at scale n: the pixel at
+// the top-left of each n by n block.
+screenshot picture_of(const screenshot &s, int n);
+
 bool has_star(const screenshot &s, int slot); // a star stands in slot s
 
 // The texts of the board, exactly, in their places and colours.

@@ -17,17 +17,6 @@ using namespace e2e;
 namespace
 {
 
-// The picture at scale 1 from a grab of a window at scale n: the pixel at
-// the top-left of each n by n block.
-screenshot picture_of(const screenshot &s, int n)
-{
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < s.height() / n; y++)
-        for (int x = 0; x < s.width() / n; x++)
-            pixels.push_back(s.pixel(n * x, n * y));
-    return screenshot(s.width() / n, s.height() / n, pixels);
-}
-
 game_options with_args(std::vector<std::string> args)
 {
     game_options o;

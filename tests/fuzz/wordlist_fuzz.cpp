@@ -152,6 +152,13 @@ bool check_word(const std::string &word)
     const bool playable = is_playable(word);
     int wide = 0;
     const std::string shown = make_shown_word(word, wide);
+    // The check's reason: one exactly for the words the game never plays,
+    // and a printable form without control bytes.
+    const word_fault fault = judge_word(word);
+    REQUIRE((fault == WORD_PLAYABLE) == playable);
+    REQUIRE(fault_text(fault, word).empty() == playable);
+    for (char c : printable_word(word))
+        REQUIRE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
     if (!playable)
         return false;
     REQUIRE(accepted);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,8 +131,9 @@ constexpr char ASCII_MISSES[] = "bdefghijlmn"; // eleven letters not in "kaczka"
 
 constexpr char INSTALL_DIR[] = "C:\\Gry\\Łamigłówki";
 const char *const INSTALLED_FILES[] = {
-    "odgadnij.exe",   "elementy.dat",          "wyrazy.txt",          "CZYTAJ.txt",
-    "odinstaluj.exe", "licencje/odgadnij.txt", "licencje/DejaVu.txt", "licencje/Allegro.txt",
+    "odgadnij.exe",          "elementy.dat",        "wyrazy.txt",
+    "wyrazy-tematy.tsv",     "CZYTAJ.txt",          "odinstaluj.exe",
+    "licencje/odgadnij.txt", "licencje/DejaVu.txt", "licencje/Allegro.txt",
 };
 constexpr char UNINSTALL_KEY[] =
     "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Odgadnij";
@@ -161,6 +163,28 @@ std::string utf16le(const std::string &utf8)
         out += static_cast<char>(code >> 8);
     }
     return out;
+}
+
+// The Start-menu entry that opens the player's own word list in Notepad.
+std::string own_list_entry(const wine::prefix &p)
+{
+    for (const auto &entry : fs::recursive_directory_iterator(
+             p.dir + "/drive_c", fs::directory_options::skip_permission_denied)) {
+        if (entry.path().filename() == "Moja lista słów.lnk")
+            return entry.path().string();
+    }
+    return "";
+}
+
+// The player's own word list, %APPDATA%\odgadnij\wyrazy.txt, when it is there.
+std::string own_list(const wine::prefix &p)
+{
+    for (const auto &user : fs::directory_iterator(p.dir + "/drive_c/users")) {
+        const fs::path list = user.path() / "AppData/Roaming/odgadnij/wyrazy.txt";
+        if (fs::exists(list))
+            return list.string();
+    }
+    return "";
 }
 
 struct install_case {
@@ -214,10 +238,29 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     ASSERT_NE(menu_entry, links.end()) << "no Start-menu entry";
     for (const std::string &link : links) {
         const std::string bytes = read_file(link);
-        EXPECT_NE(bytes.find(utf16le("--scale auto")), std::string::npos) << link;
+        EXPECT_NE(bytes.find(utf16le("--scale auto --user-words")), std::string::npos) << link;
         EXPECT_NE(bytes.find(utf16le(std::string(INSTALL_DIR) + "\\odgadnij.exe")),
                   std::string::npos)
             << link;
+    }
+
+    const std::string own_entry = own_list_entry(p);
+    ASSERT_NE(own_entry, "") << "no Start-menu entry for the player's own list";
+    EXPECT_NE(read_file(own_entry).find(utf16le("--edit-words")), std::string::npos);
+    if (c.start_from_menu) {
+        // "Moja lista słów" makes the list from the shipped one and opens it
+        // in Notepad; the player then writes a list of one word.
+        ASSERT_EQ(own_list(p), "") << "left from an earlier run";
+        const program_run edit =
+            wine::run(p, shared_server(), {"start", "/wait", "/unix", own_entry}, 60s);
+        EXPECT_EQ(edit.result.describe(), "exit 0");
+        ASSERT_TRUE(
+            wait_until([&] { return shared_server().find_window("notepad.exe").has_value(); }, 30s))
+            << "Notepad did not open";
+        ASSERT_NE(own_list(p), "") << "the list was not made";
+        EXPECT_EQ(read_file(own_list(p)), read_file(source_path("data/wyrazy.txt")));
+        wine::stop_wine(p); // Notepad goes
+        std::ofstream(own_list(p), std::ios::binary) << ASCII_WORD;
     }
 
     {
@@ -236,6 +279,18 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
         ASSERT_TRUE(wine_intro(g)) << "the installed game did not show its intro";
         ASSERT_TRUE(g.key("Return"));
         ASSERT_TRUE(g.wait_for_board(15s));
+        if (c.start_from_menu) {
+            // The Start-menu entry plays the player's own list of one word.
+            EXPECT_TRUE(g.wait_for_screen(
+                [](const screenshot &s) {
+                    return shows_text(s, WORD_COUNT_LINE, dark_grey,
+                                      {{"Haseł w zbiorze: 1", WORD_COUNT}});
+                },
+                5s))
+                << "the count is not that of the player's own list";
+            ASSERT_TRUE(start_round(g, 15s));
+            EXPECT_TRUE(shows_word(g.last_shot(), "k____a")) << "the own list's word was not drawn";
+        }
         ASSERT_TRUE(g.hold_key("Escape", 300ms));
         EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
     }
@@ -251,6 +306,11 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     for (const char *file : INSTALLED_FILES)
         EXPECT_FALSE(fs::exists(folder + "/" + file)) << file;
     EXPECT_TRUE(shortcuts(p).empty()) << "a shortcut is left";
+    EXPECT_EQ(own_list_entry(p), "") << "the entry of the own list is left";
+    if (c.start_from_menu) {
+        EXPECT_EQ(read_file(own_list(p)), ASCII_WORD) << "the player's own list must stay";
+        fs::remove_all(fs::path(own_list(p)).parent_path()); // the next run starts without it
+    }
     const program_run gone = wine::run(p, shared_server(), {"reg", "query", UNINSTALL_KEY}, 60s);
     EXPECT_NE(gone.result.describe(), "exit 0") << "the entry in the list of programs is left";
     EXPECT_TRUE(fs::exists(wine::drive_c(p, "C:\\Gry"))) << "removed more than its own folder";

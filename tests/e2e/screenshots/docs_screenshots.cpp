@@ -58,3 +58,28 @@ TEST(DocsScreenshots, IntroRoundLostRoundAndTheEndOfAGame)
     g.hold_key("n", 300ms);
     EXPECT_EQ(g.wait_exit(6s).describe(), "exit 0");
 }
+
+TEST(DocsScreenshots, TheThemeChooserOnTheShippedList)
+{
+    const char *folder = std::getenv("ODGADNIJ_SCREENSHOTS");
+    ASSERT_TRUE(folder && *folder) << "set ODGADNIJ_SCREENSHOTS to a folder for the screenshots";
+
+    game_options o = with_files(copy_of(source_path("data/wyrazy.txt")));
+    o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))}};
+    o.args = {"--theme", "ask"};
+    game g(&shared_server(), o);
+    ASSERT_TRUE(g.wait_for_intro());
+    ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, 5s));
+    ASSERT_TRUE(g.key("Return"));
+    // The chooser: its tiles on dark green, the last one framed.
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) {
+            return s.pixel(5, 5) == dark_green &&
+                   s.pixel(CHOOSER_ALL_TILE.x1, CHOOSER_ALL_TILE.y1) == green;
+        },
+        5s));
+    ASSERT_TRUE(g.mouse_move(790, 395));
+    ASSERT_TRUE(g.wait_for_pointer({790, 395}, 2s));
+    keep(g, folder, "chooser");
+    g.hold_key("Escape", 300ms);
+}

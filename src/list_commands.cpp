@@ -1,0 +1,95 @@
+// The word-list commands that open no window.  They judge the words by the
+// game's own rules, and so measure them in the game's font, loaded from the
+// asset pack without a display.
+#include "list_commands.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "pack.h"
+#include "platform.h"
+#include "round_start.h"
+#include "state.h"
+#include "words.h"
+
+// Bring up the library without a display and load the asset pack, so that
+// words too wide for the board are found; false when the pack cannot be had.
+static bool measure_words()
+{
+    set_uformat(U_UTF8);
+    if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
+        return false;
+    set_color_depth(24);
+    if (!pack_loads_safely(ASSET_FILE))
+        return false;
+    assets = load_datafile(ASSET_FILE);
+    if (!assets_usable(assets))
+        return false;
+    fit_words_to_board();
+    return true;
+}
+
+int run_check()
+{
+    const bool measured = measure_words();
+    return report_word_list(options.checked_file.c_str(), measured, stdout);
+}
+
+// A name padded with spaces to a width in letters.
+static std::string padded(const std::string &text, int width)
+{
+    const int letters = letter_count(text);
+    return text + std::string(letters < width ? static_cast<std::size_t>(width - letters) : 0, ' ');
+}
+
+int run_theme_list()
+{
+    measure_words();
+    const bool themes_known = read_themes();
+    std::vector<int> in_group;
+    int playable = 0;
+    if (!count_groups(options.word_file.c_str(), known_themes(), in_group, playable)) {
+        std::fprintf(stderr, "odgadnij: %s\n", no_word_file_message(options.word_file).c_str());
+        return 1;
+    }
+    std::printf("Tematy i zestawy ortograficzne (--theme NAZWA), słowa z listy %s:\n",
+                options.word_file.c_str());
+    for (int g = 0; g < WORD_GROUP_COUNT; g++) {
+        const word_group &group = WORD_GROUPS[g];
+        const std::string ascii = std::string(group.name) == group.ascii ? "" : group.ascii;
+        std::printf("  %s %s %5d\n", padded(group.name, 10).c_str(), padded(ascii, 10).c_str(),
+                    in_group[static_cast<std::size_t>(g)]);
+    }
+    std::printf("  %s %5d\n", padded("wszystkie", 21).c_str(), playable);
+    if (!themes_known) {
+        std::fprintf(stderr, "odgadnij: %s: tematy są puste\n",
+                     no_word_file_message(THEME_FILE).c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int run_edit_words()
+{
+    const std::string own = user_word_list();
+    if (own.empty()) {
+        std::fprintf(stderr, "odgadnij: nie wiem, gdzie trzymać własną listę słów\n");
+        return 1;
+    }
+    if (!file_readable(own.c_str()) && !copy_to_new_file(options.word_file.c_str(), own)) {
+        std::fprintf(stderr, "odgadnij: nie mogę zrobić pliku %s z %s\n", own.c_str(),
+                     options.word_file.c_str());
+        return 1;
+    }
+    std::printf("%s\n", own.c_str());
+    if (!open_in_editor(own)) {
+        std::fprintf(stderr, "odgadnij: nie mogę otworzyć edytora dla %s\n", own.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,64 @@
+// The check of a player's own word list: read as the game reads it, judged
+// by the game's own rules, and told in Polish.
+#include <climits>
+#include <string>
+#include <unordered_set>
+
+#include "words.h"
+
+// Print one line.
+static void say(std::FILE *out, const std::string &line)
+{
+    std::fprintf(out, "%s\n", line.c_str());
+}
+
+int report_word_list(const char *path, bool width_measured, std::FILE *out)
+{
+    word_reader reader;
+    if (!open_words(reader, path)) {
+        say(out, no_word_file_message(path));
+        return 1;
+    }
+    say(out, std::string("Sprawdzam listę słów: ") + path);
+    if (!width_measured)
+        say(out, "Uwaga: bez pliku elementy.dat nie sprawdzam, czy słowa zmieszczą się na "
+                 "tablicy.");
+    long words = 0, played = 0, rejected = 0;
+    std::unordered_set<std::string> playable;
+    std::string repeated;
+    std::string word;
+    while (read_word(reader, word)) {
+        words++;
+        const word_fault fault = judge_word(word);
+        if (fault == WORD_PLAYABLE) {
+            if (playable.insert(word).second)
+                played++;
+            else
+                repeated += (repeated.empty() ? "" : ", ") + word;
+            continue;
+        }
+        if (rejected++ == 0)
+            say(out, "Tych słów gra nie weźmie:");
+        say(out, "  " + printable_word(word) + " - " + fault_text(fault, word));
+    }
+    const bool readable = !reader.error;
+    close_words(reader);
+    if (!readable) {
+        say(out, "Nie mogę przeczytać całego pliku " + std::string(path));
+        return 1;
+    }
+    if (!repeated.empty())
+        say(out, "Powtórzone (w jednej kolejce zagrają raz): " + repeated);
+    const std::string will_be = polish_count(played, "słowo", "słowa", "słów");
+    // "trafi 1 słowo", "trafią 3 słowa", "trafi 5 słów": the verb agrees.
+    const bool few = will_be.find("słowa") != std::string::npos;
+    say(out, "Słów w pliku: " + std::to_string(words) + ", do gry " + (few ? "trafią " : "trafi ") +
+                 will_be + ".");
+    if (played == 0) {
+        say(out, "Z tej listy nie da się grać: żadne słowo nie trafi do gry.");
+        return 1;
+    }
+    say(out, rejected == 0 ? "Gotowe: wszystkie słowa trafią do gry."
+                           : "Gotowe: pozostałe słowa trafią do gry.");
+    return 0;
+}

@@ -1,0 +1,361 @@
+// End-to-end tests of the words a player chooses: themes and spelling sets
+// named on the command line or chosen on screen, the player's own list in
+// its per-user place, and the check of a list, each with the real binary.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "play.h"
+
+using namespace e2e;
+
+namespace
+{
+
+// Six playable words, each with a shown word of its own, and their themes.
+constexpr char LIST[] = "kotek\nmotyl\nzupka\nrzeka\nżabka\nbułka\n";
+constexpr char THEMES[] = "# word<TAB>theme\n"
+                          "kotek\tanimals\nmotyl\tanimals\nżabka\tanimals\n"
+                          "zupka\tfood\nbułka\tfood\n"
+                          "rzeka\tnature\n";
+const std::vector<std::string> SHOWN_WORDS = {"k___k", "m___l", "z___a", "r___a", "ż___a", "b___a"};
+// Eleven keys, each a miss in all six words.
+constexpr char MISSES_IN_ALL[] = "cdfghijnsvw";
+
+game_options themed(std::vector<std::string> args)
+{
+    game_options o = with_files(text(LIST));
+    o.more_files = {{"wyrazy-tematy.tsv", text(THEMES)}};
+    o.args = std::move(args);
+    return o;
+}
+
+// "Haseł w zbiorze: n" on the idle board.
+bool shows_count(const screenshot &s, int n)
+{
+    return shows_text(s, WORD_AREA, dark_grey,
+                      {{"Haseł w zbiorze: " + std::to_string(n), WORD_COUNT}});
+}
+
+// Loses `rounds` rounds and returns the shown word of each, "?" for one
+// that is none of SHOWN_WORDS.
+std::vector<std::string> shown_words_of_rounds(game &g, int rounds)
+{
+    std::vector<std::string> seen;
+    for (int round = 0; round < rounds; round++) {
+        if (!start_round(g))
+            return seen;
+        std::string shown = "?";
+        for (const std::string &w : SHOWN_WORDS)
+            if (shows_word(g.last_shot(), w))
+                shown = w;
+        seen.push_back(shown);
+        if (!g.type(MISSES_IN_ALL) || !g.wait_for_screen(shows_loss, 5s))
+            return seen;
+    }
+    return seen;
+}
+
+// ---------------------------------------------------------------------------
+// Themes and spelling sets from the command line.
+// ---------------------------------------------------------------------------
+
+struct chosen_case {
+    const char *name;
+    std::vector<std::string> args;
+    int count;
+    std::set<std::string> shown;
+};
+void PrintTo(const chosen_case &c, std::ostream *os) { *os << c.name; }
+
+class ChosenWords : public testing::TestWithParam<chosen_case>
+{
+};
+
+// The board counts the chosen words, and a cycle of rounds plays each of
+// them once and no other word.
+TEST_P(ChosenWords, TheBoardCountsThemAndOnlyTheyArePlayed)
+{
+    const chosen_case &c = GetParam();
+    game g(&shared_server(), themed(c.args));
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(g.wait_for_screen([&](const screenshot &s) { return shows_count(s, c.count); }, 3s))
+        << "no count of " << c.count;
+    const std::vector<std::string> seen = shown_words_of_rounds(g, c.count);
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(c.count));
+    EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()), c.shown);
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+const chosen_case CHOSEN_CASES[] = {
+    {"Theme", {"--theme", "zwierzęta"}, 3, {"k___k", "m___l", "ż___a"}},
+    {"SpellingSet", {"--theme", "rz-z"}, 2, {"r___a", "ż___a"}},
+    {"ThemeAndSet", {"--theme=jedzenie,ó-u"}, 2, {"z___a", "b___a"}},
+    {"TwoThemes", {"--theme", "przyroda,jedzenie"}, 3, {"z___a", "b___a", "r___a"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Themes, ChosenWords, testing::ValuesIn(CHOSEN_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ShippedThemes, TheAnimalsOfTheShippedListAreCountedOnTheBoard)
+{
+    const std::string themes = read_file(source_path("data/wyrazy-tematy.tsv"));
+    int animals = 0;
+    for (std::size_t at = themes.find("\tanimals\n"); at != std::string::npos;
+         at = themes.find("\tanimals\n", at + 1))
+        animals++;
+    ASSERT_GT(animals, 100);
+    game_options o = with_files(copy_of(source_path("data/wyrazy.txt")));
+    o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))}};
+    o.args = {"--theme", "zwierzeta"};
+    game g(&shared_server(), o);
+    ASSERT_TRUE(g.leave_intro());
+    EXPECT_TRUE(g.wait_for_screen([&](const screenshot &s) { return shows_count(s, animals); }, 3s))
+        << "no count of " << animals;
+}
+
+struct refused_case {
+    const char *name;
+    std::vector<std::string> args;
+    bool theme_file;
+    const char *message;
+};
+void PrintTo(const refused_case &c, std::ostream *os) { *os << c.name; }
+
+class RefusedChoice : public testing::TestWithParam<refused_case>
+{
+};
+
+// A choice that can give no round ends the game before the intro, saying why.
+TEST_P(RefusedChoice, EndsTheGameWithAMessage)
+{
+    const refused_case &c = GetParam();
+    game_options o = themed(c.args);
+    if (!c.theme_file)
+        o.more_files.clear();
+    game g(&shared_server(), o);
+    expect_failure_reported(g, c.message);
+}
+
+const refused_case REFUSED_CASES[] = {
+    {"NoThemeFile", {"--theme", "dom"}, false, "Nie mogę otworzyć pliku wyrazy-tematy.tsv"},
+    {"NoWordInTheSet",
+     {"--theme", "ch-h"},
+     true,
+     "Na liście wyrazy.txt nie ma żadnego hasła do odgadnięcia w: ch-h"},
+    {"NoWordInTheThemes",
+     {"--theme", "pogoda,sport"},
+     true,
+     "Na liście wyrazy.txt nie ma żadnego hasła do odgadnięcia w: pogoda, sport"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Themes, RefusedChoice, testing::ValuesIn(REFUSED_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The chooser of --theme ask.
+// ---------------------------------------------------------------------------
+
+// Is the tile framed in green, as the one the keys stand on?
+bool framed(const screenshot &s, const rect &tile)
+{
+    return s.all({tile.x1, tile.y1, tile.x2, tile.y1 + 2}, green) &&
+           s.all({tile.x1, tile.y2 - 2, tile.x2, tile.y2}, green);
+}
+
+// The chooser: its title on dark green, and the tile the keys stand on.
+bool shows_chooser(const screenshot &s, const rect &focus)
+{
+    return s.pixel(5, 5) == dark_green &&
+           shows_text(s, {0, 0, 799, 38}, grey,
+                      {{"Wybierz temat albo zestaw ortograficzny", CHOOSER_TITLE}}) &&
+           framed(s, focus);
+}
+
+TEST(ThemeChooser, AClickOnATileAtScaleTwoPlaysItsWords)
+{
+    game g(&big_server(), themed({"--theme", "ask", "--scale", "2"}));
+    ASSERT_TRUE(g.wait_for_window());
+    ASSERT_EQ(g.geometry().width, 1600);
+    ASSERT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return shows_intro(picture_of(s, 2)); }, 8s));
+    ASSERT_TRUE(g.key("Return"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return shows_chooser(picture_of(s, 2), CHOOSER_ALL_TILE); }, 5s))
+        << "no chooser after the intro";
+    const screenshot chooser = picture_of(g.last_shot(), 2);
+    // A tile without words is dimmed: ch-h takes none of the six.
+    EXPECT_EQ(chooser.pixel(380, 364), dark_grey) << "ch-h";
+    EXPECT_EQ(chooser.pixel(290, 55), grey) << "jedzenie";
+
+    // jedzenie, clicked where it stands in the enlarged window.
+    const rect food = chooser_theme_tile(1);
+    ASSERT_TRUE(g.mouse_move(2 * (food.x1 + 10), 2 * (food.y1 + 10)));
+    ASSERT_TRUE(g.click());
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) {
+            const screenshot picture = picture_of(s, 2);
+            return shows_board(picture) && shows_count(picture, 2);
+        },
+        5s))
+        << "the click did not choose jedzenie";
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
+{
+    game g(&shared_server(), themed({"--theme", "ask"}));
+    ASSERT_TRUE(g.wait_for_intro());
+    // The Enter that leaves the intro chooses nothing.
+    ASSERT_TRUE(g.key("Return"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return shows_chooser(s, CHOOSER_ALL_TILE); }, 5s))
+        << "no chooser after the intro";
+    ASSERT_TRUE(g.key("Left"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return shows_chooser(s, chooser_set_tile(2)); }, 3s))
+        << "Left did not go to ch-h";
+    ASSERT_TRUE(g.key("Return")); // ch-h has no words
+    ASSERT_TRUE(g.key("Left"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return shows_chooser(s, chooser_set_tile(1)); }, 3s))
+        << "the chooser did not stay after Enter on a tile without words";
+    ASSERT_TRUE(g.key("Up")); // the theme nearest above rz-ż: przyroda
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return shows_chooser(s, chooser_theme_tile(16)); }, 3s))
+        << "Up did not go to przyroda";
+    ASSERT_TRUE(g.key("Return"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return shows_board(s) && shows_count(s, 1); }, 5s))
+        << "Enter did not choose przyroda";
+    EXPECT_EQ(shown_words_of_rounds(g, 2), (std::vector<std::string>{"r___a", "r___a"}));
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+// ---------------------------------------------------------------------------
+// The player's own list in its per-user place.
+// ---------------------------------------------------------------------------
+
+// A scratch folder for $XDG_DATA_HOME.
+struct data_home {
+    std::string path;
+    data_home()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "odgadnij-data-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : "";
+    }
+    ~data_home()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+struct own_list_case {
+    const char *name;
+    std::vector<std::string> args;
+    const char *shown;
+};
+void PrintTo(const own_list_case &c, std::ostream *os) { *os << c.name; }
+
+class OwnList : public testing::TestWithParam<own_list_case>
+{
+};
+
+TEST_P(OwnList, IsPlayedWhenAskedForUnlessAListIsNamed)
+{
+    const own_list_case &c = GetParam();
+    data_home home;
+    ASSERT_FALSE(home.path.empty());
+    std::filesystem::create_directories(home.path + "/odgadnij");
+    std::ofstream(home.path + "/odgadnij/wyrazy.txt") << "kaczka\n";
+    game_options o = with_files(text("pszczoła\n"));
+    o.args = c.args;
+    o.extra_env = {"XDG_DATA_HOME=" + home.path};
+    game g(&shared_server(), o);
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(start_round(g));
+    EXPECT_TRUE(shows_word(g.last_shot(), c.shown));
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+const own_list_case OWN_LIST_CASES[] = {
+    {"Asked", {"--user-words"}, "k____a"},
+    {"NotAsked", {}, "p______a"},
+    {"ListNamed", {"--user-words", "--words", "wyrazy.txt"}, "p______a"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PerUser, OwnList, testing::ValuesIn(OWN_LIST_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The check of a list: no window, a report, and a status.
+// ---------------------------------------------------------------------------
+
+struct check_case {
+    const char *name;
+    file_spec list;
+    file_spec assets;
+    int status;
+    std::vector<std::string> lines; // whole lines of the report
+};
+void PrintTo(const check_case &c, std::ostream *os) { *os << c.name; }
+
+class CheckList : public testing::TestWithParam<check_case>
+{
+};
+
+TEST_P(CheckList, ReportsWithoutAWindow)
+{
+    const check_case &c = GetParam();
+    game_options o = with_files(c.list, c.assets);
+    o.display = "-";
+    o.args = {"--check", "wyrazy.txt"};
+    game g(nullptr, o);
+    EXPECT_EQ(g.wait_exit(20s).describe(), "exit " + std::to_string(c.status));
+    const std::string out = "\n" + g.stdout_text();
+    for (const std::string &line : c.lines)
+        EXPECT_NE(out.find("\n" + line + "\n"), std::string::npos) << line << "\nin:" << out;
+    EXPECT_EQ(g.stderr_text(), "");
+    EXPECT_TRUE(g.xmessage_calls().empty());
+}
+
+const std::string TOO_WIDE(20, 'm');
+
+const check_case CHECK_CASES[] = {
+    {"PlayableAndNot",
+     text("kotek\nkot\n" + TOO_WIDE + "\nmotyl\n"),
+     real_assets(),
+     0,
+     {"Tych słów gra nie weźmie:", "  kot - za krótkie: 3 litery, a potrzeba co najmniej 5",
+      "  " + TOO_WIDE + " - za szerokie: nie zmieści się na tablicy",
+      "Słów w pliku: 4, do gry trafią 2 słowa.", "Gotowe: pozostałe słowa trafią do gry."}},
+    {"NothingPlayable",
+     text("kot\r\npies\r\n"),
+     real_assets(),
+     1,
+     {"Słów w pliku: 2, do gry trafi 0 słów.",
+      "Z tej listy nie da się grać: żadne słowo nie trafi do gry."}},
+    {"NoList", no_file(), real_assets(), 1, {"Nie mogę otworzyć pliku wyrazy.txt"}},
+    {"NoPackToMeasureWith",
+     text(TOO_WIDE + "\n"),
+     no_file(),
+     0,
+     {"Uwaga: bez pliku elementy.dat nie sprawdzam, czy słowa zmieszczą się na tablicy.",
+      "Gotowe: wszystkie słowa trafią do gry."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Check, CheckList, testing::ValuesIn(CHECK_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,394 @@
+// Themes, spelling sets, the per-user list and the check of a player's list.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "platform.h"
+#include "word_files.h"
+#include "words.h"
+
+// The group of a name, which must exist.
+static int group(const char *name)
+{
+    const int g = find_word_group(name);
+    EXPECT_GE(g, 0) << name;
+    return g;
+}
+
+// ---------------------------------------------------------------------------
+// The names on the command line.
+// ---------------------------------------------------------------------------
+
+struct theme_option_case {
+    std::vector<const char *> args;
+    options_outcome outcome;
+    std::vector<const char *> groups; // by Polish name
+    bool ask;
+    const char *error; // a part of the error, for OPTIONS_BAD
+};
+
+TEST(ThemeOptions, NamesInEitherSpellingAndRefusedOnes)
+{
+    const std::vector<theme_option_case> cases = {
+        {{"--theme", "zwierzęta"}, OPTIONS_PLAY, {"zwierzęta"}, false, ""},
+        {{"--theme=zwierzeta"}, OPTIONS_PLAY, {"zwierzęta"}, false, ""},
+        {{"--theme", "Szkola"}, OPTIONS_PLAY, {"szkoła"}, false, ""},
+        {{"--theme", "święta,ciało,pojecia"},
+         OPTIONS_PLAY,
+         {"święta", "ciało", "pojęcia"},
+         false,
+         ""},
+        {{"--theme", "ó-u"}, OPTIONS_PLAY, {"ó-u"}, false, ""},
+        {{"--theme", "o-u,rz-z,ch-h"}, OPTIONS_PLAY, {"ó-u", "rz-ż", "ch-h"}, false, ""},
+        {{"--theme", "ask"}, OPTIONS_PLAY, {}, true, ""},
+        {{"--theme", "ask", "--theme", "dom"}, OPTIONS_PLAY, {"dom"}, false, ""},
+        {{"--themes"}, OPTIONS_THEMES, {}, false, ""},
+        {{"--check", "moje.txt", "--themes"}, OPTIONS_CHECK, {}, false, ""},
+        {{"--edit-words"}, OPTIONS_EDIT_WORDS, {}, false, ""},
+        {{"--theme", "kosmos"}, OPTIONS_BAD, {}, false, "nie ma tematu \"kosmos\"; są: zwierzęta,"},
+        {{"--theme", "dom,,sport"}, OPTIONS_BAD, {}, false, "nie ma tematu \"\""},
+        {{"--theme", "dom,"}, OPTIONS_BAD, {}, false, "ch-h oraz ask"},
+        {{"--theme", "ZWIERZĘTA"}, OPTIONS_BAD, {}, false, "\"ZWIERZĘTA\""},
+        {{"--theme"}, OPTIONS_BAD, {}, false, "--theme: brak"},
+        {{"--check"}, OPTIONS_BAD, {}, false, "--check: brak"},
+        {{"--check="}, OPTIONS_BAD, {}, false, "--check: brak nazwy"},
+    };
+    for (const theme_option_case &c : cases) {
+        std::vector<const char *> argv{"odgadnij"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        std::string trace;
+        for (const char *a : c.args)
+            trace += std::string(a) + " ";
+        SCOPED_TRACE(trace);
+        game_options o;
+        std::string error;
+        ASSERT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), o, error), c.outcome);
+        if (c.outcome == OPTIONS_BAD) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+            continue;
+        }
+        std::vector<int> expected;
+        for (const char *name : c.groups)
+            expected.push_back(group(name));
+        EXPECT_EQ(o.groups, expected);
+        EXPECT_EQ(o.ask_theme, c.ask);
+    }
+}
+
+TEST(ThemeOptions, TheErrorNamesEveryThemeAndSet)
+{
+    game_options o;
+    std::string error;
+    const char *argv[] = {"odgadnij", "--theme", "x"};
+    ASSERT_EQ(parse_options(3, argv, o, error), OPTIONS_BAD);
+    for (const char *name :
+         {"zwierzęta", "jedzenie", "szkoła",   "dom",     "ludzie", "sztuka",  "rzeczy",
+          "transport", "ciało",    "sport",    "święta",  "pogoda", "ubrania", "rośliny",
+          "miasto",    "zabawki",  "przyroda", "pojęcia", "ó-u",    "rz-ż",    "ch-h"})
+        EXPECT_NE(error.find(name), std::string::npos) << name;
+    const std::string help = usage_text();
+    for (const char *name : {"--theme", "--themes", "--check", "--user-words", "--edit-words"})
+        EXPECT_NE(help.find(name), std::string::npos) << name;
+}
+
+// ---------------------------------------------------------------------------
+// Which words a group takes.
+// ---------------------------------------------------------------------------
+
+struct membership_case {
+    std::string word;
+    std::set<std::string> groups; // the spelling sets and themes that take it
+};
+
+TEST(WordGroups, SpellingSetsAndThemesTakeTheirWords)
+{
+    theme_table themes;
+    themes.group_of = {{"krowa", group("zwierzęta")},
+                       {"chomik", group("zwierzęta")},
+                       {"herbata", group("jedzenie")},
+                       {"żuraw", group("zwierzęta")}};
+    const std::vector<membership_case> cases = {
+        {"krowa", {"zwierzęta"}},
+        {"chomik", {"zwierzęta", "ch-h"}},
+        {"herbata", {"jedzenie", "ch-h"}},
+        {"żuraw", {"zwierzęta", "ó-u", "rz-ż"}},
+        {"ósemka", {"ó-u"}},
+        {"Ósemka", {"ó-u"}},
+        {"Żabka", {"rz-ż"}},
+        {"Hania", {"ch-h"}},
+        {"RZeka", {"rz-ż"}},
+        {"burza", {"ó-u", "rz-ż"}},
+        {"rzeka", {"rz-ż"}},
+        {"zegar", {}},
+        {"źrebak", {}}, // ź is not ż
+        {"Krowa", {}},  // the theme file's words as they are written
+        {"czapka", {}}, // c then z, no rz
+    };
+    for (const membership_case &c : cases) {
+        std::set<std::string> got;
+        for (int g = 0; g < WORD_GROUP_COUNT; g++)
+            if (group_takes(g, &themes, c.word))
+                got.insert(WORD_GROUPS[g].name);
+        EXPECT_EQ(got, c.groups) << c.word;
+    }
+    // Without the theme file the themes take nothing and the sets still work.
+    EXPECT_FALSE(group_takes(group("zwierzęta"), nullptr, "krowa"));
+    EXPECT_TRUE(group_takes(group("ch-h"), nullptr, "chomik"));
+    // A choice of several groups takes what any of them takes.
+    const word_choice both{{group("jedzenie"), group("rz-ż")}, &themes};
+    EXPECT_TRUE(choice_takes(both, "herbata"));
+    EXPECT_TRUE(choice_takes(both, "rzeka"));
+    EXPECT_FALSE(choice_takes(both, "krowa"));
+    EXPECT_TRUE(choice_takes(word_choice{}, "krowa"));
+}
+
+TEST_F(WordFileTest, TheThemeFileIsReadLineByLine)
+{
+    const std::string path = put_file(dir, "tematy.tsv",
+                                      "# word<TAB>theme\r\n"
+                                      "krowa\tanimals\r\n"
+                                      "\n"
+                                      "zupa\tfood\n"
+                                      "kosmos\tspace\n"
+                                      "bez tabulatora\n"
+                                      "kotek\tanimals");
+    theme_table themes;
+    ASSERT_TRUE(load_theme_table(path.c_str(), themes));
+    const std::map<std::string, int> expected = {
+        {"krowa", group("zwierzęta")}, {"zupa", group("jedzenie")}, {"kotek", group("zwierzęta")}};
+    const std::map<std::string, int> got(themes.group_of.begin(), themes.group_of.end());
+    EXPECT_EQ(got, expected);
+    EXPECT_FALSE(load_theme_table((dir.path + "/brak.tsv").c_str(), themes));
+}
+
+// The shipped theme file gives every shipped word one of the game's themes,
+// and every theme some words.
+TEST(ShippedThemes, EveryWordHasAThemeTheGameKnows)
+{
+    const std::string tsv = source_file("data/wyrazy-tematy.tsv");
+    std::ifstream lines(tsv);
+    std::string line;
+    std::set<std::string> unknown;
+    while (std::getline(lines, line)) {
+        const std::size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos)
+            continue;
+        bool known = false;
+        for (int g = 0; g < WORD_GROUP_COUNT; g++)
+            known = known || (WORD_GROUPS[g].key && line.substr(tab + 1) == WORD_GROUPS[g].key);
+        if (!known)
+            unknown.insert(line.substr(tab + 1));
+    }
+    EXPECT_TRUE(unknown.empty()) << *unknown.begin();
+
+    theme_table themes;
+    ASSERT_TRUE(load_theme_table(tsv.c_str(), themes));
+    std::vector<int> in_group;
+    int playable = 0;
+    const std::string list = source_file("data/wyrazy.txt");
+    ASSERT_TRUE(count_groups(list.c_str(), &themes, in_group, playable));
+    int in_themes = 0;
+    for (int g = 0; g < WORD_GROUP_COUNT; g++) {
+        EXPECT_GT(in_group[static_cast<std::size_t>(g)], 0) << WORD_GROUPS[g].name;
+        in_themes += WORD_GROUPS[g].key ? in_group[static_cast<std::size_t>(g)] : 0;
+    }
+    EXPECT_EQ(in_themes, playable) << "each word in exactly one theme";
+}
+
+// ---------------------------------------------------------------------------
+// The draw among the chosen words.
+// ---------------------------------------------------------------------------
+
+TEST_F(WordFileTest, AChoiceDrawsOnlyItsWordsEachOncePerCycle)
+{
+    // ch-h takes four words, one of them unplayable and one listed twice.
+    const std::string path =
+        put(lines_of({"kotek", "chomik", "kot", "herbata", "ruchy", "motyl", "chomik", "hak"}));
+    const word_choice choice{{group("ch-h")}, nullptr};
+    ASSERT_EQ(count_chosen(path.c_str(), choice), 4);
+    std::srand(3);
+    played_words played;
+    for (int cycle = 0; cycle < 3; cycle++) {
+        std::set<std::string> seen;
+        for (int round = 0; round < 3; round++) {
+            std::string word;
+            const word_draw d = draw_unplayed_word(path.c_str(), 4, played, word, &choice);
+            ASSERT_EQ(d.status, LIST_OK);
+            EXPECT_TRUE(seen.insert(word).second) << word << " twice in a cycle";
+            EXPECT_GE(d.number, 1);
+            EXPECT_LE(d.number, 4);
+        }
+        EXPECT_EQ(seen, (std::set<std::string>{"chomik", "herbata", "ruchy"}));
+    }
+    const word_choice none{{group("ó-u")}, nullptr};
+    EXPECT_EQ(count_chosen(put(lines_of({"kotek", "motyl"})).c_str(), none), 0);
+    EXPECT_EQ(count_chosen((dir.path + "/brak.txt").c_str(), none), -1);
+}
+
+// ---------------------------------------------------------------------------
+// The per-user list.
+// ---------------------------------------------------------------------------
+
+TEST_F(WordFileTest, ThePerUserListIsPlayedWhenAskedForAndThereUnlessNamedOtherwise)
+{
+    const char *saved = std::getenv("XDG_DATA_HOME");
+    const std::string previous = saved ? saved : "";
+    setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
+    const std::string own = dir.path + "/odgadnij/wyrazy.txt";
+    EXPECT_EQ(user_word_list(), own);
+
+    struct user_case {
+        std::vector<const char *> args;
+        bool own_exists;
+        std::string words;
+    };
+    const std::vector<user_case> cases = {
+        {{"--user-words"}, false, "wyrazy.txt"},
+        {{"--user-words"}, true, own},
+        {{}, true, "wyrazy.txt"},
+        {{"--user-words", "--words", "moje.txt"}, true, "moje.txt"},
+        {{"--words", "moje.txt", "--user-words"}, true, "moje.txt"},
+    };
+    for (const user_case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.args.size()) + (c.own_exists ? " with" : " without"));
+        std::filesystem::remove_all(dir.path + "/odgadnij");
+        if (c.own_exists) {
+            ASSERT_TRUE(copy_to_new_file(put("kotek\n").c_str(), own));
+        }
+        std::vector<const char *> argv{"odgadnij"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        game_options o;
+        std::string error;
+        ASSERT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), o, error),
+                  OPTIONS_PLAY);
+        apply_user_words(o);
+        EXPECT_EQ(o.word_file, c.words);
+    }
+    // The copy is made once: an existing list is never overwritten.
+    EXPECT_FALSE(copy_to_new_file(put("motyl\n").c_str(), own));
+    std::ifstream kept(own);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kotek\n");
+    // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
+    setenv("XDG_DATA_HOME", "relative/dir", 1);
+    EXPECT_EQ(user_word_list(),
+              std::string(std::getenv("HOME")) + "/.local/share/odgadnij/wyrazy.txt");
+    if (saved)
+        setenv("XDG_DATA_HOME", previous.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+// ---------------------------------------------------------------------------
+// The check of a player's list.
+// ---------------------------------------------------------------------------
+
+// What report_word_list printed, and its status.
+struct report {
+    int status;
+    std::string text;
+};
+
+static report check_file(const std::string &path, bool measured = true)
+{
+    std::FILE *out = std::tmpfile();
+    report r{report_word_list(path.c_str(), measured, out), ""};
+    std::rewind(out);
+    char chunk[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, out)) > 0)
+        r.text.append(chunk, n);
+    std::fclose(out);
+    return r;
+}
+
+struct check_case {
+    const char *name;
+    std::string list;
+    int status;
+    std::vector<std::string> lines; // each must stand in the report as a whole line
+};
+
+TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::vector<check_case> cases = {
+        {"every word playable",
+         "kotek\r\nmotyl pszczoła\n",
+         0,
+         {"Słów w pliku: 3, do gry trafią 3 słowa.", "Gotowe: wszystkie słowa trafią do gry."}},
+        {"each reason",
+         "kot\tkotek\n" + std::string(21, 'a') + "\nbiało-czerwony kRowa łódka Krowa krowA " +
+             "rock'n'roll\n",
+         0,
+         {"Tych słów gra nie weźmie:", "  kot - za krótkie: 3 litery, a potrzeba co najmniej 5",
+          "  " + std::string(21, 'a') + " - za długie: 21 liter, a może być najwyżej 20",
+          "  biało-czerwony - znak, który nie jest literą: „-”",
+          "  kRowa - wielka litera w środku słowa: „R”",
+          "  łódka - dwie polskie litery przed ostatnią literą („ł”, „ó”), a może być najwyżej "
+          "jedna",
+          "  rock'n'roll - znak, który nie jest literą: „'”",
+          "Słów w pliku: 9, do gry trafią 3 słowa.", "Gotowe: pozostałe słowa trafią do gry."}},
+        {"a byte-order mark, another encoding, a hard space",
+         bom + "kotek\nw\xB3\xF3zek motyl\xC2\xA0zielony\n",
+         1,
+         {"  \\xEF\\xBB\\xBFkotek - znak, który nie jest literą: niewidoczny znak BOM (zapisz plik "
+          "jako UTF-8 bez BOM)",
+          "  w\\xB3\\xF3zek - znak, który nie jest literą: bajt \\xB3 (czy plik jest zapisany w "
+          "UTF-8?)",
+          "  motyl\\xC2\\xA0zielony - znak, który nie jest literą: twarda spacja",
+          "Słów w pliku: 3, do gry trafi 0 słów."}},
+        {"a word twice",
+         "kotek motyl kotek\n",
+         0,
+         {"Powtórzone (w jednej kolejce zagrają raz): kotek",
+          "Słów w pliku: 3, do gry trafią 2 słowa."}},
+        {"nothing playable",
+         "kot pies\n",
+         1,
+         {"Słów w pliku: 2, do gry trafi 0 słów.",
+          "Z tej listy nie da się grać: żadne słowo nie trafi do gry."}},
+        {"an empty file", "", 1, {"Słów w pliku: 0, do gry trafi 0 słów."}},
+        {"one word", "pszczoła", 0, {"Słów w pliku: 1, do gry trafi 1 słowo."}},
+    };
+    for (const check_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const report r = check_file(put(c.list));
+        EXPECT_EQ(r.status, c.status) << r.text;
+        for (const std::string &line : c.lines)
+            EXPECT_NE(("\n" + r.text).find("\n" + line + "\n"), std::string::npos)
+                << "missing: " << line << "\nreport:\n"
+                << r.text;
+        EXPECT_EQ(r.text.rfind("Sprawdzam listę słów: ", 0), 0u) << r.text;
+    }
+    const report missing = check_file(dir.path + "/brak.txt");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.text, "Nie mogę otworzyć pliku " + dir.path + "/brak.txt\n");
+    const report unmeasured = check_file(put("kotek\n"), false);
+    EXPECT_NE(unmeasured.text.find("bez pliku elementy.dat"), std::string::npos);
+}
+
+// The check and the game judge a word alike: the check's verdict is the
+// game's playable rule, word for word.
+TEST(WordRules, EveryFaultIsAVerdictOfThePlayableRule)
+{
+    for (const std::string &word :
+         {std::string("kotek"), std::string("kot"), std::string("łąka"), std::string("kRowa"),
+          std::string("ko-ek"), std::string(25, 'a'), std::string("ŻabkĄ"), std::string("")}) {
+        const word_fault fault = judge_word(word);
+        EXPECT_EQ(fault == WORD_PLAYABLE, is_playable(word)) << word;
+        EXPECT_EQ(fault_text(fault, word).empty(), fault == WORD_PLAYABLE) << word;
+    }
+    EXPECT_EQ(polish_count(1, "słowo", "słowa", "słów"), "1 słowo");
+    EXPECT_EQ(polish_count(22, "słowo", "słowa", "słów"), "22 słowa");
+    EXPECT_EQ(polish_count(12, "słowo", "słowa", "słów"), "12 słów");
+    EXPECT_EQ(polish_count(105, "słowo", "słowa", "słów"), "105 słów");
+}
