@@ -4,7 +4,8 @@
 # is made of (247 columns of limit + 1 ticks of 4 ms).
 #   bash bench/round_time.sh [LIMIT...]     LIMIT: 10, 30 or 90 (default: 10 30)
 # ROUNDS (default 2) rounds are timed per limit; BUILD_DIR (default build) is
-# where build/round-time-bench is built.  Prints one line per limit:
+# where build/round-time-bench is built.  WINDOWS_EXE=path/odgadnij.exe with
+# WINEPREFIX times the Windows edition under Wine.  Prints one line per limit:
 #   limit=10 measured_s=10.93 expected_s=10.9 rounds=2 min_s=10.91 max_s=10.95
 set -euo pipefail
 export LC_ALL=C # a decimal point, never a comma

@@ -6,6 +6,9 @@
 //
 //   round-time-bench [LIMIT...]   LIMIT is 10, 30 or 90; default: 10 30
 //   ROUNDS=N                      rounds timed per limit (default 2)
+//   WINDOWS_EXE=path/odgadnij.exe the Windows edition instead, under wine64
+//                                 in the WINEPREFIX given (one made by
+//                                 tests/wine/make_prefixes.sh)
 //
 // Prints one line per limit, e.g.
 //   limit=10 measured_s=10.93 expected_s=10.9 rounds=2 min_s=10.91 max_s=10.95
@@ -81,18 +84,32 @@ double time_one_round(const x_server &x, game &g, int limit)
     return std::chrono::duration<double>(steady::now() - start).count();
 }
 
+// The Linux game, or the Windows one under Wine when WINDOWS_EXE names it.
+game_options game_to_time()
+{
+    game_options options = with_files(text("pszczoła\n"));
+    if (const char *exe = std::getenv("WINDOWS_EXE")) {
+        options.command = {"/usr/lib/wine/wine64", "odgadnij.exe"};
+        options.window_class = "odgadnij.exe";
+        options.more_files.emplace_back("odgadnij.exe", copy_of(exe));
+        options.extra_env = {"WINEDEBUG=-all", "WINELOADER=/usr/lib/wine/wine64"};
+    }
+    return options;
+}
+
 // A fresh server and game, the limit set, then rounds timed one after another.
 std::vector<double> time_rounds(int limit, int rounds)
 {
     x_server x;
-    game g(&x, with_files(text("pszczoła\n")));
-    if (!g.wait_for_intro())
+    game g(&x, game_to_time());
+    // Wine's first start of a program in a prefix takes a while.
+    if (!g.wait_for_intro(std::getenv("WINDOWS_EXE") ? 60s : 8s))
         throw std::runtime_error("the intro never showed: " + g.stderr_text());
     // The game shows its pointer a moment after drawing the intro, putting a
     // pointer moved before that back where the game placed it.
     std::this_thread::sleep_for(400ms);
     set_time_limit(g, limit);
-    if (!g.key("Return") || !g.wait_for_board())
+    if (!g.key("Return") || !g.wait_for_board(15s))
         throw std::runtime_error("the board never showed");
     std::vector<double> seconds;
     for (int r = 0; r < rounds; r++)

@@ -1,6 +1,6 @@
 // The operating system: files, the game's own child process, the message
-// box's character set, the window's class and the sound library's noise, for
-// Linux and for Windows.
+// box's character set, the timer's period, the window's class and the
+// sound library's noise, for Linux and for Windows.
 #include "platform.h"
 
 #include <cstdio>
@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
+#include <mmsystem.h>
 #else
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -106,6 +108,19 @@ void name_window_class(const char *) {}
 
 // DirectSound says nothing when there is no sound card.
 void quiet_sound_library() {}
+
+// The timer period the game asks for, in milliseconds.
+static const UINT FINE_TIMER_MS = 1;
+
+// Give the timer's period back (at exit).
+static void release_fine_timer() { timeEndPeriod(FINE_TIMER_MS); }
+
+// Ask for the 1 ms timer, and give it back at exit.
+void use_fine_timer()
+{
+    if (timeBeginPeriod(FINE_TIMER_MS) == TIMERR_NOERROR)
+        std::atexit(release_fine_timer);
+}
 
 // A program for the windowed subsystem has no console: it borrows the one
 // it was started from, unless its output already goes somewhere.
@@ -204,6 +219,9 @@ child_outcome run_self(const char *const *arguments)
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CHILD_PASSED : CHILD_FAILED;
 }
+
+// Linux sleeps as long as asked.
+void use_fine_timer() {}
 
 void print_to_console() {}
 

@@ -52,3 +52,8 @@ void name_window_class(const char *name);
 // card) off stderr: the game goes on silently without sound.  Call before
 // the sound is installed.  Nothing to do on Windows.
 void quiet_sound_library();
+
+// The system timer at 1 ms for the rest of the run, given back at exit: a
+// Windows that was not asked wakes a sleeping program only every 15.6 ms, and
+// the main loop's rest(1) would last that long.  Linux needs nothing.
+void use_fine_timer();

@@ -12,6 +12,7 @@
 #include "display.h"
 #include "failure.h"
 #include "pack.h"
+#include "platform.h"
 #include "round_timer.h"
 #include "sound.h"
 #include "state.h"
@@ -29,9 +30,11 @@ void store_rating_messages()
 // Remember that the window's close button was pressed; the loop acts on it.
 void close_button_handler() { close_requested = 1; }
 
-// Bring up the library, the window, input, timer, sound and the asset pack.
+// Bring up the system's 1 ms timer, the library, the window, input, timer,
+// sound and the asset pack.
 void init_game()
 {
+    use_fine_timer();
     set_uformat(U_UTF8);
     name_window();
     if (allegro_init() != 0)

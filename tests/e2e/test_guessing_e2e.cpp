@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "play.h"
+#include "polish_keyboard.h"
 
 using namespace e2e;
 
@@ -333,9 +334,6 @@ TEST(RandomDraw, GamesStartedInDifferentSecondsDrawDifferentWords)
 // A Polish keyboard: letters typed with AltGr.
 // ---------------------------------------------------------------------------
 
-// The key codes of a pc105 keyboard under the evdev rules.
-constexpr int ALTGR_KEYCODE = 108;
-
 // Runs a command against a server; its standard output, or nothing when it failed.
 std::optional<std::string> x_client_output(const x_server &server, const std::string &command)
 {
@@ -363,17 +361,6 @@ std::string keymap_line(const std::string &keymap, int keycode)
     }
     return "";
 }
-
-struct altgr_case {
-    const char *name;
-    const char *word;
-    const char *plain_letters; // its other hidden letters, typed first
-    int letter_keycode;        // the key that gives the Polish letter with AltGr
-    const char *keysym;        // what the layout puts on AltGr of that key
-};
-
-// The case's name in gtest's messages.
-void PrintTo(const altgr_case &c, std::ostream *os) { *os << c.name; }
 
 // The cases run on a server of their own with the Polish layout, so that the
 // shared one keeps its layout; its -noreset keeps the layout between games.
@@ -408,22 +395,33 @@ TEST_P(PolishKeyboard, ALetterTypedWithAltGrCompletesTheWord)
     ASSERT_TRUE(g.wait_for_screen(
         [](const screenshot &s) { return s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green; }, 3s));
     EXPECT_FALSE(shows_win(g.shot())) << "won before the Polish letter";
-    const std::string altgr = std::to_string(ALTGR_KEYCODE);
-    ASSERT_TRUE(server().xdotool({"keydown", altgr, "key", key, "keyup", altgr}));
+    ASSERT_TRUE(server().xdotool(altgr_letter(c)));
     EXPECT_TRUE(g.wait_for_screen(shows_win, 3s)) << "AltGr+" << key << " was not " << c.keysym;
     EXPECT_TRUE(g.last_shot().all(GALLOWS_AREA, black)) << "a miss was counted";
 }
-
-const altgr_case ALTGR_CASES[] = {
-    {"LStroke", "pszczoła", "szco", 46, "lstroke"}, {"AOgonek", "pączek", "cze", 38, "aogonek"},
-    {"OAcute", "góral", "ra", 32, "oacute"},        {"ZAcute", "woźny", "on", 53, "zacute"},
-    {"ZDot", "każdy", "ad", 52, "zabovedot"},
-};
 
 // The case's name as the test's name.
 std::string altgr_name(const ::testing::TestParamInfo<altgr_case> &info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Guessing, PolishKeyboard, ::testing::ValuesIn(ALTGR_CASES), altgr_name);
+
+// Letters typed quickly and an AltGr letter straight after the last of them,
+// round after round: each letter counts as typed, not as its AltGr letter.
+class PolishQuickTyping : public PolishKeyboard
+{
+};
+
+TEST_P(PolishQuickTyping, LettersTypedRightBeforeAltGrStayPlain)
+{
+    const altgr_case &c = GetParam();
+    game g(&server(), with_files(text(std::string(c.word) + "\n")));
+    ASSERT_TRUE(g.leave_intro());
+    for (int round = 1; round <= QUICK_ROUNDS; round++)
+        ASSERT_TRUE(quick_round_won(g, server(), c, 3s)) << "round " << round;
+}
+
+INSTANTIATE_TEST_SUITE_P(Guessing, PolishQuickTyping, ::testing::ValuesIn(quick_typing_cases()),
+                         altgr_name);
 
 // ---------------------------------------------------------------------------
 // Sound: what reaches the sound device, through an ALSA file sink.

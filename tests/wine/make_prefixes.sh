@@ -22,12 +22,19 @@ rm -rf "$dir"
 mkdir -p "$dir/locale"
 localedef -i pl_PL -f UTF-8 "$dir/locale/pl_PL.UTF-8"
 
+# Wine's relay trace (WINEDEBUG=+relay, asked for by a test alone) lists only
+# the game's calls for the system timer's period.
+relay_include='winmm.timeBeginPeriod;winmm.timeEndPeriod'
+
 make_prefix() {
     local name=$1
     shift
     env "$@" WINEPREFIX="$dir/$name" "$wine64" wineboot -i > "$dir/$name.log" 2>&1
+    env "$@" WINEPREFIX="$dir/$name" "$wine64" reg add 'HKCU\Software\Wine\Debug' \
+        /v RelayInclude /t REG_SZ /d "$relay_include" /f >> "$dir/$name.log" 2>&1
     WINEPREFIX="$dir/$name" "$wineserver" -w
     test -f "$dir/$name/system.reg"
+    grep -q "\"RelayInclude\"=\"$relay_include\"" "$dir/$name/user.reg"
     # The user's Desktop, Documents, ... are links to the Linux home folder:
     # made folders of the prefix, so that nothing a test installs lands there.
     local link

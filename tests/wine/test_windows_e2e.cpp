@@ -17,6 +17,7 @@
 
 #include "harness.h"
 #include "play.h"
+#include "polish_keyboard.h"
 #include "wine.h"
 
 using namespace e2e;
@@ -26,9 +27,16 @@ namespace
 {
 
 // Wine's first start of a program in a prefix takes a few seconds more on a
-// busy machine, and so does its exit (it waits for the X window to go).
+// busy machine, and so does its exit (it waits for the X window to go).  The
+// farewell's 400 frames, each a whole window through DirectDraw, took more
+// than 10 s under Wine on a busy machine: the exit, which follows them,
+// allows for that too.
 constexpr millis WINE_START = 40s;
-constexpr millis WINE_EXIT = 30s;
+// A game under Wine on a busy machine stood still for seconds at a time:
+// the longest wait for what a key does.
+constexpr millis WINE_BUSY = 20s;
+constexpr millis WINE_FAREWELL = 60s;
+constexpr millis WINE_EXIT = 60s;
 
 // Every Wine process of the prefixes ends with the test process.
 class stop_wine_at_exit : public ::testing::Environment
@@ -457,6 +465,10 @@ TEST_F(WindowsWindow, ClientAreaIs800By400AndTheIntroAndBoardAreTheLinuxOnes)
         << "the board (with its word count) differs from the Linux one";
 }
 
+// A click's hold, timed inside one xdotool run: a hold stretched by a busy
+// machine (two runs of xdotool) would let the arrow step again, to 32.
+constexpr millis CLICK_HOLD = 60ms;
+
 TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
 {
     // Thirty-one as the Linux game draws it after the same click.
@@ -466,7 +478,7 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
         ASSERT_TRUE(linux_game.wait_for_intro());
         pause_for(1s);
         const screenshot before = linux_game.shot();
-        ASSERT_TRUE(linux_game.mouse_move(556, 300) && linux_game.click());
+        ASSERT_TRUE(linux_game.mouse_move(556, 300) && linux_game.click_for(CLICK_HOLD));
         ASSERT_TRUE(linux_game.wait_for_screen(
             [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 3s));
         pause_for(300ms);
@@ -476,7 +488,7 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
     game g(&shared_server(), wine::windows_game(wine::english()));
     ASSERT_TRUE(wine_intro(g));
     const screenshot before = g.shot();
-    ASSERT_TRUE(g.mouse_move(556, 300) && g.click());
+    ASSERT_TRUE(g.mouse_move(556, 300) && g.click_for(CLICK_HOLD));
     ASSERT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 5s))
         << "the click on the right arrow changed nothing";
@@ -589,25 +601,6 @@ TEST_F(WindowsRound, F2PressedTwiceLeavesTheIntroAndTheRedLampAsTheyWere)
 // Polish letters typed with AltGr on a Polish keyboard, in both prefixes.
 // ---------------------------------------------------------------------------
 
-// The key codes of a pc105 keyboard under the evdev rules.
-constexpr int ALTGR_KEYCODE = 108;
-
-struct altgr_case {
-    const char *name;
-    const char *word;
-    const char *plain_letters; // its other hidden letters, typed first
-    int letter_keycode;        // the key that gives the Polish letter with AltGr
-};
-
-const altgr_case ALTGR_CASES[] = {
-    {"AOgonek", "pączek", "cze", 38}, {"CAcute", "nićmi", "im", 54}, {"EOgonek", "mięso", "is", 26},
-    {"LStroke", "kołek", "oe", 46},   {"NAcute", "bańka", "ak", 57}, {"OAcute", "góral", "ra", 32},
-    {"SAcute", "leśny", "en", 39},    {"ZAcute", "woźny", "on", 53}, // AltGr+x
-    {"ZDot", "każdy", "ad", 52},
-};
-
-void PrintTo(const altgr_case &c, std::ostream *os) { *os << c.name; }
-
 using altgr_param = std::tuple<std::string, altgr_case>;
 
 // The Polish layout on a server of the suite's own (its -noreset keeps the
@@ -643,9 +636,7 @@ TEST_P(WindowsPolishKeyboard, ALetterTypedWithAltGrCompletesTheWord)
     ASSERT_TRUE(g.wait_for_screen(
         [](const screenshot &s) { return s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green; }, 5s));
     ASSERT_FALSE(shows_win(g.shot())) << "won before the Polish letter";
-    const std::string altgr = std::to_string(ALTGR_KEYCODE);
-    ASSERT_TRUE(server().xdotool(
-        {"keydown", altgr, "key", std::to_string(c.letter_keycode), "keyup", altgr}));
+    ASSERT_TRUE(server().xdotool(altgr_letter(c)));
     EXPECT_TRUE(g.wait_for_screen(shows_win, 5s))
         << "AltGr with key " << c.letter_keycode << " did not give the word's Polish letter";
     EXPECT_TRUE(g.last_shot().all(GALLOWS_AREA, black)) << "the Polish letter was a miss";
@@ -654,6 +645,30 @@ TEST_P(WindowsPolishKeyboard, ALetterTypedWithAltGrCompletesTheWord)
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsPolishKeyboard,
                          ::testing::Combine(::testing::Values("en", "pl"),
                                             ::testing::ValuesIn(ALTGR_CASES)),
+                         [](const auto &info) {
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                         });
+
+// Letters typed quickly and an AltGr letter straight after the last of them,
+// round after round: each letter must count as typed, not as its AltGr
+// letter (the game once read "z" and "e" of "pączek" as "ż" and "ę").
+class WindowsQuickTyping : public WindowsPolishKeyboard
+{
+};
+
+TEST_P(WindowsQuickTyping, LettersTypedRightBeforeAltGrStayPlain)
+{
+    const auto &[prefix_name, c] = GetParam();
+    game g(&server(), wine::windows_game(prefix_named(prefix_name),
+                                         with_files(text(std::string(c.word) + "\n"))));
+    ASSERT_TRUE(wine_board(g));
+    for (int round = 1; round <= QUICK_ROUNDS; round++)
+        ASSERT_TRUE(quick_round_won(g, server(), c, WINE_BUSY)) << "round " << round;
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsQuickTyping,
+                         ::testing::Combine(::testing::Values("en", "pl"),
+                                            ::testing::ValuesIn(quick_typing_cases())),
                          [](const auto &info) {
                              return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
                          });
@@ -695,7 +710,7 @@ TEST_P(WindowsEnding, TheRoundEndsAsOnLinuxAndQuittingEndsWithStatusZero)
         ASSERT_TRUE(g.hold_key("Escape", 300ms));
     else
         ASSERT_TRUE(g.close_button());
-    EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, 10s)) << "no \"...pa, pa\"";
+    EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, WINE_FAREWELL)) << "no \"...pa, pa\"";
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
 }
 
@@ -706,6 +721,34 @@ const ending_case ENDING_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsEnding, ::testing::ValuesIn(ENDING_CASES),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The system timer: the game runs on 1 ms periods and gives them back.
+// ---------------------------------------------------------------------------
+
+// A Windows that was not asked for 1 ms wakes a sleeping program every
+// 15.6 ms, and a round would last longer than its bar says.  Wine sleeps as
+// asked whatever the period, so the round's length cannot show the request:
+// Wine's relay trace of the two winmm calls does (the prefixes list them in
+// RelayInclude, so only they are traced).
+TEST_F(WineTest, TheGameAsksForTheOneMillisecondTimerAndGivesItBackAtExit)
+{
+    const std::string begin_call = "winmm.timeBeginPeriod(00000001)";
+    const std::string end_call = "winmm.timeEndPeriod(00000001)";
+    game_options options = with_files(text(ASCII_WORD));
+    options.extra_env = {"WINEDEBUG=+relay"};
+    game g(&shared_server(), wine::windows_game(wine::english(), options));
+    ASSERT_TRUE(wine_board(g));
+    EXPECT_NE(g.stderr_text().find("Call " + begin_call), std::string::npos)
+        << "no 1 ms timer asked for before the board";
+    EXPECT_EQ(g.stderr_text().find("Call " + end_call), std::string::npos)
+        << "the 1 ms timer given back while the game runs";
+
+    ASSERT_TRUE(g.hold_key("Escape", 300ms));
+    EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
+    EXPECT_NE(g.stderr_text().find("Call " + end_call), std::string::npos)
+        << "the 1 ms timer not given back at exit";
+}
 
 // ---------------------------------------------------------------------------
 // Start-up failures: a message box with the Linux text, then status 1.

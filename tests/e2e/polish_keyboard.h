@@ -1,0 +1,109 @@
+// Polish letters typed with AltGr on a Polish keyboard (setxkbmap -layout pl):
+// the cases both editions are tried on, the Linux game on Xvfb and the
+// Windows game under Wine, and the keys that type them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "play.h"
+
+namespace e2e
+{
+
+// The key codes of a pc105 keyboard under the evdev rules.
+constexpr int ALTGR_KEYCODE = 108;
+
+struct altgr_case {
+    const char *name;
+    const char *word;
+    const char *plain_letters; // its other hidden letters, typed first
+    int letter_keycode;        // the key that gives the Polish letter with AltGr
+    const char *keysym;        // what the layout puts on AltGr of that key
+};
+
+// Every Polish letter once; the plain letters and the Polish one are all the
+// letters a round of the word hides.
+inline constexpr altgr_case ALTGR_CASES[] = {
+    {"AOgonek", "pączek", "cze", 38, "aogonek"}, {"CAcute", "nićmi", "im", 54, "cacute"},
+    {"EOgonek", "mięso", "is", 26, "eogonek"},   {"LStroke", "kołek", "oe", 46, "lstroke"},
+    {"NAcute", "bańka", "ak", 57, "nacute"},     {"OAcute", "góral", "ra", 32, "oacute"},
+    {"SAcute", "leśny", "en", 39, "sacute"},     {"ZAcute", "woźny", "on", 53, "zacute"},
+    {"ZDot", "każdy", "ad", 52, "zabovedot"},
+};
+
+// The case's name in gtest's messages.
+inline void PrintTo(const altgr_case &c, std::ostream *os) { *os << c.name; }
+
+// xdotool's arguments for AltGr held over the case's key.
+inline std::vector<std::string> altgr_letter(const altgr_case &c)
+{
+    const std::string altgr = std::to_string(ALTGR_KEYCODE);
+    return {"keydown", altgr, "key", std::to_string(c.letter_keycode), "keyup", altgr};
+}
+
+// The time between the plain letters a child types quickly.
+constexpr int QUICK_TYPING_DELAY_MS = 40;
+
+// xdotool's arguments for the plain letters typed quickly and the AltGr
+// letter straight after the last of them, in one run of xdotool: the letters
+// reach the game a moment before AltGr, as from a child's quick fingers.
+// ("key" and not "type": type would take the rest of the line as text.)
+inline std::vector<std::string> plain_then_altgr_letter(const altgr_case &c)
+{
+    std::vector<std::string> args{"key", "--delay", std::to_string(QUICK_TYPING_DELAY_MS)};
+    for (const char *letter = c.plain_letters; *letter; letter++)
+        args.emplace_back(1, *letter);
+    const std::vector<std::string> altgr = altgr_letter(c);
+    args.insert(args.end(), altgr.begin(), altgr.end());
+    return args;
+}
+
+// Rounds of quick typing a game plays, on two words of the table: three
+// plain letters before the AltGr letter, and two.
+constexpr int QUICK_ROUNDS = 8;
+
+inline std::vector<altgr_case> quick_typing_cases()
+{
+    std::vector<altgr_case> cases;
+    for (const altgr_case &c : ALTGR_CASES) {
+        if (std::string(c.name) == "AOgonek" || std::string(c.name) == "NAcute")
+            cases.push_back(c);
+    }
+    return cases;
+}
+
+// A round started, its plain letters typed quickly and the AltGr letter
+// straight after them: the word must be won with no miss (a plain letter
+// read as its AltGr letter is a miss or nothing), and the board idle again.
+// timeout bounds each wait; a failure tells a busy game that has not taken
+// the letters yet (no hit, no miss) from letters taken wrongly.
+inline ::testing::AssertionResult quick_round_won(game &g, const x_server &server,
+                                                  const altgr_case &c, millis timeout)
+{
+    if (!start_round(g))
+        return ::testing::AssertionFailure() << "no round started";
+    if (!server.xdotool(plain_then_altgr_letter(c)))
+        return ::testing::AssertionFailure() << "xdotool failed";
+    if (!g.wait_for_screen(shows_win, timeout)) {
+        const screenshot &s = g.last_shot();
+        const bool hit = s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green;
+        const bool missed = !s.all(GALLOWS_AREA, black);
+        return ::testing::AssertionFailure()
+               << c.plain_letters << " and AltGr with key " << c.letter_keycode
+               << " did not complete " << c.word << " within " << timeout.count() << " ms"
+               << (missed ? ": a letter was a miss"
+                   : hit  ? ": a letter is missing"
+                          : ": no letter taken yet");
+    }
+    if (!g.last_shot().all(GALLOWS_AREA, black))
+        return ::testing::AssertionFailure() << "a letter was a miss";
+    if (!g.wait_for_screen(shows_space_to_start, timeout))
+        return ::testing::AssertionFailure() << "the board did not wait for the next round";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace e2e
