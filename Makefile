@@ -5,13 +5,17 @@ PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 WINDOWS_BUILD ?= $(BUILD)/windows
+WEB_BUILD     ?= $(BUILD)/web-build
+WEB_SITE      ?= $(BUILD)/web
+WEB_PORT      ?= 8080
 
 # The project's own builds: the tests, and warnings as errors.  A plain
 # `make`, `make run` or `make install` needs neither.
 DEV_FLAGS := -DODGADNIJ_TESTS=ON -DODGADNIJ_WERROR=ON
 
 .PHONY: all build run test test-asan test-install install package bench screenshots \
-        deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows clean format
+        deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows \
+        deps-web deps-web-test web serve-web test-web bench-web screenshots-web clean format
 
 all: build
 
@@ -27,6 +31,12 @@ deps-windows:
 deps-windows-test:
 	@bash tools/install-deps.sh windows-test
 
+deps-web:
+	@bash tools/install-deps.sh web
+
+deps-web-test:
+	@bash tools/install-deps.sh web-test
+
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
@@ -39,13 +49,14 @@ run: deps
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij assets
 	cd $(abspath $(BUILD))/assets && $(abspath $(BUILD))/odgadnij --scale auto
 
-test: deps-test deps-windows-test
+test: deps-test deps-windows-test deps-web-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L e2e
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L install
 	$(MAKE) test-windows
+	$(MAKE) test-web
 	$(MAKE) test-asan
 	cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j$(JOBS)
@@ -90,6 +101,33 @@ screenshots-windows: windows deps-windows-test
 	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/wine/odgadnij_wine_e2e \
 	    --gtest_filter='WindowsWindow.ClientArea*:WindowsRound.*'
 
+# The web edition: Allegro 4.4.3.1 for the browser from the same source
+# tarball as the Windows edition (kept with the built library in
+# $(WEB_BUILD) for the next run), the game from the same sources, and the
+# site in $(WEB_SITE): index.html, odgadnij.js, odgadnij.wasm and the data
+# files; zipped as $(WEB_BUILD)/odgadnij-<version>-web.zip.
+web: deps-web
+	bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS)
+	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
+	    -DALLEGRO_WEB_ROOT=$(abspath $(WEB_BUILD))/allegro \
+	    -DODGADNIJ_WEB_OUT=$(abspath $(WEB_SITE)) \
+	    -DODGADNIJ_WEB_ZIP_DIR=$(abspath $(WEB_BUILD)) > /dev/null
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(WEB_BUILD)/game -j$(JOBS)
+
+# Serves the site on this machine only, at the address it prints.
+serve-web: web
+	node packaging/web/serve.js $(WEB_SITE) $(WEB_PORT)
+
+# docs/web.png, taken from the page in headless Chromium.
+screenshots-web: web deps-web-test
+	bash tests/web/run.sh $(BUILD) $(WEB_SITE) tests/web/screenshot.js
+
+# The web edition's tests in headless Chromium (`make test` runs them too).
+test-web: web deps-web-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
+	bash tests/web/run.sh $(BUILD) $(WEB_SITE)
+
 # Installs the game under $(PREFIX) (staged under $(DESTDIR) when given):
 # the launcher $(PREFIX)/bin/odgadnij, its data in $(PREFIX)/share/odgadnij,
 # the menu entry, the icon and the man page.
@@ -110,6 +148,13 @@ bench: build
 	bash bench/idle_cpu.sh
 	bash bench/round_time.sh
 	bash bench/scale_cost.sh
+	$(MAKE) bench-web
+
+# The web edition's costs and round times in headless Chromium, to set
+# beside the desktop game's above.
+bench-web: web deps-web-test
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
+	bash tests/web/run.sh $(BUILD) $(WEB_SITE) bench/web_bench.js
 
 # The README's screenshots, taken from the real game under Xvfb.
 screenshots: deps-test
@@ -122,4 +167,4 @@ clean:
 
 format:
 	clang-format -i src/*.cpp src/*.h tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp \
-	    tests/e2e/*.cpp tests/e2e/*.h tests/wine/*.cpp tests/wine/*.h bench/*.cpp
+	    tests/e2e/*.cpp tests/e2e/*.h tests/wine/*.cpp tests/wine/*.h tests/web/*.cpp bench/*.cpp

@@ -1,6 +1,6 @@
 // The operating system: files, the game's own child process, the message
 // box's character set, the timer's period, the window's class and the
-// sound library's noise, for Linux and for Windows.
+// sound library's noise, for Linux, for Windows and for a web page.
 #include "platform.h"
 
 #include <cstdio>
@@ -14,17 +14,20 @@
 
 #include <mmsystem.h>
 #else
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#if !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <vector>
 
 extern char **environ;
+#endif
 #endif
 
 #if defined(_WIN32)
@@ -202,25 +205,7 @@ bool seek_to(int fd, long long offset) { return lseek(fd, offset, SEEK_SET) >= 0
 // Let the file go.
 void close_file(int fd) { close(fd); }
 
-// Run this program again with the arguments, and wait for its end.
-child_outcome run_self(const char *const *arguments)
-{
-    std::vector<char *> argv{const_cast<char *>("odgadnij")};
-    for (const char *const *a = arguments; *a; a++)
-        argv.push_back(const_cast<char *>(*a));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
-        return CHILD_NOT_STARTED;
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return CHILD_NOT_STARTED;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CHILD_PASSED : CHILD_FAILED;
-}
-
-// Linux sleeps as long as asked.
+// Linux sleeps as long as asked; a page waits as its browser lets it.
 void use_fine_timer() {}
 
 void print_to_console() {}
@@ -270,6 +255,42 @@ bool copy_to_new_file(const char *from, const std::string &to)
     if (out >= 0 && !copied)
         unlink(to.c_str());
     return copied;
+}
+
+#if defined(__EMSCRIPTEN__)
+
+// A web page starts no process: the pack beside it is the one built with it,
+// and the real load decides alone.
+child_outcome run_self(const char *const *) { return CHILD_NOT_STARTED; }
+
+// A web page has no editor to open.
+bool open_in_editor(const std::string &) { return false; }
+
+// The page shows the message in its own text, every letter as it is.
+std::string message_box_text(const char *utf8) { return utf8; }
+
+// A page has no window class, and its sound says nothing on stderr.
+void name_window_class(const char *) {}
+void quiet_sound_library() {}
+
+#else
+
+// Run this program again with the arguments, and wait for its end.
+child_outcome run_self(const char *const *arguments)
+{
+    std::vector<char *> argv{const_cast<char *>("odgadnij")};
+    for (const char *const *a = arguments; *a; a++)
+        argv.push_back(const_cast<char *>(*a));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
+        return CHILD_NOT_STARTED;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return CHILD_NOT_STARTED;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CHILD_PASSED : CHILD_FAILED;
 }
 
 // The desktop's own choice of editor, through xdg-open.
@@ -338,5 +359,7 @@ void quiet_sound_library()
     if (auto set = reinterpret_cast<handler_setter>(dlsym(alsa, "snd_lib_error_set_handler")))
         set(alsa_says_nothing);
 }
+
+#endif
 
 #endif

@@ -1,4 +1,5 @@
-// The operating system: everything that differs between Linux and Windows.
+// The operating system: everything that differs between Linux, Windows and
+// the web page.
 // No other file of the game includes a system header or tests the platform.
 #pragma once
 

@@ -13,13 +13,22 @@ test_packages=(libgtest-dev lintian desktop-file-utils groff-base xvfb xauth xfo
 windows_packages=(g++-mingw-w64-x86-64 mingw-w64-tools nsis zip imagemagick patch)
 windows_test_packages=(wine wine64 locales)
 
+web_packages=(emscripten zip patch)
+web_test_packages=(chromium)
+# Node.js and npm: Debian's, unless the machine has a node of its own (one
+# from NodeSource brings its own npm, and Debian's npm would not install).
+command -v node >/dev/null || web_test_packages+=(nodejs)
+command -v npm >/dev/null || web_test_packages+=(npm)
+
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
     run) ;;
     test) wanted+=("${test_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
     windows-test) wanted+=("${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}") ;;
-    *) echo "usage: $0 run|test|windows|windows-test" >&2; exit 2 ;;
+    web) wanted=(cmake make "${web_packages[@]}") ;;
+    web-test) wanted+=("${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
+    *) echo "usage: $0 run|test|windows|windows-test|web|web-test" >&2; exit 2 ;;
 esac
 
 missing=()

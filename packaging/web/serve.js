@@ -1,0 +1,57 @@
+// Serves a folder on 127.0.0.1, as any static web server would serve the
+// site: `node serve.js FOLDER [PORT]` prints the address and serves until
+// stopped; require('./serve.js').serve(folder, port, files) gives the server,
+// with files ({'/name': bytes, or null for none}) served in place of the
+// folder's.
+'use strict';
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.txt': 'text/plain; charset=utf-8', '.png': 'image/png', '.dat': 'application/octet-stream'
+};
+
+// A server of the folder's files on 127.0.0.1 (port 0: any free one).
+function serve(folder, port = 0, files = {}) {
+  const root = path.resolve(folder);
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    let file = path.join(root, path.normalize(name));
+    if (file !== root && !file.startsWith(root + path.sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    if (name.endsWith('/'))
+      file = path.join(file, 'index.html');
+    const given = Object.prototype.hasOwnProperty.call(files, name);
+    const read = given ? (f, done) => (files[name] === null ? done(new Error('none'))
+                                                             : done(null, Buffer.from(files[name])))
+                       : fs.readFile;
+    read(file, (err, data) => {
+      if (err) {
+        res.writeHead(404, { 'Content-Type': 'text/plain' }).end('404');
+        return;
+      }
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      res.end(data);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => resolve(server));
+  });
+}
+
+module.exports = { serve };
+
+if (require.main === module) {
+  const folder = process.argv[2] || '.';
+  serve(folder, Number(process.argv[3] || 8080)).then(server => {
+    console.log(`odgadnij: http://127.0.0.1:${server.address().port}/  (Ctrl+C kończy)`);
+  }, err => {
+    console.error(`odgadnij: ${err.message}`);
+    process.exit(1);
+  });
+}

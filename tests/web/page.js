@@ -1,0 +1,215 @@
+// Playing the web edition from the outside: the site served on 127.0.0.1,
+// the page in Debian's headless Chromium (driven by puppeteer-core), keys
+// and clicks as the browser's own input events, and the canvas's pixels.
+//
+//   const b = await launch();
+//   const p = await openPage(b, '?time=10', { '/wyrazy.txt': 'pszczoła\n' });
+//   await p.waitFor(s => s.boardShown());
+//   await p.close();
+//
+// The places are those of tests/screen_places.h, in the picture's 800 by 400
+// pixels however large the page shows it.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { serve } = require('../../packaging/web/serve.js');
+
+const SITE = process.env.ODGADNIJ_WEB_SITE;
+const CHROMIUM = process.env.ODGADNIJ_CHROMIUM || '/usr/bin/chromium';
+
+// Colours of the game's palette, 0xRRGGBB.
+const colors = {
+  black: 0x000000, grey: 0xaaaaaa, darkGrey: 0x777777, green: 0x02c833,
+  darkGreen: 0x005500, red: 0xff0000
+};
+
+// Places of the board and the intro: both corners included.
+const places = {
+  window: [0, 0, 799, 399],
+  topBand: [100, 33, 700, 65],
+  messageBox: [452, 307, 677, 328],
+  timeBarLeft: [441, 185, 600, 188],
+  timeBarStrip: [441, 185, 688, 188],
+  letterBox: [382, 247, 424, 304],
+  farewellLine: [300, 185, 500, 215]
+};
+
+// Questions about the canvas, asked inside the page: each reads only the
+// pixels it asks about, so that asking often costs the game little.
+function canvasQueries(places, colors) {
+  const context = () => document.getElementById('canvas').getContext('2d');
+  const area = r => (r[2] - r[0] + 1) * (r[3] - r[1] + 1);
+  const count = (r, color) => {
+    const d = context().getImageData(r[0], r[1], r[2] - r[0] + 1, r[3] - r[1] + 1).data;
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4)
+      n += ((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]) === color ? 1 : 0;
+    return n;
+  };
+  const pixel = (x, y) => {
+    const d = context().getImageData(x, y, 1, 1).data;
+    return (d[0] << 16) | (d[1] << 8) | d[2];
+  };
+  const shot = {
+    pixel,
+    count,
+    any: (r, color) => count(r, color) > 0,
+    all: (r, color) => count(r, color) === area(r),
+    // Pixels that differ from an RGB picture of the whole canvas.
+    differing: rgb => {
+      const c = document.getElementById('canvas');
+      const d = context().getImageData(0, 0, c.width, c.height).data;
+      if (d.length / 4 !== rgb.length / 3)
+        return rgb.length / 3;
+      let n = 0;
+      for (let p = 0, q = 0; q < rgb.length; p += 4, q += 3)
+        n += d[p] !== rgb[q] || d[p + 1] !== rgb[q + 1] || d[p + 2] !== rgb[q + 2] ? 1 : 0;
+      return n;
+    },
+    introShown: () => pixel(10, 10) === colors.black && count([500, 280, 570, 310], colors.green) > 0,
+    boardShown: () => pixel(10, 10) === colors.darkGreen && pixel(400, 200) !== colors.darkGreen,
+    roundInPlay: () => count(places.timeBarLeft, colors.red) === area(places.timeBarLeft),
+    won: () => count(places.messageBox, colors.green) > 20,
+    timedOut: () => count(places.messageBox, colors.red) > 20 &&
+                    count(places.timeBarStrip, colors.black) === area(places.timeBarStrip),
+    farewell: () => count(places.farewellLine, colors.darkGrey) > 20 &&
+                    count(places.window, colors.darkGreen) > 0.95 * area(places.window)
+  };
+  window.__shot = () => shot;
+  window.__references = {};
+}
+
+// Chromium, headless, with no sandbox (CI runs as root) and no GPU.
+function launch() {
+  return puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--window-size=1000,600']
+  });
+}
+
+// The page at the site's address with this query, in a context of its own,
+// the site's files replaced by files where given.
+async function openPage(browser, query = '', files = {}) {
+  const server = await serve(SITE, 0, files);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', e => errors.push(e.message));
+  await page.setViewport({ width: 1000, height: 600 });
+  await page.evaluateOnNewDocument(canvasQueries, places, colors);
+  const cdp = await page.createCDPSession();
+  const origin = `http://127.0.0.1:${server.address().port}/`;
+  await page.goto(origin + query);
+  return new GamePage(page, cdp, server, context, origin, errors);
+}
+
+class GamePage {
+  constructor(page, cdp, server, context, origin, errors) {
+    Object.assign(this, { page, cdp, server, context, origin, errors });
+  }
+
+  // Waits until the canvas answers yes to a question (a function of the
+  // shot, given as source so that it runs in the page); false on timeout.
+  async waitFor(question, timeout = 10000, ...args) {
+    try {
+      await this.page.waitForFunction(
+        (q, args) => eval(`(${q})`)(window.__shot(), ...args),
+        { polling: 'raf', timeout }, question.toString(), args);
+      return true;
+    } catch (e) {
+      if (e.name !== 'TimeoutError')
+        throw e;
+      return false;
+    }
+  }
+
+  // Asks the canvas once.
+  ask(question, ...args) {
+    return this.page.evaluate((q, args) => eval(`(${q})`)(window.__shot(), ...args),
+                              question.toString(), args);
+  }
+
+  // Hands the page an RGB picture (of ppm()) under a name, for waitUntilShows.
+  async remember(name, rgb) {
+    await this.page.evaluate((name, b64) => {
+      window.__references[name] = Uint8Array.from(atob(b64), c => c.charCodeAt(0));
+    }, name, Buffer.from(rgb).toString('base64'));
+  }
+
+  // Waits until the canvas is the remembered picture, pixel for pixel; the
+  // pixels still differing at the end (0: it showed it).
+  async waitUntilShows(name, timeout = 15000) {
+    await this.waitFor((s, name) => s.differing(window.__references[name]) === 0, timeout, name)
+    return this.ask((s, name) => s.differing(window.__references[name]), name);
+  }
+
+  // A key as the browser's input: key is KeyboardEvent.key, code its place,
+  // text what it types; modifiers as CDP counts them (1 Alt, 2 Ctrl).
+  async keyDown(k) {
+    await this.cdp.send('Input.dispatchKeyEvent', {
+      type: k.text ? 'keyDown' : 'rawKeyDown', key: k.key, code: k.code, text: k.text,
+      unmodifiedText: k.text, windowsVirtualKeyCode: k.vk, modifiers: k.modifiers || 0
+    });
+  }
+  async keyUp(k) {
+    await this.cdp.send('Input.dispatchKeyEvent', {
+      type: 'keyUp', key: k.key, code: k.code, windowsVirtualKeyCode: k.vk,
+      modifiers: k.modifiers || 0
+    });
+  }
+  async press(k) {
+    await this.keyDown(k);
+    await this.keyUp(k);
+  }
+
+  // Holds a key until the canvas answers yes (keys the game polls must be
+  // down when it looks); false when it never did.
+  async holdUntil(k, question, timeout = 10000) {
+    await this.keyDown(k);
+    const seen = await this.waitFor(question, timeout);
+    await this.keyUp(k);
+    return seen;
+  }
+
+  // A click of the left button at a picture pixel, wherever the page shows it.
+  async click(x, y) {
+    const box = await (await this.page.$('#canvas')).boundingBox();
+    await this.page.mouse.click(box.x + (x + 0.5) * box.width / 800,
+                                box.y + (y + 0.5) * box.height / 400);
+  }
+
+  now() { return this.page.evaluate(() => performance.now()); }
+
+  async close() {
+    await this.context.close();
+    await new Promise(resolve => this.server.close(resolve));
+  }
+}
+
+// Keys of a Polish keyboard: a letter, and the Polish letters as AltGr
+// gives them on Windows (Ctrl+Alt with the letter's key).
+const POLISH = { 'ą': 'a', 'ć': 'c', 'ę': 'e', 'ł': 'l', 'ń': 'n', 'ó': 'o', 'ś': 's', 'ź': 'x', 'ż': 'z' };
+function letterKey(ch) {
+  const base = POLISH[ch] || ch;
+  const code = 'Key' + base.toUpperCase();
+  return { key: ch, code, text: ch, vk: base.toUpperCase().charCodeAt(0), modifiers: POLISH[ch] ? 3 : 0 };
+}
+const keys = {
+  space: { key: ' ', code: 'Space', text: ' ', vk: 32 },
+  enter: { key: 'Enter', code: 'Enter', text: '\r', vk: 13 },
+  escape: { key: 'Escape', code: 'Escape', vk: 27 },
+  f2: { key: 'F2', code: 'F2', vk: 113 }
+};
+
+// The pixels of a binary PPM as RGB bytes, with its size.
+function ppm(file) {
+  const data = fs.readFileSync(file);
+  const header = data.toString('latin1', 0, 40).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  if (!header)
+    throw new Error(`${file}: not a binary PPM`);
+  return { width: +header[1], height: +header[2], rgb: data.subarray(header[0].length) };
+}
+
+module.exports = { launch, openPage, keys, letterKey, ppm, colors, places, SITE };

@@ -1,0 +1,28 @@
+// docs/web.png: the page in a 1000 by 600 browser window during a round
+// (one hit, one miss).  Run by `make screenshots-web` through tests/web/run.sh.
+'use strict';
+const path = require('path');
+const { launch, openPage, keys, letterKey } = require('./page.js');
+
+(async () => {
+  const browser = await launch();
+  try {
+    const p = await openPage(browser, '', { '/wyrazy.txt': 'pszczoła\n' });
+    if (!(await p.waitFor(s => s.introShown(), 30000)))
+      throw new Error('no intro');
+    await p.press(keys.enter);
+    if (!(await p.waitFor(s => s.boardShown())) || !(await p.holdUntil(keys.space, s => s.roundInPlay())))
+      throw new Error('no round');
+    await p.press(letterKey('z'));
+    await p.press(letterKey('k'));
+    if (!(await p.waitFor(s => s.pixel(320, 300) === 0xff0000)))
+      throw new Error('the miss did not show');
+    await p.page.screenshot({ path: path.resolve(__dirname, '../../docs/web.png') });
+    await p.close();
+  } finally {
+    await browser.close();
+  }
+})().catch(e => {
+  console.error(`screenshot: ${e.message}`);
+  process.exit(1);
+});

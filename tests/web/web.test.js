@@ -1,0 +1,228 @@
+// End-to-end tests of the web edition: the built site (make web) served on
+// 127.0.0.1 and played in headless Chromium with the browser's own key and
+// mouse events, checked on the canvas's pixels, and against the Linux game
+// where it shows the same thing.  Run by tests/web/run.sh (make test-web).
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { launch, openPage, keys, letterKey, ppm, SITE } = require('./page.js');
+
+const REFERENCE = process.env.ODGADNIJ_LINUX_REFERENCE; // odgadnij-linux-reference
+const LINUX_GAME = process.env.ODGADNIJ_LINUX_GAME;     // the Linux odgadnij
+const REPO = path.resolve(__dirname, '../..');
+// The word list of the Linux reference's folder: the tests serve it too.
+const ONE_WORD = { '/wyrazy.txt': 'pszczoła\n' };
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+// The Linux game's intro and idle board with these options, as RGB.
+function linuxScreens(args) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'odgadnij-web-ref-'));
+  try {
+    execFileSync(REFERENCE, [folder, ...args], { stdio: ['ignore', 'inherit', 'inherit'], timeout: 60000 });
+    return { intro: ppm(path.join(folder, 'intro.ppm')).rgb, board: ppm(path.join(folder, 'board.ppm')).rgb };
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The long options the Linux game's --help names: the page passes the
+// address's options the game knows and leaves the others out.
+function gameKnows(option) {
+  return new RegExp(`--${option}\\b`).test(execFileSync(LINUX_GAME, ['--help']).toString());
+}
+
+// Leaves the intro with Return and waits for the idle board.
+async function toBoard(p) {
+  assert.ok(await p.waitFor(s => s.introShown(), 20000),
+            'no intro');
+  await p.press(keys.enter);
+  assert.ok(await p.waitFor(s => s.boardShown()), 'Return did not lead to the board');
+}
+
+test('the intro and the idle board are the Linux game\'s, pixel for pixel', async () => {
+  const linux = linuxScreens([]);
+  const p = await openPage(browser, '', ONE_WORD);
+  try {
+    await p.remember('intro', linux.intro);
+    await p.remember('board', linux.board);
+    assert.equal(await p.waitUntilShows('intro'), 0, 'pixels of the intro differ from Linux');
+    await p.press(keys.enter);
+    assert.equal(await p.waitUntilShows('board'), 0, 'pixels of the board differ from Linux');
+    assert.deepEqual(p.errors, []);
+  } finally {
+    await p.close();
+  }
+});
+
+// The address's options, each as the command line that the page passes;
+// options the game does not know (yet) are left out, and nothing breaks.
+const ADDRESS_CASES = [
+  { query: '?time=45', args: ['--time', '45'] },
+  { query: '?mute=1', args: ['--mute'] },
+  { query: '?mute=0&time=5', args: ['--time', '5'] },
+  {
+    query: '?time=45&mute=tak&touch=1&theme=zwierz%C4%99ta&nonsense=1',
+    args: () => ['--time', '45', '--mute', ...(gameKnows('touch') ? ['--touch'] : []),
+                 ...(gameKnows('theme') ? ['--theme', 'zwierzęta'] : [])]
+  }
+];
+for (const c of ADDRESS_CASES) {
+  test(`the address ${c.query} gives the intro of the Linux game started with those options`, async () => {
+    const args = typeof c.args === 'function' ? c.args() : c.args;
+    const linux = linuxScreens(args);
+    const p = await openPage(browser, c.query, ONE_WORD);
+    try {
+      await p.remember('intro', linux.intro);
+      assert.equal(await p.waitUntilShows('intro'), 0, `intro differs from Linux ${args.join(' ')}`);
+      assert.deepEqual(p.errors, []);
+    } finally {
+      await p.close();
+    }
+  });
+}
+
+test('a bad value in the address: the game\'s message over the page, and a game without options', async () => {
+  const p = await openPage(browser, '?time=abc', ONE_WORD);
+  try {
+    await p.page.waitForSelector('#message.shown', { timeout: 15000 });
+    const text = await p.page.$eval('#message-text', e => e.textContent);
+    assert.match(text, /--time: "abc" to nie liczba sekund/);
+    assert.equal(await p.page.$eval('#again', e => e.textContent), 'Zagraj');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#again')]);
+    assert.equal(new URL(p.page.url()).search, '');
+    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro after it');
+  } finally {
+    await p.close();
+  }
+});
+
+// A data file missing beside the page: the game's own message over it.
+const MISSING_FILE_CASES = [
+  { file: '/elementy.dat', says: /bazy z elementy/ },
+  { file: '/wyrazy.txt', says: /wyrazy\.txt/ }
+];
+for (const c of MISSING_FILE_CASES) {
+  test(`without ${c.file} the page shows the game's message and the way to play again`, async () => {
+    const p = await openPage(browser, '', { [c.file]: null });
+    try {
+      await p.page.waitForSelector('#message.shown', { timeout: 15000 });
+      assert.match(await p.page.$eval('#message-text', e => e.textContent), c.says);
+      assert.equal(await p.page.$eval('body', b => b.dataset.ended), '1');
+      assert.equal(await p.page.$eval('#again', e => e.textContent), 'Zagraj jeszcze raz');
+    } finally {
+      await p.close();
+    }
+  });
+}
+
+test('a round won with typed letters, ą through AltGr, with sound after the first key', async () => {
+  const p = await openPage(browser, '', { '/wyrazy.txt': 'gąsienica\n' });
+  try {
+    await toBoard(p);
+    assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
+    for (const ch of 'ąsienc')
+      await p.press(letterKey(ch));
+    assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after typing the hidden letters');
+    assert.equal(await p.page.evaluate(() => Module.audioContext.state), 'running');
+    assert.ok(await p.page.waitForFunction(() => Module.audible > 0, { timeout: 5000 }),
+              'no sound came out of the mixer');
+    assert.deepEqual(p.errors, []);
+  } finally {
+    await p.close();
+  }
+});
+
+test('at ?time=10 the round ends with "Koniec czasu" when the bar has run down', async () => {
+  const p = await openPage(browser, '?time=10', ONE_WORD);
+  try {
+    await toBoard(p);
+    assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
+    const start = await p.now();
+    // A light look every 20 ms: the test must not slow the game it times.
+    await p.page.waitForFunction(() => window.__shot().timedOut(), { polling: 20, timeout: 20000 });
+    const seconds = (await p.now() - start) / 1000;
+    console.log(`round at limit 10: ${seconds.toFixed(2)} s`);
+    // 247 columns of 11 ticks of 4 ms: 10.9 s.  The page's clock never runs
+    // fast; it runs slow when the browser wakes the game late (a busy
+    // machine), and the benchmark (make bench) tells how close it keeps.
+    assert.ok(seconds >= 10.7, `the round lasted only ${seconds} s`);
+    assert.ok(seconds <= 13, `the round lasted ${seconds} s`);
+  } finally {
+    await p.close();
+  }
+});
+
+test('Escape: the farewell, then "Zagraj jeszcze raz" starts the game again', async () => {
+  const p = await openPage(browser, '', ONE_WORD);
+  try {
+    await toBoard(p);
+    assert.ok(await p.holdUntil(keys.escape, s => s.farewell()), 'no farewell');
+    await p.page.waitForSelector('#message.shown', { timeout: 10000 });
+    assert.equal(await p.page.$eval('body', b => b.dataset.ended), '0');
+    // The button stands below the farewell's words, which stay in sight.
+    const button = await (await p.page.$('#again')).boundingBox();
+    const canvas = await (await p.page.$('#canvas')).boundingBox();
+    assert.ok(button.y > canvas.y + canvas.height * 215 / 400, 'the button covers the farewell');
+    assert.equal(await p.page.$eval('#again', e => e.textContent), 'Zagraj jeszcze raz');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#again')]);
+    await toBoard(p);
+  } finally {
+    await p.close();
+  }
+});
+
+test('the page is the project\'s own, and the data files are data/\'s byte for byte', async () => {
+  for (const name of ['elementy.dat', 'wyrazy.txt', 'wyrazy-tematy.tsv'])
+    assert.ok(fs.readFileSync(path.join(SITE, name)).equals(fs.readFileSync(path.join(REPO, 'data', name))),
+              `${name} differs from data/`);
+  const p = await openPage(browser);
+  try {
+    assert.equal(await p.page.$eval('html', e => e.lang), 'pl');
+    const text = await p.page.$eval('body', b => b.innerText);
+    assert.doesNotMatch(text, /emscripten|powered by/i);
+    assert.match(await p.page.$eval('#keys', e => e.textContent), /F2.*Esc/s);
+    // Whole pixels: in a 1000 by 600 page the picture is shown at 800 by 400.
+    assert.ok(await p.waitFor(s => s.introShown(), 20000));
+    const box = await (await p.page.$('#canvas')).boundingBox();
+    assert.deepEqual([box.width, box.height], [800, 400]);
+    await p.page.setViewport({ width: 1800, height: 1000 });
+    await p.page.waitForFunction(() => document.getElementById('canvas').offsetWidth === 1600);
+    await p.page.setViewport({ width: 500, height: 400 });
+    await p.page.waitForFunction(() => document.getElementById('canvas').offsetWidth < 500);
+  } finally {
+    await p.close();
+  }
+});
+
+test('while the page is hidden the round\'s clock stands still', async () => {
+  const p = await openPage(browser, '?time=10', ONE_WORD);
+  // The page told that it is hidden or shown again, as a browser tells it.
+  const setHidden = hidden => p.page.evaluate(h => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const redColumns = () => p.ask(s => s.count([441, 185, 688, 185], 0xff0000));
+  try {
+    await toBoard(p);
+    assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
+    // The bar shrinks by about 23 columns a second while the page is shown.
+    assert.ok(await p.waitFor(s => s.count([441, 185, 688, 185], 0xff0000) < 240), 'the bar stands');
+    await setHidden(true);
+    const hidden = await redColumns();
+    const start = await p.now();
+    await p.page.waitForFunction(t => performance.now() - t > 2000, { polling: 100 }, start);
+    assert.ok(await redColumns() >= hidden - 1, 'the bar ran on while hidden');
+    await setHidden(false);
+    assert.ok(await p.waitFor(s => s.count([441, 185, 688, 185], 0xff0000) < 200), 'the bar stood after');
+  } finally {
+    await p.close();
+  }
+});
