@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # How much CPU the game burns while it waits for the player: on the intro
-# screen, idle on the board, and at the replay prompt after ten stars.  Runs
+# screen, idle on the board, and at the replay prompt after ten stars; then
+# the intro and the idle board again with the on-screen alphabet (--touch).  Runs
 # the built game on a private Xvfb in a temporary folder with the repository's
 # data (the prompt with a one-word list, whose ten rounds it wins by typing);
 # builds nothing.
 #
 #   bench/idle_cpu.sh [path/to/odgadnij]     (default: build/odgadnij)
 #
-# Prints one line per screen, e.g. "intro_cpu_percent=1.2", the game's user
+# Prints one line per screen, e.g. "intro_cpu_percent=1.2" (with the alphabet
+# "touch_intro_cpu_percent=1.3"), the game's user
 # plus system time over MEASURE_SECONDS (default 10) of wall time.
 set -euo pipefail
 export LC_ALL=C.UTF-8 # xdotool types "ł" only in a UTF-8 locale
@@ -192,6 +194,15 @@ main() {
     reach_replay_prompt
     sleep "$settle_seconds"
     measure prompt
+    stop_game
+    cp "$repo/data/wyrazy.txt" "$work/game/"
+    game_args=(--touch)
+    start_game
+    sleep "$settle_seconds"
+    measure touch_intro
+    leave_intro
+    sleep "$settle_seconds"
+    measure touch_idle
 }
 
 # Run when started, not when another benchmark borrows these functions.

@@ -1,21 +1,28 @@
-// F2, F11 and quick taps.  The keyboard's handler runs on the library's
-// input thread: it only notes what happened, and the main thread acts on it.
+// F2, F3, F11, quick taps and clicks.  The keyboard's and the mouse's
+// handlers run on the library's input thread: they only note what happened
+// (a tile's click types its letter there, as a key would), and the main
+// thread acts on the rest.
 #include "controls.h"
 
 #include <allegro.h>
 
 #include <atomic>
 
+#include "alphabet.h"
 #include "display.h"
 #include "failure.h"
 #include "sound.h"
+#include "state.h"
 
-static std::atomic<int> scale_switches{0}; // F11 presses not yet served
-static std::atomic<int> sounds_wanted{1};  // what F2 asked for
-static std::atomic<int> watching_taps{0};  // in the idle wait
+static std::atomic<int> scale_switches{0};  // F11 presses not yet served
+static std::atomic<int> sounds_wanted{1};   // what F2 asked for
+static std::atomic<int> alphabet_wanted{0}; // what F3 asked for
+static std::atomic<int> clicks_wanted{0};   // a screen that takes clicks is up
+static std::atomic<int> last_click{-1};     // x * 65536 + y in the picture; -1: none
+static std::atomic<int> watching_taps{0};   // in the idle wait
 static std::atomic<int> space_tap{0};
 static std::atomic<int> escape_tap{0};
-static bool f2_down = false, f11_down = false; // to tell a press from its repeats
+static bool f2_down = false, f3_down = false, f11_down = false; // to tell a press from its repeats
 static std::atomic<int> watching_clicks{0};
 static std::atomic<int> clicked{0};
 static std::atomic<int> click_x{0}, click_y{0}; // in window pixels
@@ -29,6 +36,10 @@ static void on_key_event(int code)
         if (!released && !f2_down)
             sounds_wanted = !sounds_wanted;
         f2_down = !released;
+    } else if (scancode == KEY_F3) {
+        if (!released && !f3_down)
+            alphabet_wanted = !alphabet_wanted;
+        f3_down = !released;
     } else if (scancode == KEY_F11) {
         if (!released && !f11_down)
             scale_switches++;
@@ -43,7 +54,10 @@ static void on_key_event(int code)
 END_OF_STATIC_FUNCTION(on_key_event)
 
 // Keys the game acts on itself, whatever screen is shown.
-static bool own_key(int scancode) { return scancode == KEY_F2 || scancode == KEY_F11; }
+static bool own_key(int scancode)
+{
+    return scancode == KEY_F2 || scancode == KEY_F3 || scancode == KEY_F11;
+}
 END_OF_STATIC_FUNCTION(own_key)
 
 // The game's own keys never reach the key buffer, where the intro and a round
@@ -59,34 +73,52 @@ static int keep_out_of_buffer(int key, int *scancode)
 END_OF_STATIC_FUNCTION(keep_out_of_buffer)
 
 // Every change of the mouse, on the input thread: a left press is noted
-// with the place where it happened.
+// with the place where it happened; while the alphabet is shown, a press on
+// a tile types its letter, and a screen that takes clicks finds its place.
 static void on_mouse_event(int flags)
 {
-    if ((flags & MOUSE_FLAG_LEFT_DOWN) && watching_clicks) {
+    if (!(flags & MOUSE_FLAG_LEFT_DOWN))
+        return;
+    if (watching_clicks) {
         click_x = mouse_x;
         click_y = mouse_y;
         clicked = 1;
     }
+    if (!alphabet_typing())
+        return;
+    const int scale = window_scale();
+    const int x = mouse_x / scale, y = mouse_y / scale;
+    if (x < 0 || y < 0 || x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT)
+        return;
+    const int tile = tile_at(x, y);
+    if (tile >= 0)
+        simulate_ukeypress(tile_key(tile), 0);
+    if (clicks_wanted)
+        last_click = x * 65536 + y;
 }
 END_OF_STATIC_FUNCTION(on_mouse_event)
 
-// Listen to the keyboard for F2, F11 and the taps, and to the mouse for clicks.
+// Listen to the keyboard for F2, F3, F11 and the taps, and to the mouse.
 void install_controls()
 {
     LOCK_FUNCTION(on_key_event);
     LOCK_FUNCTION(own_key);
     LOCK_FUNCTION(keep_out_of_buffer);
     LOCK_FUNCTION(on_mouse_event);
-    mouse_callback = on_mouse_event;
     sounds_wanted = sounds_on();
+    alphabet_wanted = options.touch;
     keyboard_lowlevel_callback = on_key_event;
     keyboard_ucallback = keep_out_of_buffer;
+    mouse_callback = on_mouse_event;
     show_sound_off_sign(!sounds_on());
 }
 
-// Act on F2 and F11 pressed since the last look.
+// Act on F2, F3 and F11 pressed since the last look.
 void serve_controls()
 {
+    const bool alphabet = alphabet_wanted != 0;
+    if (alphabet != alphabet_shown())
+        show_alphabet(alphabet);
     const bool wanted = sounds_wanted != 0;
     if (wanted != sounds_on()) {
         set_sounds_on(wanted);
@@ -115,6 +147,27 @@ bool take_space_tap() { return space_tap.exchange(0) != 0; }
 
 // Was Escape pressed during an idle wait?  Asking forgets it.
 bool take_escape_tap() { return escape_tap.exchange(0) != 0; }
+
+// From now on the last click is kept; one kept already stays.
+void want_clicks() { clicks_wanted = 1; }
+
+// No click is kept any more, and one kept is forgotten.
+void forget_clicks()
+{
+    clicks_wanted = 0;
+    last_click = -1;
+}
+
+// The last click kept, in picture pixels; asking forgets it.
+bool take_wanted_click(int &x, int &y)
+{
+    const int click = last_click.exchange(-1);
+    if (click < 0)
+        return false;
+    x = click / 65536;
+    y = click % 65536;
+    return true;
+}
 
 void begin_watching_clicks()
 {

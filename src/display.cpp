@@ -22,6 +22,12 @@ static BITMAP *shown = nullptr;
 // stretching, and the window then takes a plain copy.
 static BITMAP *enlarged = nullptr;
 
+// The overlay, and the shown picture with the overlay laid over it, which
+// the window takes instead of the picture while the overlay is shown.
+static BITMAP *layer = nullptr;
+static BITMAP *composed = nullptr;
+static bool layer_shown = false;
+
 // The sound-off sign: a crossed-out loudspeaker in the board's bottom-right
 // margin, laid over the window and never part of the picture.
 static const int SIGN_X = 768, SIGN_Y = 376, SIGN_W = 26, SIGN_H = 21;
@@ -88,11 +94,15 @@ void close_window()
     window_open = false;
 }
 
+// What the window shows beneath the sign: the picture, with the overlay
+// over it while that is shown.
+static BITMAP *window_picture() { return layer_shown && composed ? composed : shown; }
+
 // Draw the sound-off sign over what the picture shows beneath it.
 static void draw_sign(BITMAP *b)
 {
     const int body = 0xDDDDDD, edge = 0x222222, cross = 0xFF0000;
-    blit(shown, b, SIGN_X, SIGN_Y, 0, 0, SIGN_W, SIGN_H);
+    blit(window_picture(), b, SIGN_X, SIGN_Y, 0, 0, SIGN_W, SIGN_H);
     rectfill(b, 3, 7, 8, 13, edge);
     rectfill(b, 4, 8, 7, 12, body);
     triangle(b, 8, 10, 15, 2, 15, 18, edge);
@@ -108,8 +118,9 @@ static void draw_sign(BITMAP *b)
 static void enlarge(int x, int y, int w, int h)
 {
     const int bytes = 3 * w * scale;
+    BITMAP *source = window_picture();
     for (int row = y; row < y + h; row++) {
-        const unsigned char *from = shown->line[row] + 3 * x;
+        const unsigned char *from = source->line[row] + 3 * x;
         unsigned char *to = enlarged->line[row * scale] + 3 * x * scale;
         unsigned char *out = to;
         for (int i = 0; i < w; i++, from += 3)
@@ -135,9 +146,19 @@ static bool have_enlarged()
     return enlarged != nullptr;
 }
 
-// Bring the enlarged picture up to date in a region of the shown one.
+// Lay the overlay over a region of the shown picture, while it is shown.
+static void compose(int x, int y, int w, int h)
+{
+    if (!layer_shown || !layer || !composed)
+        return;
+    blit(shown, composed, x, y, x, y, w, h);
+    masked_blit(layer, composed, x, y, x, y, w, h);
+}
+
+// Bring the window's picture up to date in a region of the shown one.
 static void prepare_region(int x, int y, int w, int h)
 {
+    compose(x, y, w, h);
     if (scale > 1 && have_enlarged())
         enlarge(x, y, w, h);
 }
@@ -148,11 +169,11 @@ static void send_region(int x, int y, int w, int h)
 {
     const int s = scale;
     if (s == 1)
-        blit(shown, screen, x, y, x, y, w, h);
+        blit(window_picture(), screen, x, y, x, y, w, h);
     else if (enlarged)
         blit(enlarged, screen, x * s, y * s, x * s, y * s, w * s, h * s);
     else
-        stretch_blit(shown, screen, x, y, w, h, x * s, y * s, w * s, h * s);
+        stretch_blit(window_picture(), screen, x, y, w, h, x * s, y * s, w * s, h * s);
 }
 
 // Copy a region of the shown picture to the window, enlarged to the scale.
@@ -334,5 +355,36 @@ void show_sound_off_sign(bool shown_now)
         return;
     scare_mouse();
     refresh_sign();
+    unscare_mouse();
+}
+
+// The overlay, clear (all mask colour) when it is first made.
+BITMAP *overlay_layer()
+{
+    if (!layer && (layer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT)) != nullptr)
+        clear_to_color(layer, bitmap_mask_color(layer));
+    return layer;
+}
+
+// Lay the overlay over the whole window, or show the bare picture again.
+void show_overlay(bool shown_now)
+{
+    if (shown_now && !composed)
+        composed = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (shown_now && (!overlay_layer() || !composed))
+        return;
+    if (layer_shown == shown_now)
+        return;
+    layer_shown = shown_now;
+    present_all();
+}
+
+// Show again a region of the window where the overlay changed.
+void refresh_overlay(int x, int y, int w, int h)
+{
+    if (!layer_shown || !shown)
+        return;
+    scare_mouse();
+    copy_to_window(x, y, w, h);
     unscare_mouse();
 }

@@ -4,6 +4,8 @@
 // the window is scaled.
 #pragma once
 
+struct BITMAP;
+
 // The game's picture, as it is composed.
 constexpr int SCREEN_WIDTH = 800;
 constexpr int SCREEN_HEIGHT = 400;
@@ -29,3 +31,11 @@ void set_close_handler(void (*handler)()); // the close button, at every scale
 int window_scale();                        // window pixels per picture pixel
 bool switch_window_scale();                // between 1 and the fitting scale; false: no window
 void show_sound_off_sign(bool shown);      // the crossed-out loudspeaker
+
+// A layer laid over the picture in the window (the on-screen alphabet), in
+// picture pixels; where it holds the mask colour the picture shows through.
+// It is never part of the picture: shown_pixel and recall_shown_picture see
+// beneath it.
+BITMAP *overlay_layer();                          // made clear when first asked for; nullptr: none
+void show_overlay(bool shown);                    // lay it over the window or take it away
+void refresh_overlay(int x, int y, int w, int h); // show a part of it that changed

@@ -1,5 +1,6 @@
 // The intro: credits, rules, and the time per word set with two
-// arrows clicked with the mouse.  Any key leaves it.
+// arrows clicked with the mouse.  Any key leaves it, and so does a click
+// beside the arrows while the on-screen alphabet is shown.
 #include "intro.h"
 
 #include <allegro.h>
@@ -71,6 +72,20 @@ static bool arrow_pressed(const arrow &a)
            mouse_state.buttons == 1;
 }
 
+// Was the pointer clicked off the arrows (only while the alphabet is shown)?
+static bool clicked_off_arrows()
+{
+    int x = 0, y = 0;
+    if (!take_wanted_click(x, y))
+        return false;
+    for (const arrow *a : {&LEFT_ARROW, &RIGHT_ARROW}) {
+        const board_rect &box = a->hot_box;
+        if (x >= box.x1 && x <= box.x2 && y >= box.y1 && y <= box.y2)
+            return false;
+    }
+    return true;
+}
+
 // Step the time limit by an arrow's click, within its bounds, and show it.
 static void step_time_limit(const arrow &a)
 {
@@ -99,7 +114,8 @@ void show_intro()
     present();
     fade_out(50);
     show_pointer();
-    while (!keypressed()) {
+    want_clicks();
+    while (!keypressed() && !clicked_off_arrows()) {
         serve_controls();
         update_mouse_state();
         if (arrow_pressed(LEFT_ARROW))
@@ -108,6 +124,7 @@ void show_intro()
             step_time_limit(RIGHT_ARROW);
         rest(1);
     }
+    forget_clicks();
     compose_board_start();
 }
 

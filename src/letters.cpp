@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 
+#include "alphabet.h"
 #include "board.h"
 #include "display.h"
 #include "sound.h"
@@ -31,7 +32,8 @@ void read_letter_key(round_state &round)
         return;
     int scancode = 0;
     const int key_code = ureadkey(&scancode);
-    letter_for_key(key_code, round.typed_letter, round.guess_byte);
+    if (letter_for_key(key_code, round.typed_letter, round.guess_byte))
+        note_tried_letter(round.typed_letter);
     if (key_clicks(key_code))
         play(ASSET_SND_KEY);
     darken_lamps();

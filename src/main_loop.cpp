@@ -13,11 +13,21 @@
 #include "round_start.h"
 #include "round_timer.h"
 
-// The idle board while no word is in play; the space bar starts a round.
+// Was the top band, where "SPACJA TO START" stands, clicked?
+static bool top_band_clicked()
+{
+    int x = 0, y = 0;
+    return take_wanted_click(x, y) && x >= TOP_BAND.x1 && x <= TOP_BAND.x2 && y >= TOP_BAND.y1 &&
+           y <= TOP_BAND.y2;
+}
+
+// The idle board while no word is in play; the space bar starts a round, and
+// so does a click on the top band while the on-screen alphabet is shown.
 void offer_round(round_state &round)
 {
     if (word_number != 0)
         return;
+    want_clicks();
     textprintf_centre_ex(back_buffer, game_font(), TOP_TEXT_CENTRE.x, TOP_TEXT_CENTRE.y,
                          color_dark_green, color_transparent, "SPACJA TO START");
     fill(back_buffer, LETTER_BOX, color_grey);
@@ -27,7 +37,8 @@ void offer_round(round_state &round)
     rest(100);
     end_idle_wait();
     round.miss_count = 0;
-    if (key[KEY_SPACE] || take_space_tap()) {
+    if (key[KEY_SPACE] || take_space_tap() || top_band_clicked()) {
+        forget_clicks();
         start_round();
         round.time_bar_step = 0;
         round.round_active = true;

@@ -139,6 +139,10 @@ options_outcome parse_options(int argc, const char *const *argv, game_options &o
             o.muted = true;
             continue;
         }
+        if (arg == "--touch") {
+            o.touch = true;
+            continue;
+        }
         if (arg == "--user-words") {
             o.user_words = true;
             continue;
@@ -229,11 +233,14 @@ std::string usage_text()
            "      --scale N|auto   okno N razy większe (1-4) albo największe,\n"
            "                       jakie mieści się na ekranie\n"
            "      --mute           zacznij bez dźwięku\n"
+           "      --touch          litery na ekranie: cała gra samym klikaniem\n"
+           "                       albo dotykiem (tablica interaktywna)\n"
            "  -h, --help           pokaż tę pomoc i zakończ\n"
            "      --version        pokaż wersję i zakończ\n"
            "\n"
            "Klawisze w czasie gry:\n"
            "  F2    dźwięk wyłączony / włączony\n"
+           "  F3    litery na ekranie / bez liter\n"
            "  F11   okno powiększone / zwykłe\n"
            "  Esc   koniec gry\n";
 }

@@ -22,6 +22,7 @@ struct game_options {
     std::vector<int> groups;  // --theme: themes and spelling sets; none: all words
     bool ask_theme = false;   // --theme ask: the player chooses on screen
     std::string checked_file; // --check
+    bool touch = false;       // the on-screen alphabet from the start
 };
 
 // What to do after reading the command line.

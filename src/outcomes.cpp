@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 
+#include "alphabet.h"
 #include "board.h"
 #include "controls.h"
 #include "display.h"
@@ -12,6 +13,13 @@
 static const int MISSES_TO_HANG = 11;
 static const int STARS_TO_WIN = 10;
 static const int WINNING_REVEALS = 3; // fewer reveals never win a round
+
+// The replay question, in the parts that a click can answer.
+static const char QUESTION_LEAD[] = "Chcesz jeszcze zagrać ?  ";
+static const char ANSWER_YES[] = "T-tak";
+static const char ANSWER_SEPARATOR[] = " / ";
+static const char ANSWER_NO[] = "N-nie";
+static const int ANSWER_MARGIN = 6; // beyond the answer's text, a click still counts
 
 // The rating a game of this many rounds earns, 0 the best.
 int rating_index(int rounds)
@@ -92,26 +100,61 @@ static void show_game_end()
     textprintf_centre_ex(back_buffer, game_font(), RATING_CENTRE.x, RATING_CENTRE.y,
                          color_dark_green, color_transparent, "%s",
                          rating_messages[rating_index(round_count)].c_str());
+    const std::string question =
+        std::string(QUESTION_LEAD) + ANSWER_YES + ANSWER_SEPARATOR + ANSWER_NO;
     textprintf_centre_ex(back_buffer, game_font(), TOP_TEXT_CENTRE.x, TOP_TEXT_CENTRE.y,
-                         color_dark_grey, color_transparent,
-                         "Chcesz jeszcze zagrać ?  T-tak / N-nie");
+                         color_dark_grey, color_transparent, "%s", question.c_str());
     present();
 }
 
-// Wait for T (play again: false) or N / Escape (quit: true), resting between
-// looks at the keys so the wait costs no processor time.
+// The answer a click gives at the replay prompt: 'T' on the tile t or on
+// "T-tak", 'N' on the tile n or on "N-nie", else 0.
+static int clicked_answer()
+{
+    int x = 0, y = 0;
+    if (!take_wanted_click(x, y))
+        return 0;
+    const int tile = tile_at(x, y);
+    if (tile >= 0)
+        return tile == tile_of_letter("t") ? 'T' : tile == tile_of_letter("n") ? 'N' : 0;
+    if (y < TOP_BAND.y1 || y > TOP_BAND.y2)
+        return 0;
+    // The question is centred: its parts stand where their widths put them.
+    FONT *f = game_font();
+    const std::string lead = QUESTION_LEAD, yes = lead + ANSWER_YES,
+                      up_to_no = yes + ANSWER_SEPARATOR, whole = up_to_no + ANSWER_NO;
+    const int left = TOP_TEXT_CENTRE.x - text_length(f, whole.c_str()) / 2;
+    const int yes_x = left + text_length(f, lead.c_str());
+    const int no_end = left + text_length(f, whole.c_str());
+    const int between = left + (text_length(f, yes.c_str()) + text_length(f, up_to_no.c_str())) / 2;
+    if (x >= yes_x - ANSWER_MARGIN && x < between)
+        return 'T';
+    if (x >= between && x <= no_end + ANSWER_MARGIN)
+        return 'N';
+    return 0;
+}
+
+// Wait for T (play again: false) or N / Escape (quit: true), as keys or
+// clicks, resting between looks so the wait costs no processor time.
 static bool wait_for_replay_answer()
 {
     if (key[KEY_T])
         return false;
-    for (;;) {
-        if (key[KEY_ESC] || key[KEY_N])
-            return true;
-        if (key[KEY_T])
-            return false;
-        serve_controls();
-        rest(1);
+    want_clicks();
+    int answer = 0;
+    while (answer == 0) {
+        const int clicked = clicked_answer();
+        if (key[KEY_ESC] || key[KEY_N] || clicked == 'N')
+            answer = 'N';
+        else if (key[KEY_T] || clicked == 'T')
+            answer = 'T';
+        if (answer == 0) {
+            serve_controls();
+            rest(1);
+        }
     }
+    forget_clicks();
+    return answer == 'N';
 }
 
 // Set up a fresh game on the board.

@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 
+#include "alphabet.h"
 #include "board.h"
 #include "display.h"
 #include "failure.h"
@@ -132,6 +133,7 @@ void start_round()
                          color_transparent, "%s", shown_word.c_str());
     play(ASSET_SND_NEW_ROUND);
     clear_keybuf();
+    forget_tried_letters();
     revealed_count = 0;
     round_count++;
     textprintf_ex(back_buffer, game_font(), ROUND_COUNTER_AT.x, ROUND_COUNTER_AT.y, color_dark_grey,

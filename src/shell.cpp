@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "alphabet.h"
 #include "board.h"
 #include "controls.h"
 #include "display.h"
@@ -61,6 +62,7 @@ void init_game()
 // Sweep dark green rays to the centre, then say goodbye.
 void play_farewell()
 {
+    show_alphabet(false); // the rays sweep the whole window
     recall_shown_picture();
     const int cx = SCREEN_WIDTH / 2, cy = SCREEN_HEIGHT / 2;
     for (int j = 0; j < SCREEN_HEIGHT; j++) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "alphabet.h"
 #include "board.h"
 #include "controls.h"
 #include "display.h"
@@ -158,6 +159,7 @@ void choose_theme()
     bool enter_armed = !enter_held();
     clear_keybuf();
     begin_watching_clicks();
+    pause_alphabet(true); // the chooser's own tiles fill the margins
     draw_chooser(tiles, focus);
     present();
     while (chosen < 0 && !close_requested) {
@@ -183,6 +185,7 @@ void choose_theme()
         rest(1);
     }
     end_watching_clicks();
+    pause_alphabet(false);
     if (chosen >= 0)
         choose(tiles[static_cast<std::size_t>(chosen)]);
     if (board) {

@@ -95,7 +95,9 @@ check "the copyright file carries the font notice" contains "$prefix/share/doc/o
 # --- The menu entry ----------------------------------------------------------
 desktop="$prefix/share/applications/odgadnij.desktop"
 for line in "Type=Application" "Name=Odgadnij" "Name[pl]=Odgadnij" "Exec=odgadnij" "Icon=odgadnij" \
-    "Terminal=false" "StartupWMClass=odgadnij" "Categories=Game;KidsGame;"; do
+    "Terminal=false" "StartupWMClass=odgadnij" "Categories=Game;KidsGame;" "Actions=whiteboard;" \
+    "[Desktop Action whiteboard]" "Name[pl]=Tablica interaktywna" \
+    "Exec=odgadnij --scale auto --touch --theme ask"; do
     check "the menu entry has the line $line" grep -qxF -- "$line" "$desktop"
 done
 check "the menu entry has a comment in English and in Polish" \

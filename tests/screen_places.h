@@ -113,6 +113,44 @@ constexpr rect RIGHT_ARROW_BOX{551, 291, 561, 309};
 constexpr point POINTER_START{550, 320}; // where the intro puts the pointer
 
 // ---------------------------------------------------------------------------
+// The on-screen alphabet (--touch, F3): 36 by 36 tiles in the margins, two
+// columns on each side filled row by row, a to n on the left, ń to ż on the
+// right.  A tile is raised (a light grey face) while its letter is untried
+// and sunk (a muted green face) once it was tried in the round.
+// ---------------------------------------------------------------------------
+
+struct tile_place {
+    const char *letter;
+    rect box;
+};
+
+constexpr tile_place ALPHABET_TILES[] = {
+    {"a", rect_at(2, 22, 36, 36)},    {"ą", rect_at(42, 22, 36, 36)},
+    {"b", rect_at(2, 62, 36, 36)},    {"c", rect_at(42, 62, 36, 36)},
+    {"ć", rect_at(2, 102, 36, 36)},   {"d", rect_at(42, 102, 36, 36)},
+    {"e", rect_at(2, 142, 36, 36)},   {"ę", rect_at(42, 142, 36, 36)},
+    {"f", rect_at(2, 182, 36, 36)},   {"g", rect_at(42, 182, 36, 36)},
+    {"h", rect_at(2, 222, 36, 36)},   {"i", rect_at(42, 222, 36, 36)},
+    {"j", rect_at(2, 262, 36, 36)},   {"k", rect_at(42, 262, 36, 36)},
+    {"l", rect_at(2, 302, 36, 36)},   {"ł", rect_at(42, 302, 36, 36)},
+    {"m", rect_at(2, 342, 36, 36)},   {"n", rect_at(42, 342, 36, 36)},
+    {"ń", rect_at(722, 22, 36, 36)},  {"o", rect_at(762, 22, 36, 36)},
+    {"ó", rect_at(722, 62, 36, 36)},  {"p", rect_at(762, 62, 36, 36)},
+    {"q", rect_at(722, 102, 36, 36)}, {"r", rect_at(762, 102, 36, 36)},
+    {"s", rect_at(722, 142, 36, 36)}, {"ś", rect_at(762, 142, 36, 36)},
+    {"t", rect_at(722, 182, 36, 36)}, {"u", rect_at(762, 182, 36, 36)},
+    {"v", rect_at(722, 222, 36, 36)}, {"w", rect_at(762, 222, 36, 36)},
+    {"x", rect_at(722, 262, 36, 36)}, {"y", rect_at(762, 262, 36, 36)},
+    {"z", rect_at(722, 302, 36, 36)}, {"ź", rect_at(762, 302, 36, 36)},
+    {"ż", rect_at(722, 342, 36, 36)},
+};
+
+// A pixel of a tile's face, inside its edge and clear of its letter.
+constexpr point tile_face(const rect &box) { return {box.x1 + 3, box.y1 + 3}; }
+constexpr unsigned TILE_FACE = 0xDDDDDD;
+constexpr unsigned TILE_FACE_TRIED = 0x2A6A2A;
+
+// ---------------------------------------------------------------------------
 // The theme chooser (--theme ask): the themes three to a row, then a row of
 // the three spelling sets and "wszystkie"; the tile the keys stand on is
 // framed in green 3 pixels wide.

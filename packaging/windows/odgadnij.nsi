@@ -49,6 +49,10 @@ SetCompressor /SOLID lzma
 ; and plays the player's own word list when there is one.
 !define GAME_ARGS "--scale auto --user-words"
 !define OWN_WORDS_LINK "$SMPROGRAMS\Moja lista słów.lnk"
+; The classroom's shortcut: the whole game with the pointer, at the board,
+; the theme chosen on the screen.
+!define WHITEBOARD "${APP} — tablica interaktywna"
+!define WHITEBOARD_ARGS "--scale auto --touch --theme ask"
 
 Name "${APP}"
 Caption "${APP} ${VERSION} – instalacja"
@@ -140,6 +144,9 @@ Section "Gra ${APP} (wymagane)" SecGame
   ; hands it to Notepad; the working folder holds the shipped list.
   CreateShortcut "${OWN_WORDS_LINK}" "$INSTDIR\${EXE}" "--edit-words" "$WINDIR\notepad.exe" 0 \
     SW_SHOWNORMAL "" "Twoja lista słów do gry, w Notatniku"
+  SetOutPath "$INSTDIR"
+  CreateShortcut "$SMPROGRAMS\${WHITEBOARD}.lnk" "$INSTDIR\${EXE}" "${WHITEBOARD_ARGS}" \
+    "$INSTDIR\${EXE}" 0 SW_SHOWNORMAL "" "Cała gra myszą lub dotykiem, bez klawiatury"
 
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APP}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -161,6 +168,7 @@ SectionEnd
 ; when nothing else is left in it (a player's own files stay).
 Section "Uninstall"
   Delete "$SMPROGRAMS\${APP}.lnk"
+  Delete "$SMPROGRAMS\${WHITEBOARD}.lnk"
   Delete "${OWN_WORDS_LINK}"
   Delete "$DESKTOP\${APP}.lnk"
   Delete "$INSTDIR\${EXE}"

@@ -184,7 +184,16 @@ static bool window_size_taken(game &g, bool pressed_once)
     return wait_until([&] { return g.refresh_geometry() && g.geometry().width == width; }, 5s);
 }
 
+// The tile "a" shows after one press and has gone after two.
+static bool alphabet_taken(game &g, bool pressed_once)
+{
+    const point a = tile_face(ALPHABET_TILES[0].box);
+    return g.wait_for_screen(
+        [&](const screenshot &s) { return (s.pixel(a.x, a.y) == TILE_FACE) == pressed_once; }, 5s);
+}
+
 const own_key F2_KEY{"F2", shared_server, sound_sign_taken};
+const own_key F3_KEY{"F3", shared_server, alphabet_taken};
 const own_key F11_KEY{"F11", big_server, window_size_taken};
 
 // Presses the key twice, waiting for each press's effect.

@@ -106,6 +106,7 @@ inline std::string own_key_name(const ::testing::TestParamInfo<own_key> &info)
 }
 extern const own_key F2_KEY;  // the loudspeaker sign comes, and goes again
 extern const own_key F11_KEY; // on the big screen the window doubles, and comes back
+extern const own_key F3_KEY;  // the on-screen alphabet comes, and goes again
 
 // Presses the key twice, each time waiting until the game shows it took the
 // press: the sound or the window comes back as it was.

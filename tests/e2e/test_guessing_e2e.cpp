@@ -181,7 +181,7 @@ TEST_P(OwnKeysInARound, PressedTwiceAfterAMissLeaveTheRedLampLit)
     EXPECT_EQ(g.last_shot().pixel(RED_LAMP.x, RED_LAMP.y), red) << "the red lamp went dark";
 }
 
-INSTANTIATE_TEST_SUITE_P(GuessingRound, OwnKeysInARound, ::testing::Values(F2_KEY, F11_KEY),
+INSTANTIATE_TEST_SUITE_P(GuessingRound, OwnKeysInARound, ::testing::Values(F2_KEY, F3_KEY, F11_KEY),
                          own_key_name);
 
 // ---------------------------------------------------------------------------

@@ -180,7 +180,7 @@ TEST_P(IntroOwnKeys, PressedTwiceLeaveTheIntroAsItWas)
         << (shows_board(g.last_shot()) ? "the intro was left" : "the intro changed");
 }
 
-INSTANTIATE_TEST_SUITE_P(IntroScreen, IntroOwnKeys, ::testing::Values(F2_KEY, F11_KEY),
+INSTANTIATE_TEST_SUITE_P(IntroScreen, IntroOwnKeys, ::testing::Values(F2_KEY, F3_KEY, F11_KEY),
                          own_key_name);
 
 // The game shows the pointer as an X cursor: nothing of it is drawn into the

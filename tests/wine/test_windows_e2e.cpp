@@ -159,6 +159,18 @@ std::vector<std::string> shortcuts(const wine::prefix &p)
     return found;
 }
 
+// The classroom's Start-menu entry, where it stands on the prefix's drive C:.
+std::vector<std::string> whiteboard_shortcuts(const wine::prefix &p)
+{
+    std::vector<std::string> found;
+    for (const auto &entry : fs::recursive_directory_iterator(
+             p.dir + "/drive_c", fs::directory_options::skip_permission_denied)) {
+        if (entry.path().filename() == "Odgadnij — tablica interaktywna.lnk")
+            found.push_back(entry.path().string());
+    }
+    return found;
+}
+
 // Text as a shortcut file holds it: UTF-16LE (ASCII and Polish letters only).
 std::string utf16le(const std::string &utf8)
 {
@@ -218,6 +230,7 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     const std::string folder = wine::drive_c(p, INSTALL_DIR);
     ASSERT_FALSE(fs::exists(folder)) << "left from an earlier run: " << folder;
     ASSERT_TRUE(shortcuts(p).empty());
+    ASSERT_TRUE(whiteboard_shortcuts(p).empty());
 
     // /D= comes last and unquoted, as NSIS wants it.
     std::vector<std::string> command{wine::installer(), "/S"};
@@ -252,6 +265,12 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
             << link;
     }
 
+    // The classroom's entry in the Start menu: the pointer alone, as large as fits.
+    const std::vector<std::string> whiteboard = whiteboard_shortcuts(p);
+    ASSERT_EQ(whiteboard.size(), 1u) << "no Start-menu entry for the interactive whiteboard";
+    EXPECT_NE(whiteboard[0].find("/Start Menu/Programs/"), std::string::npos) << whiteboard[0];
+    EXPECT_NE(read_file(whiteboard[0]).find(utf16le("--scale auto --touch --theme ask")),
+              std::string::npos);
     const std::string own_entry = own_list_entry(p);
     ASSERT_NE(own_entry, "") << "no Start-menu entry for the player's own list";
     EXPECT_NE(read_file(own_entry).find(utf16le("--edit-words")), std::string::npos);
@@ -314,6 +333,7 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     for (const char *file : INSTALLED_FILES)
         EXPECT_FALSE(fs::exists(folder + "/" + file)) << file;
     EXPECT_TRUE(shortcuts(p).empty()) << "a shortcut is left";
+    EXPECT_TRUE(whiteboard_shortcuts(p).empty()) << "the whiteboard's shortcut is left";
     EXPECT_EQ(own_list_entry(p), "") << "the entry of the own list is left";
     if (c.start_from_menu) {
         EXPECT_EQ(read_file(own_list(p)), ASCII_WORD) << "the player's own list must stay";
@@ -721,6 +741,74 @@ const ending_case ENDING_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsEnding, ::testing::ValuesIn(ENDING_CASES),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The on-screen alphabet: a round won by clicks alone, a Polish letter
+// included, whatever the keyboard.
+// ---------------------------------------------------------------------------
+
+class WindowsTouch : public WineTest
+{
+};
+
+// The middle of a letter's tile, and the pixel of its face.
+point tile_middle(const std::string &letter)
+{
+    for (const tile_place &t : ALPHABET_TILES) {
+        if (letter == t.letter)
+            return {(t.box.x1 + t.box.x2) / 2, (t.box.y1 + t.box.y2) / 2};
+    }
+    return {-1, -1};
+}
+
+std::uint32_t tile_face_of(const screenshot &s, const std::string &letter)
+{
+    const point middle = tile_middle(letter);
+    return s.pixel(middle.x - 15, middle.y - 15);
+}
+
+// A click where the pointer was moved to, once the pointer is there.
+bool click_on(game &g, point p)
+{
+    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) && g.click();
+}
+
+// Clicks until the window shows what the click was for, as a player taps
+// again when a tap went unseen: under Wine on a busy machine a press and its
+// release now and then reach the game together, and the press is lost.
+// Only for clicks that do nothing more when repeated.
+bool click_until(game &g, point p, const std::function<bool(const screenshot &)> &seen)
+{
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!click_on(g, p))
+            return false;
+        if (g.wait_for_screen(seen, 8s))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(WindowsTouch, ARoundIsWonByClicksAloneWithAPolishLetter)
+{
+    game_options options = wine::windows_game(wine::english());
+    options.args = {"--touch"};
+    game g(&shared_server(), options);
+    ASSERT_TRUE(wine_intro(g));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return tile_face_of(s, "a") == TILE_FACE; }, 10s))
+        << "no tiles on the intro";
+    ASSERT_TRUE(click_until(g, {300, 370}, shows_board)) << "a click did not leave the intro";
+    ASSERT_TRUE(click_until(g, {400, 50}, shows_round_in_play)) << "a click started no round";
+    // Every letter is a hit: a repeated click types it again and does no more.
+    for (const char *letter : {"ł", "s", "z", "c", "o"}) {
+        ASSERT_TRUE(click_until(
+            g, tile_middle(letter),
+            [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; }))
+            << "the tile " << letter << " typed nothing";
+    }
+    EXPECT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
+    EXPECT_TRUE(has_star(g.last_shot(), 0)) << "no star";
+}
 
 // ---------------------------------------------------------------------------
 // The system timer: the game runs on 1 ms periods and gives them back.

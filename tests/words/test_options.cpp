@@ -71,11 +71,22 @@ TEST(Options, EachOptionSetsItsValueAndBadOnesAreRefused)
     }
 }
 
+TEST(Options, TouchShowsTheAlphabetFromTheStart)
+{
+    const char *argv[] = {"odgadnij", "--scale", "auto", "--touch"};
+    game_options o;
+    std::string error;
+    ASSERT_EQ(parse_options(4, argv, o, error), OPTIONS_PLAY);
+    EXPECT_TRUE(o.touch);
+    EXPECT_EQ(o.scale, SCALE_AUTO);
+    EXPECT_FALSE(game_options{}.touch);
+}
+
 TEST(Options, TheHelpNamesEveryOptionAndKey)
 {
     const std::string help = usage_text();
-    for (const char *name : {"--words", "-w", "--time", "-t", "--scale", "--mute", "--help", "-h",
-                             "--version", "F2", "F11"})
+    for (const char *name : {"--words", "-w", "--time", "-t", "--scale", "--mute", "--touch",
+                             "--help", "-h", "--version", "F2", "F3", "F11"})
         EXPECT_NE(help.find(name), std::string::npos) << name;
     EXPECT_EQ(version_text().rfind("odgadnij ", 0), 0u);
 }

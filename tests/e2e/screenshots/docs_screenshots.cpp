@@ -59,6 +59,30 @@ TEST(DocsScreenshots, IntroRoundLostRoundAndTheEndOfAGame)
     EXPECT_EQ(g.wait_exit(6s).describe(), "exit 0");
 }
 
+TEST(DocsScreenshots, TheOnScreenAlphabetInARound)
+{
+    const char *folder = std::getenv("ODGADNIJ_SCREENSHOTS");
+    ASSERT_TRUE(folder && *folder) << "set ODGADNIJ_SCREENSHOTS to a folder for the screenshots";
+
+    game_options options;
+    options.args = {"--touch"};
+    game g(&shared_server(), options);
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(start_round(g));
+    ASSERT_TRUE(g.type("słeb")); // two hits, two misses: four tiles sunk
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) {
+            const point b = tile_face(ALPHABET_TILES[2].box);
+            return s.pixel(b.x, b.y) == TILE_FACE_TRIED && s.pixel(RED_LAMP.x, RED_LAMP.y) == red;
+        },
+        3s));
+    ASSERT_TRUE(g.mouse_move(400, 390));
+    ASSERT_TRUE(g.wait_for_pointer({400, 390}, 2s));
+    keep(g, folder, "touch");
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(6s).describe(), "exit 0");
+}
+
 TEST(DocsScreenshots, TheThemeChooserOnTheShippedList)
 {
     const char *folder = std::getenv("ODGADNIJ_SCREENSHOTS");

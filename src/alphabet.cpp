@@ -1,0 +1,130 @@
+// The on-screen alphabet: its tiles, which of their letters were tried in
+// the round, and the tiles drawn on the window's overlay.
+#include "alphabet.h"
+
+#include <allegro.h>
+
+#include <atomic>
+
+#include "display.h"
+#include "pack.h"
+
+// A tile's letter: the code its key gives, and the letter as it is shown.
+struct tile_letter_entry {
+    int key;
+    const char *text;
+};
+
+// The Polish alphabet with q, v and x, which the game takes too.
+static const tile_letter_entry LETTERS[ALPHABET_SIZE] = {
+    {'a', "a"},   {0x105, "ą"}, {'b', "b"}, {'c', "c"}, {0x107, "ć"}, {'d', "d"},   {'e', "e"},
+    {0x119, "ę"}, {'f', "f"},   {'g', "g"}, {'h', "h"}, {'i', "i"},   {'j', "j"},   {'k', "k"},
+    {'l', "l"},   {0x142, "ł"}, {'m', "m"}, {'n', "n"}, {0x144, "ń"}, {'o', "o"},   {0xF3, "ó"},
+    {'p', "p"},   {'q', "q"},   {'r', "r"}, {'s', "s"}, {0x15B, "ś"}, {'t', "t"},   {'u', "u"},
+    {'v', "v"},   {'w', "w"},   {'x', "x"}, {'y', "y"}, {'z', "z"},   {0x17A, "ź"}, {0x17C, "ż"},
+};
+
+static std::atomic<bool> shown{false};
+static std::atomic<bool> paused{false}; // a screen of its own tiles is up
+static bool tried[ALPHABET_SIZE] = {};
+
+// The tile whose rectangle holds the pixel.
+int tile_at(int x, int y)
+{
+    for (int i = 0; i < ALPHABET_SIZE; i++) {
+        const board_rect r = tile_rect(i);
+        if (x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2)
+            return i;
+    }
+    return -1;
+}
+
+int tile_key(int i) { return LETTERS[i].key; }
+
+const char *tile_letter(int i) { return LETTERS[i].text; }
+
+int tile_of_letter(const std::string &letter)
+{
+    for (int i = 0; i < ALPHABET_SIZE; i++) {
+        if (letter == LETTERS[i].text)
+            return i;
+    }
+    return -1;
+}
+
+bool letter_tried(int i) { return tried[i]; }
+
+// A tile with its letter centred: raised while untried, sunk once tried.
+void draw_tile(BITMAP *bmp, int i, bool dimmed)
+{
+    const board_rect r = tile_rect(i);
+    if (dimmed) {
+        rectfill(bmp, r.x1, r.y1, r.x2, r.y2, color_tile_dimmed_face);
+    } else {
+        rectfill(bmp, r.x1, r.y1, r.x2, r.y2, color_tile_shade);
+        rectfill(bmp, r.x1, r.y1, r.x2 - 1, r.y2 - 1, color_tile_light);
+        rectfill(bmp, r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1, color_tile_face);
+    }
+    const int ink = dimmed ? color_tile_dimmed_letter : color_dark_green;
+    textprintf_centre_ex(bmp, game_font(), (r.x1 + r.x2 + 1) / 2,
+                         r.y1 + (TILE_SIZE - text_height(game_font())) / 2, ink, color_transparent,
+                         "%s", LETTERS[i].text);
+}
+
+// Show a tile as it stands now, when the tiles are shown (showing them
+// draws every tile anew).
+static void redraw_tile(int i)
+{
+    BITMAP *layer = shown && !paused ? overlay_layer() : nullptr;
+    if (!layer)
+        return;
+    draw_tile(layer, i, tried[i]);
+    const board_rect r = tile_rect(i);
+    refresh_overlay(r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1);
+}
+
+// Lay every tile over the window, or take them all away.
+void show_alphabet(bool shown_now)
+{
+    if (shown_now) {
+        BITMAP *layer = overlay_layer();
+        if (!layer)
+            return;
+        for (int i = 0; i < ALPHABET_SIZE; i++)
+            draw_tile(layer, i, tried[i]);
+    }
+    shown = shown_now;
+    show_overlay(shown_now && !paused);
+}
+
+bool alphabet_shown() { return shown; }
+
+// The tiles step aside for a screen with tiles of its own, and come back.
+void pause_alphabet(bool paused_now)
+{
+    paused = paused_now;
+    show_overlay(shown && !paused_now);
+}
+
+bool alphabet_typing() { return shown && !paused; }
+
+// Every tile bright again, as a round starts.
+void forget_tried_letters()
+{
+    for (int i = 0; i < ALPHABET_SIZE; i++) {
+        if (tried[i]) {
+            tried[i] = false;
+            redraw_tile(i);
+        }
+    }
+}
+
+// Dim the tile of a letter typed in the round (by its key or its tile).
+void note_tried_letter(const std::string &letter)
+{
+    const int i = tile_of_letter(letter);
+    if (i < 0 || tried[i])
+        return;
+    tried[i] = true;
+    redraw_tile(i);
+}

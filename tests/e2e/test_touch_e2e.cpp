@@ -1,0 +1,337 @@
+// The on-screen alphabet: whole games played with the pointer alone (no key
+// pressed after the game has started), at scale 1, 2 and through F11; F3
+// showing and hiding the tiles; and the bare game, where clicks still do
+// nothing but step the intro's time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness.h"
+#include "play.h"
+
+using namespace e2e;
+
+namespace
+{
+
+// A predicate on the picture of a window at scale n.
+std::function<bool(const screenshot &)>
+at_scale(int n, const std::function<bool(const screenshot &)> &seen)
+{
+    return [n, seen](const screenshot &s) { return seen(picture_of(s, n)); };
+}
+
+const rect &tile(const std::string &letter)
+{
+    for (const tile_place &t : ALPHABET_TILES) {
+        if (letter == t.letter)
+            return t.box;
+    }
+    throw std::invalid_argument("no tile for " + letter);
+}
+
+std::uint32_t face(const screenshot &s, const std::string &letter)
+{
+    const point p = tile_face(tile(letter));
+    return s.pixel(p.x, p.y);
+}
+
+// Every tile shown, each raised or sunk as its letter was tried.
+bool shows_tiles(const screenshot &s, const std::string &tried = "")
+{
+    for (const tile_place &t : ALPHABET_TILES) {
+        const bool was_tried = tried.find(t.letter) != std::string::npos;
+        if (face(s, t.letter) != (was_tried ? TILE_FACE_TRIED : TILE_FACE))
+            return false;
+    }
+    return true;
+}
+
+// No tile anywhere: the margins beside the board picture as the picture has them.
+bool shows_no_tiles(const screenshot &s, std::uint32_t margin)
+{
+    return s.all({0, 0, 79, 399}, margin) && s.all({720, 0, 767, 399}, margin);
+}
+
+// A game of the harness's one-word list with the alphabet, at scale n.
+game_options touch_game(int n, std::vector<std::string> more = {})
+{
+    game_options o;
+    o.args = {"--touch", "--scale", std::to_string(n)};
+    o.args.insert(o.args.end(), more.begin(), more.end());
+    return o;
+}
+
+// A left click in the middle of a picture pixel of a window at scale n.
+bool click_at(game &g, int n, point p)
+{
+    return g.mouse_move(n * p.x + n / 2, n * p.y + n / 2) && g.click();
+}
+
+bool click_tile(game &g, int n, const std::string &letter)
+{
+    const rect &box = tile(letter);
+    return click_at(g, n, {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2});
+}
+
+// A click on the intro beside the arrows, and the board with its tiles.
+bool leave_intro_by_click(game &g, int n)
+{
+    return g.wait_for_window() &&
+           g.wait_for_screen(
+               at_scale(n, [](const screenshot &s) { return shows_intro(s) && shows_tiles(s); }),
+               8s) &&
+           click_at(g, n, {300, 370}) &&
+           g.wait_for_screen(at_scale(n,
+                                      [](const screenshot &s) {
+                                          return shows_board(s) && shows_space_to_start(s) &&
+                                                 shows_tiles(s);
+                                      }),
+                             5s);
+}
+
+// A click on the top band, where "SPACJA TO START" stands, and the round.
+bool start_round_by_click(game &g, int n)
+{
+    return click_at(g, n, {400, 50}) && g.wait_for_screen(at_scale(n, shows_round_in_play), 5s);
+}
+
+// Clicks each letter's tile once its last one shows sunk; true when the
+// round is then won.
+bool win_round_by_clicks(game &g, int n)
+{
+    if (!start_round_by_click(g, n))
+        return false;
+    std::string tried;
+    for (const char *letter : {"s", "z", "c", "o", "ł"}) {
+        tried += letter;
+        if (!click_tile(g, n, letter) ||
+            !g.wait_for_screen(
+                at_scale(n, [&](const screenshot &s) { return shows_tiles(s, tried); }), 5s))
+            return false;
+    }
+    return g.wait_for_screen(at_scale(n, shows_win), 5s);
+}
+
+// ---------------------------------------------------------------------------
+// Whole games with the pointer alone.
+// ---------------------------------------------------------------------------
+
+class WholeGameByPointer : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(WholeGameByPointer, FromTheIntroToAWinWithPolishLettersAndOutByTheCloseButton)
+{
+    const int n = GetParam();
+    game g(n == 1 ? &shared_server() : &big_server(), touch_game(n));
+    ASSERT_TRUE(g.wait_for_window());
+    ASSERT_EQ(g.geometry().width, 800 * n);
+    ASSERT_TRUE(leave_intro_by_click(g, n)) << "a click beside the arrows did not leave the intro";
+    ASSERT_TRUE(start_round_by_click(g, n)) << "a click on the top band started no round";
+    ASSERT_TRUE(g.wait_for_screen(
+        at_scale(n, [](const screenshot &s) { return shows_word(s, WORD_AT_START); }), 3s));
+
+    // "ł" first: the Polish letter, revealed with the green lamp, in the
+    // letter box, its tile sunk.
+    ASSERT_TRUE(click_tile(g, n, "ł"));
+    EXPECT_TRUE(g.wait_for_screen(at_scale(n,
+                                           [](const screenshot &s) {
+                                               return shows_word(s, "p_____ła") &&
+                                                      shows_typed_letter(s, "ł") &&
+                                                      s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) ==
+                                                          green &&
+                                                      shows_tiles(s, "ł");
+                                           }),
+                                  5s))
+        << "the tile ł did not type ł";
+    std::string tried = "ł";
+    for (const char *letter : {"s", "z", "c", "o"}) {
+        tried += letter;
+        ASSERT_TRUE(click_tile(g, n, letter));
+        ASSERT_TRUE(g.wait_for_screen(
+            at_scale(n, [&](const screenshot &s) { return shows_tiles(s, tried); }), 5s))
+            << "the tile " << letter << " was not sunk";
+    }
+    ASSERT_TRUE(g.wait_for_screen(at_scale(n, shows_win), 5s)) << "the word was not solved";
+    EXPECT_TRUE(has_star(picture_of(g.last_shot(), n), 0));
+
+    ASSERT_TRUE(g.close_button());
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Touch, WholeGameByPointer, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "Scale" + std::to_string(info.param);
+                         });
+
+TEST(TouchRound, ElevenMissesClickedHangTheRoundATriedTileCountsAgain)
+{
+    game g(&shared_server(), touch_game(1));
+    ASSERT_TRUE(leave_intro_by_click(g, 1));
+    ASSERT_TRUE(start_round_by_click(g, 1));
+
+    // A miss: the red lamp, the letter in its box, the gallows' base.
+    ASSERT_TRUE(click_tile(g, 1, "b"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) {
+            return s.pixel(RED_LAMP.x, RED_LAMP.y) == red && shows_typed_letter(s, "b") &&
+                   s.count_other(GALLOWS_BASE, {black}) > 0 && shows_tiles(s, "b");
+        },
+        5s))
+        << "the tile b was not a miss";
+    EXPECT_TRUE(g.last_shot().all(GALLOWS_STAGE_ABOVE_BASE, black));
+
+    // The sunk b again is a second miss, as the key typed again would be.
+    ASSERT_TRUE(click_tile(g, 1, "b"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return s.count_other(GALLOWS_STAGE_ABOVE_BASE, {black}) > 0; },
+        5s))
+        << "a tried tile clicked again was no miss";
+    for (const char *letter : {"d", "e", "f", "g", "h", "i", "j", "k"})
+        ASSERT_TRUE(click_tile(g, 1, letter));
+    ASSERT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return shows_tiles(s, "bdefghijk"); }, 5s));
+    EXPECT_TRUE(g.last_shot().all(MESSAGE_BOX, black)) << "the round ended after ten misses";
+
+    ASSERT_TRUE(click_tile(g, 1, "m"));
+    EXPECT_TRUE(g.wait_for_screen(shows_hanged, 5s)) << "the eleventh miss did not hang the round";
+    ASSERT_TRUE(g.close_button());
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+// ---------------------------------------------------------------------------
+// The replay prompt, answered by clicks after ten rounds won by clicks.
+// ---------------------------------------------------------------------------
+
+struct replay_case {
+    const char *name;
+    const char *answer; // "T tile", "N text"
+};
+
+class ReplayByClicks : public ::testing::TestWithParam<replay_case>
+{
+};
+
+// Where "N-nie" ends the question: the right end of its dark grey ink.
+point no_answer_place(const screenshot &s)
+{
+    const auto ink = s.bounds(TOP_BAND, dark_grey);
+    return ink ? point{ink->x2 - 8, 50} : point{-1, -1};
+}
+
+TEST_P(ReplayByClicks, TheAnswerIsTakenFromTheClick)
+{
+    const replay_case &c = GetParam();
+    game g(&shared_server(), touch_game(1));
+    ASSERT_TRUE(leave_intro_by_click(g, 1));
+    for (int round = 1; round <= 10; round++) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(win_round_by_clicks(g, 1));
+    }
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 8s)) << "no replay prompt after ten stars";
+
+    if (std::string(c.answer) == "T tile") {
+        ASSERT_TRUE(click_tile(g, 1, "t"));
+        EXPECT_TRUE(g.wait_for_screen(
+            [](const screenshot &s) { return shows_space_to_start(s) && !has_star(s, 0); }, 5s))
+            << "no fresh game after a click on t";
+        ASSERT_TRUE(win_round_by_clicks(g, 1)) << "the fresh game took no round by clicks";
+        ASSERT_TRUE(g.close_button());
+    } else {
+        const point no = no_answer_place(g.last_shot());
+        ASSERT_TRUE(click_at(g, 1, no));
+    }
+    EXPECT_EQ(g.wait_exit(10s).describe(), "exit 0");
+}
+
+const replay_case REPLAY_CASES[] = {{"TTilePlaysAgain", "T tile"}, {"NieQuits", "N text"}};
+
+INSTANTIATE_TEST_SUITE_P(Touch, ReplayByClicks, ::testing::ValuesIn(REPLAY_CASES),
+                         [](const ::testing::TestParamInfo<replay_case> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---------------------------------------------------------------------------
+// F3, F11 and the keys beside the tiles.
+// ---------------------------------------------------------------------------
+
+TEST(TouchKeys, F3ShowsAndHidesTheTilesNeverReachesTheRoundAndTypedKeysSinkTiles)
+{
+    game g(&shared_server());
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 3s));
+    const screenshot bare = g.shot();
+    ASSERT_TRUE(shows_no_tiles(bare, dark_green));
+
+    ASSERT_TRUE(g.key("F3"));
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_tiles(s); }, 3s))
+        << "F3 showed no tiles";
+    EXPECT_TRUE(same_pixels(bare, g.last_shot(), BOARD_PICTURE)) << "the tiles touched the board";
+    ASSERT_TRUE(g.key("F3"));
+    ASSERT_TRUE(
+        g.wait_for_screen([&](const screenshot &s) { return same_pixels(bare, s, WINDOW); }, 3s))
+        << "F3 again did not give back the bare window";
+
+    // In a round: a hit lights the green lamp; F3 must not reach the round as
+    // a key, which would darken it.  The tile of the typed letter is sunk.
+    ASSERT_TRUE(start_round(g));
+    ASSERT_TRUE(g.type("s"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green; }, 3s));
+    ASSERT_TRUE(g.key("F3"));
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_tiles(s, "s"); }, 3s))
+        << "the tile of the typed s is not sunk";
+    EXPECT_EQ(g.last_shot().pixel(GREEN_LAMP.x, GREEN_LAMP.y), green) << "F3 reached the round";
+
+    // Keys and tiles together.
+    ASSERT_TRUE(g.type("z"));
+    ASSERT_TRUE(click_tile(g, 1, "c"));
+    ASSERT_TRUE(g.type("o"));
+    ASSERT_TRUE(click_tile(g, 1, "ł"));
+    EXPECT_TRUE(g.wait_for_screen(shows_win, 5s));
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+TEST(TouchKeys, AfterF11TheTilesAnswerWhereTheEnlargedWindowShowsThem)
+{
+    game g(&big_server(), touch_game(1));
+    ASSERT_TRUE(leave_intro_by_click(g, 1));
+    ASSERT_TRUE(g.mouse_move(400, 200)); // keys go where the pointer is
+    ASSERT_TRUE(g.key("F11"));
+    ASSERT_TRUE(wait_until([&] { return g.refresh_geometry() && g.geometry().width == 1600; }, 3s))
+        << "the window did not grow";
+    ASSERT_TRUE(
+        g.wait_for_screen(at_scale(2, [](const screenshot &s) { return shows_tiles(s); }), 3s));
+    EXPECT_TRUE(win_round_by_clicks(g, 2)) << "no round won by clicks after F11";
+    ASSERT_TRUE(g.close_button());
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+// ---------------------------------------------------------------------------
+// The bare game.
+// ---------------------------------------------------------------------------
+
+TEST(WithoutTheAlphabet, AClickBesideTheArrowsLeavesTheIntroAsItWas)
+{
+    game g(&shared_server());
+    ASSERT_TRUE(g.wait_for_intro());
+    ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, 5s));
+    const screenshot before = g.shot();
+    ASSERT_TRUE(shows_no_tiles(before, black));
+    // A click beside the arrows, then one on the right arrow: the time goes
+    // up, so the first click left the intro where it was.
+    ASSERT_TRUE(click_at(g, 1, {300, 370}));
+    ASSERT_TRUE(click_at(g, 1, {556, 300}));
+    EXPECT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) {
+            return shows_intro(s) && !same_pixels(before, s, {519, 289, 551, 312});
+        },
+        3s))
+        << "the intro did not take the arrow's click";
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+} // namespace
