@@ -12,6 +12,8 @@ constexpr int SCREEN_HEIGHT = 400;
 constexpr int COLOR_DEPTH = 24;
 constexpr int MAX_SCALE = 4;
 
+void name_window(); // before the library starts: the window's class
+
 // Opens the window at this scale (1 to MAX_SCALE, or 0: the largest that
 // fits the desktop); false when no window opens at all.
 bool open_window(int scale);
