@@ -9,6 +9,10 @@ WEB_BUILD     ?= $(BUILD)/web-build
 WEB_SITE      ?= $(BUILD)/web
 WEB_PORT      ?= 8080
 
+# The project's own builds: the tests, and warnings as errors.  A plain
+# `make`, `make run` or `make install` needs neither.
+DEV_FLAGS := -DODGADNIJ_TESTS=ON -DODGADNIJ_WERROR=ON
+
 .PHONY: all build run test test-asan test-install install package bench screenshots \
         deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows \
         deps-web deps-web-test web serve-web test-web bench-web screenshots-web clean format
@@ -37,12 +41,16 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
 
-# The game reads wyrazy.txt and elementy.dat from its working directory.
-run: build
-	cd data && ../$(BUILD)/odgadnij --scale auto
+# Only the game and its asset pack, played in the build's assets/ folder,
+# which holds both of the files the game reads from its working directory.
+# Configured once; later runs let the build itself notice changes.
+run: deps
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij assets
+	cd $(abspath $(BUILD))/assets && $(abspath $(BUILD))/odgadnij --scale auto
 
 test: deps-test deps-windows-test deps-web-test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L e2e
@@ -56,7 +64,7 @@ test: deps-test deps-windows-test deps-web-test
 
 # The unit, drawing and end-to-end tests again, under AddressSanitizer and UBSan.
 test-asan:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON $(DEV_FLAGS)
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L e2e
@@ -74,16 +82,21 @@ windows: deps-windows
 	    -DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64.cmake \
 	    -DALLEGRO_WINDOWS_ROOT=$(abspath $(WINDOWS_BUILD))/allegro \
 	    -DODGADNIJ_ICON_PNG=$(abspath $(BUILD))/assets/odgadnij.png \
-	    -DODGADNIJ_WINDOWS_OUT=$(abspath $(WINDOWS_BUILD))
+	    -DODGADNIJ_WINDOWS_OUT=$(abspath $(WINDOWS_BUILD)) $(WINDOWS_FLAGS)
 	cmake --build $(WINDOWS_BUILD)/game -j$(JOBS)
 
-# The Windows edition's end-to-end tests under Wine (`make test` runs them too).
+# The Windows edition's end-to-end tests under Wine (`make test` runs them too);
+# its Windows build holds the tests' helper program as well.
+test-windows: WINDOWS_FLAGS = $(DEV_FLAGS)
 test-windows: windows deps-windows-test
+	cmake -S . -B $(BUILD) $(DEV_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine
 
 # The README's Windows screenshots, taken from the Windows build under Wine.
+screenshots-windows: WINDOWS_FLAGS = $(DEV_FLAGS)
 screenshots-windows: windows deps-windows-test
+	cmake -S . -B $(BUILD) $(DEV_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
 	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/wine/odgadnij_wine_e2e \
 	    --gtest_filter='WindowsWindow.ClientArea*:WindowsRound.*'
@@ -126,8 +139,8 @@ install: build
 package: build
 	cd $(BUILD) && umask 022 && cpack --config CPackConfig.cmake
 
-# Installs into a temporary prefix and checks the result.
-test-install: build
+# Installs into a temporary prefix, packs the .deb and checks both.
+test-install: build deps-test
 	bash tests/install_test.sh $(BUILD)
 
 bench: build
@@ -145,7 +158,7 @@ bench-web: web deps-web-test
 
 # The README's screenshots, taken from the real game under Xvfb.
 screenshots: deps-test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_screenshots
 	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/odgadnij_screenshots
 

@@ -74,7 +74,7 @@ start_game() {
     (cd "$work/game" && PATH="$work/bin:$PATH" exec setsid "$binary" "${game_args[@]}" \
         >"$work/game.out" 2>"$work/game.err") &
     game_pid=$!
-    timeout 10 xdotool search --sync --onlyvisible --class Allegro >/dev/null ||
+    timeout 10 xdotool search --sync --onlyvisible --class odgadnij >/dev/null ||
         die "no game window: $(cat "$work/game.err")"
 }
 
@@ -84,7 +84,7 @@ stop_game() {
     wait "$game_pid" 2>/dev/null || true
     game_pid=""
     for _ in $(seq 50); do
-        xdotool search --onlyvisible --class Allegro >/dev/null 2>&1 || return 0
+        xdotool search --onlyvisible --class odgadnij >/dev/null 2>&1 || return 0
         sleep 0.1
     done
     die "the game's window stayed after it was killed"

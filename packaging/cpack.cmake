@@ -1,6 +1,8 @@
 # The Debian package, built by `cpack` in the build folder (`make package`):
 # odgadnij_<version>_<arch>.deb, laid out under /usr as `cmake --install` lays
-# it out under any prefix.
+# it out under any prefix, but with the launcher in /usr/games and the word
+# list and asset pack in /usr/share/games/odgadnij, where Debian keeps games:
+# the common files and the component "deb" (see CMakeLists.txt).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME odgadnij)
@@ -9,6 +11,9 @@ set(CPACK_PACKAGE_VENDOR "odgadnij team")
 set(CPACK_PACKAGE_CONTACT "odgadnij team <odgadnij@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Polish word-guessing game for children")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
+  "${CMAKE_BINARY_DIR};${PROJECT_NAME};deb;/")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

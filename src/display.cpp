@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "options.h"
+#include "platform.h"
 #include "state.h"
 
 static bool window_open = false;
@@ -34,6 +35,10 @@ static const int SIGN_X = 768, SIGN_Y = 376, SIGN_W = 26, SIGN_H = 21;
 static bool sign_shown = false;
 static BITMAP *sign = nullptr;
 
+// The window's class: the menu entry's StartupWMClass names it, so that
+// docks group the window under the game's icon.
+static const char WINDOW_CLASS[] = "odgadnij";
+
 // The picture is compared and copied in tiles of this many pixels a side.
 static const int TILE = 16;
 
@@ -58,6 +63,10 @@ static bool set_mode(int n)
     window_open = true;
     return true;
 }
+
+// Give the window its class.  Allegro's X11 driver makes its window when the
+// library starts, and names the class then.
+void name_window() { name_window_class(WINDOW_CLASS); }
 
 // Open the window in 24-bit colour, as large as asked for or the largest
 // that the library can make.

@@ -16,7 +16,7 @@ void fatal_error(const char *message)
     std::fprintf(stderr, "odgadnij: %s\n", message);
     // Without a system driver allegro_message would only repeat stderr.
     if (system_driver && system_driver->id != SYSTEM_NONE)
-        allegro_message("%s\n", message_box_text(message).c_str());
+        allegro_message("%s", message_box_text(message).c_str());
     allegro_exit();
     std::exit(1);
 }

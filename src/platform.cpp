@@ -1,6 +1,6 @@
 // The operating system: files, the game's own child process, crashes, the
-// message box's character set and the timer's period, for Linux, for Windows
-// and for a web page.
+// message box's character set, the timer's period, the window's class and
+// the sound library's noise, for Linux, for Windows and for a web page.
 #include "platform.h"
 
 #include <csignal>
@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #if !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -119,6 +120,12 @@ child_outcome run_self(const char *const *arguments)
 
 // Windows' message box shows every letter: the text stays as it is.
 std::string message_box_text(const char *utf8) { return utf8; }
+
+// Windows names its windows by their program.
+void name_window_class(const char *) {}
+
+// DirectSound says nothing when there is no sound card.
+void quiet_sound_library() {}
 
 // The timer period the game asks for, in milliseconds.
 static const UINT FINE_TIMER_MS = 1;
@@ -274,6 +281,10 @@ bool open_in_editor(const std::string &) { return false; }
 // The page shows the message in its own text, every letter as it is.
 std::string message_box_text(const char *utf8) { return utf8; }
 
+// A page has no window class, and its sound says nothing on stderr.
+void name_window_class(const char *) {}
+void quiet_sound_library() {}
+
 #else
 
 // Run this program again with the arguments, and wait for its end.
@@ -322,6 +333,34 @@ std::string message_box_text(const char *utf8)
         }
     }
     return text;
+}
+
+// Allegro's X11 driver gives every window the class "Allegro" unless told
+// otherwise.  Its setter is looked up in the running program, which keeps
+// this layer free of Allegro at build time.
+void name_window_class(const char *name)
+{
+    using setter = void (*)(const char *name, const char *group);
+    if (auto set = reinterpret_cast<setter>(dlsym(RTLD_DEFAULT, "xwin_set_window_name")))
+        set(name, name);
+}
+
+// ALSA's error lines go nowhere.
+static void alsa_says_nothing(const char *, int, const char *, int, const char *, ...) {}
+
+// ALSA reports a missing sound card line by line on stderr, through a handler
+// that the program may replace.  The library is the one Allegro's sound
+// driver loads later (one copy a process), so the handler set here is the
+// one it uses.  Without ALSA there is nothing to quiet.
+void quiet_sound_library()
+{
+    using error_handler = void (*)(const char *, int, const char *, int, const char *, ...);
+    void *alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    using handler_setter = int (*)(error_handler);
+    if (auto set = reinterpret_cast<handler_setter>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(alsa_says_nothing);
 }
 
 #endif

@@ -48,6 +48,16 @@ void exit_on_crash(int status);
 // A message as the system's message box can show it.
 std::string message_box_text(const char *utf8);
 
+// The X11 window's class (WM_CLASS), by which desktops group the window under
+// the game's menu entry.  Call before the library starts: its X11 driver
+// makes the window then.  Nothing to do on Windows.
+void name_window_class(const char *name);
+
+// Keeps the sound library's own error lines (ALSA's, when there is no sound
+// card) off stderr: the game goes on silently without sound.  Call before
+// the sound is installed.  Nothing to do on Windows.
+void quiet_sound_library();
+
 // The system timer at 1 ms for the rest of the run, given back at exit: a
 // Windows that was not asked wakes a sleeping program only every 15.6 ms, and
 // the main loop's rest(1) would last that long.  Linux needs nothing.

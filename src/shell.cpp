@@ -25,6 +25,7 @@ void init_game()
 {
     use_fine_timer();
     set_uformat(U_UTF8);
+    name_window();
     if (allegro_init() != 0)
         fatal_error(MSG_NO_LIBRARY);
     install_mouse();

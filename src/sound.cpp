@@ -1,6 +1,7 @@
 // The game's sounds.
 #include "sound.h"
 
+#include "platform.h"
 #include "state.h"
 
 static sample_listener listener = nullptr;
@@ -8,6 +9,7 @@ static bool on = true;
 
 void install_sound_or_none()
 {
+    quiet_sound_library();
     if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "") != 0)
         install_sound(DIGI_NONE, MIDI_NONE, "");
     set_volume(on ? 255 : 0, on ? 255 : 0);

@@ -2,14 +2,16 @@
 # Installs the game from a build folder into a temporary prefix and checks
 # what a player's system gets: every file in its place with the right
 # permissions, a valid menu entry, a man page that renders cleanly, and a
-# launcher that starts the game in the right folder, also once the whole
-# installation has been moved elsewhere.
+# launcher that starts the game in the folder of its installed files, also
+# once the whole installation has been moved elsewhere.  Then packs the .deb
+# and checks its paths, what lintian says of it, and its launcher.
 #
-#   tests/install_test.sh BUILD_DIR [CMAKE]
+#   tests/install_test.sh BUILD_DIR [CMAKE [CPACK]]
 set -uo pipefail
 
-build=$(cd "${1:?usage: install_test.sh BUILD_DIR [CMAKE]}" && pwd)
+build=$(cd "${1:?usage: install_test.sh BUILD_DIR [CMAKE [CPACK]]}" && pwd)
 cmake=${2:-cmake}
+cpack=${3:-cpack}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 tmp=$(mktemp -d /tmp/odgadnij-install.XXXXXX)
@@ -93,8 +95,9 @@ check "the copyright file carries the font notice" contains "$prefix/share/doc/o
 # --- The menu entry ----------------------------------------------------------
 desktop="$prefix/share/applications/odgadnij.desktop"
 for line in "Type=Application" "Name=Odgadnij" "Name[pl]=Odgadnij" "Exec=odgadnij" "Icon=odgadnij" \
-    "Terminal=false" "Categories=Game;KidsGame;" "Actions=whiteboard;" "[Desktop Action whiteboard]" \
-    "Name[pl]=Tablica interaktywna" "Exec=odgadnij --scale auto --touch --theme ask"; do
+    "Terminal=false" "StartupWMClass=odgadnij" "Categories=Game;KidsGame;" "Actions=whiteboard;" \
+    "[Desktop Action whiteboard]" "Name[pl]=Tablica interaktywna" \
+    "Exec=odgadnij --scale auto --touch --theme ask"; do
     check "the menu entry has the line $line" grep -qxF -- "$line" "$desktop"
 done
 check "the menu entry has a comment in English and in Polish" \
@@ -124,13 +127,17 @@ fi
 # --- The launcher's choice of folder -------------------------------------------
 # A copy of the installation in another place, with a space in its path,
 # whose game only reports the folder it was started in and its arguments.
-moved="$tmp/moved prefix"
-cp -a "$prefix" "$moved"
-data_dir=$(cd "$moved/share/odgadnij" && pwd -P)
-cat >"$moved/libexec/odgadnij/odgadnij" <<'EOF'
+# fake_game ROOT: the game installed under ROOT made such a reporter.
+fake_game() {
+    cat >"$1/libexec/odgadnij/odgadnij" <<'EOF'
 #!/bin/sh
 printf '%s\n' "$(pwd -P)" "$#" "$@"
 EOF
+}
+moved="$tmp/moved prefix"
+cp -a "$prefix" "$moved"
+data_dir=$(cd "$moved/share/odgadnij" && pwd -P)
+fake_game "$moved"
 launcher="$moved/bin/odgadnij"
 
 # run_in FOLDER LAUNCHER ARGS...: the launcher's output and errors in $tmp/out, $tmp/err
@@ -140,17 +147,21 @@ run_in() {
     (cd "$folder" && "$@") >"$tmp/out" 2>"$tmp/err"
 }
 started_in() { [ "$(sed -n 1p "$tmp/out")" = "$1" ]; }
+# The arguments the game got, one a line after their count, are these.
+arguments_are() { [ "$(sed -n '3,$p' "$tmp/out")" = "$(printf '%s\n' "$@")" ]; }
 
-mkdir -p "$tmp/empty" "$tmp/own words" "$tmp/only list" "$tmp/only pack" "$tmp/elsewhere"
-touch "$tmp/own words/wyrazy.txt" "$tmp/own words/elementy.dat" \
-    "$tmp/only list/wyrazy.txt" "$tmp/only pack/elementy.dat"
-own=$(cd "$tmp/own words" && pwd -P)
+mkdir -p "$tmp/empty" "$tmp/own files" "$tmp/lists" "$tmp/elsewhere"
+touch "$tmp/own files/wyrazy.txt" "$tmp/own files/elementy.dat"
+own=$(cd "$tmp/own files" && pwd -P)
+lists=$(cd "$tmp/lists" && pwd -P)
 
-run_in "$tmp/empty" "$launcher"
-check "from a folder without the files the game starts in the data folder" started_in "$data_dir"
-check "and the launcher says nothing" empty "$tmp/err"
-check "and asks for the player's own word list, when there is one" \
-    [ "$(sed -n '2,5p' "$tmp/out" | tr '\n' '|')" = "3|--scale|auto|--user-words|" ]
+for folder in "$tmp/empty" "$tmp/own files"; do
+    run_in "$folder" "$launcher"
+    check "from ${folder#"$tmp/"} the game starts in the data folder" started_in "$data_dir"
+    check "and the launcher says nothing: $(cat "$tmp/err")" empty "$tmp/err"
+    check "and asks for the player's own word list, when there is one" \
+        [ "$(sed -n '2,5p' "$tmp/out" | tr '\n' '|')" = "3|--scale|auto|--user-words|" ]
+done
 
 # The files the player names stay the player's when the game runs elsewhere.
 empty=$(cd "$tmp/empty" && pwd)
@@ -159,34 +170,85 @@ run_in "$tmp/empty" "$launcher" --words moje.txt -w /abs.txt -wkrótka.txt --che
 check "relative word lists are taken from the player's folder: $(sed -n '6,$p' "$tmp/out" | tr '\n' '|')" \
     [ "$(sed -n '6,$p' "$tmp/out" | tr '\n' '|')" = "--words|$empty/moje.txt|-w|/abs.txt|-w$empty/krótka.txt|--check=$empty/lista.txt|--check|$empty/../a b.txt|--words=|--time|5|--|--words|tu.txt|" ]
 
-run_in "$tmp/own words" "$launcher" "a b" c
-check "from a folder with both files the game starts there" started_in "$own"
-check "the launcher asks for the fitting scale and hands on its arguments" \
-    [ "$(sed -n '2,6p' "$tmp/out" | tr '\n' '|')" = "4|--scale|auto|a b|c|" ]
-
-for only in "only list:wyrazy.txt" "only pack:elementy.dat"; do
-    run_in "$tmp/${only%%:*}" "$launcher"
-    check "with ${only#*:} alone the game starts in the data folder" started_in "$data_dir"
-    check "and the launcher names ${only#*:}: $(cat "$tmp/err")" contains "$tmp/err" "tylko ${only#*:},"
-    check "and the data folder" contains "$tmp/err" "gram na plikach z $data_dir"
-done
+# The word list's name, relative to the player's folder, reaches the game as
+# an absolute name in every form the game reads; other arguments pass as
+# they are, after the fitting scale.
+while IFS='|' read -r given expected; do
+    # shellcheck disable=SC2086 # the cases are words without spaces
+    run_in "$lists" "$launcher" $given
+    # shellcheck disable=SC2086
+    check "the launcher hands on \"$given\" as \"$expected\": $(sed -n '3,$p' "$tmp/out" | tr '\n' ' ')" \
+        arguments_are --scale auto --user-words $expected
+done <<EOF
+--words moje.txt --time 60|--words $lists/moje.txt --time 60
+--words=moje.txt|--words=$lists/moje.txt
+-w moje.txt|-w $lists/moje.txt
+-wmoje.txt|-w$lists/moje.txt
+-w ../lista.txt|-w $lists/../lista.txt
+--words /tmp/lista.txt|--words /tmp/lista.txt
+--mute --words|--mute --words
+--scale 2 -- -w moje.txt|--scale 2 -- -w moje.txt
+EOF
+run_in "$tmp/own files" "$launcher" "a b" --words "moja lista.txt" --words=
+check "arguments with spaces stay whole, and an empty name stays empty" \
+    arguments_are --scale auto --user-words "a b" --words "$own/moja lista.txt" --words=
 
 ln -s "$launcher" "$tmp/elsewhere/odgadnij"
 run_in "$tmp/empty" "$tmp/elsewhere/odgadnij"
 check "through a symbolic link the launcher still finds the data folder" started_in "$data_dir"
 
-run_in "$tmp/own words" env PATH="$moved/bin:$PATH" odgadnij
-check "found on PATH, as the menu entry runs it, the launcher starts the game here" started_in "$own"
+run_in "$tmp/own files" env PATH="$moved/bin:$PATH" odgadnij -w wyrazy.txt
+check "found on PATH, as the menu entry runs it, the launcher finds the data folder" started_in "$data_dir"
+check "and the list named from the player's folder" arguments_are --scale auto --user-words -w "$own/wyrazy.txt"
 
 mv "$moved/share/odgadnij" "$moved/share/gone"
-run_in "$tmp/empty" "$launcher"
+run_in "$tmp/own files" "$launcher"
 status=$?
 check "without its data folder the launcher fails" [ $status -eq 1 ]
-check "and does not start the game" empty "$tmp/out"
+check "and does not start the game, even from a folder with both files" empty "$tmp/out"
 check "and says which folder is missing: $(cat "$tmp/err")" \
     contains "$tmp/err" "nie ma folderu z plikami gry: $moved/bin/../share/odgadnij"
-run_in "$tmp/own words" "$launcher"
-check "a folder with both files is played even so" started_in "$own"
+
+# --- The Debian package ----------------------------------------------------------
+# Packed as `make package` packs it.  Debian keeps games in /usr/games and
+# their data in /usr/share/games.
+if (cd "$tmp" && umask 022 && "$cpack" --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/cpack.log" 2>&1); then
+    deb=$(ls "$tmp"/deb/odgadnij_*.deb)
+    deb_paths=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' | grep -v '/$' | LC_ALL=C sort)
+    expected_deb="/usr/games/odgadnij
+/usr/libexec/odgadnij/odgadnij
+/usr/share/applications/odgadnij.desktop
+/usr/share/doc/odgadnij/changelog.gz
+/usr/share/doc/odgadnij/copyright
+/usr/share/games/odgadnij/elementy.dat
+/usr/share/games/odgadnij/wyrazy-tematy.tsv
+/usr/share/games/odgadnij/wyrazy.txt
+/usr/share/icons/hicolor/128x128/apps/odgadnij.png
+/usr/share/man/man6/odgadnij.6.gz"
+    [ -f "$source_dir/README.md" ] && expected_deb+=$'\n'"/usr/share/doc/odgadnij/README.md"
+    expected_deb=$(LC_ALL=C sort <<<"$expected_deb")
+    check "the package holds exactly the expected files:
+$(diff <(echo "$expected_deb") <(echo "$deb_paths"))" [ "$deb_paths" = "$expected_deb" ]
+
+    dpkg-deb -x "$deb" "$tmp/deb root"
+    deb_data=$(cd "$tmp/deb root/usr/share/games/odgadnij" && pwd -P)
+    zcat "$tmp/deb root/usr/share/man/man6/odgadnij.6.gz" >"$tmp/deb.6"
+    check "the package's man page names /usr/share/games/odgadnij" contains "$tmp/deb.6" "/usr/share/games/odgadnij"
+    fake_game "$tmp/deb root/usr"
+    run_in "$tmp/empty" "$tmp/deb root/usr/games/odgadnij"
+    check "the package's launcher starts the game in its data folder" started_in "$deb_data"
+
+    if command -v lintian >/dev/null; then
+        lintian --fail-on error,warning "$deb" >"$tmp/lintian.txt" 2>&1
+        status=$?
+        check "lintian finds no error and no warning in the package:
+$(cat "$tmp/lintian.txt")" [ $status -eq 0 ]
+    else
+        echo "note: lintian is missing (tools/install-deps.sh test); the package is not checked by it"
+    fi
+else
+    check "cpack packs the .deb: $(cat "$tmp/cpack.log")" false
+fi
 
 # --- The installed game, started by its launcher -------------------------------------
 launcher="$prefix/bin/odgadnij"
@@ -195,8 +257,11 @@ status=$?
 check "without a display the game ends with status 1" [ $status -eq 1 ]
 check "and says that it has no display: $(cat "$tmp/err")" contains "$tmp/err" "DISPLAY"
 
-# In a real window the installed game must find its data and end on Escape.
-if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+# In a real window the installed game must find its files, give its window
+# the class the menu entry names, keep a missing sound card's noise off
+# stderr, and end on Escape.  It is started from a folder holding a word
+# list and a pack of the same names, both unusable, which it must not take.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xprop >/dev/null; then
     exec 3>"$tmp/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
@@ -214,10 +279,15 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     chmod +x "$tmp/fakebin/xmessage"
     export PATH="$tmp/fakebin:$PATH"
 
-    (cd "$tmp/empty" && exec "$launcher") >"$tmp/out" 2>"$tmp/err" &
+    echo "kot dom" >"$tmp/own files/wyrazy.txt"
+    # ALSA_CARD names a sound card that no machine has: as on a machine without one.
+    (cd "$tmp/own files" && ALSA_CARD=9 exec "$launcher") >"$tmp/out" 2>"$tmp/err" &
     game_pid=$!
-    if timeout 20 xdotool search --sync --onlyvisible --class Allegro >/dev/null 2>&1; then
-        check "from any folder the installed game opens its window" true
+    window=$(timeout 20 xdotool search --sync --onlyvisible --class odgadnij 2>/dev/null | head -n 1)
+    if [ -n "$window" ]; then
+        check "from a folder with files of its own the installed game opens its window" true
+        class=$(xprop -id "$window" WM_CLASS)
+        check "the window's class is odgadnij: $class" [ "$class" = 'WM_CLASS(STRING) = "odgadnij", "odgadnij"' ]
         # Held as long as a hand holds a key: the idle board looks at the
         # keys only every tenth of a second.  Once more if the first press
         # only ended the intro.
@@ -232,19 +302,20 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
             done
         done
     else
-        check "from any folder the installed game opens its window: $(cat "$tmp/err")" false
+        check "from a folder with files of its own the installed game opens its window: $(cat "$tmp/err")" false
     fi
     kill -0 "$game_pid" 2>/dev/null && kill "$game_pid"
     wait "$game_pid"
     status=$?
     check "the installed game ends on Escape with status 0: $(cat "$tmp/err")" [ $status -eq 0 ]
+    check "without a sound card nothing reaches stderr:
+$(cat "$tmp/err")" empty "$tmp/err"
 
-    # A folder with an unplayable list of its own: the game must use it, and refuse it.
-    cp "$prefix/share/odgadnij/elementy.dat" "$tmp/own words/"
-    echo "kot dom" >"$tmp/own words/wyrazy.txt"
-    run_in "$tmp/own words" timeout 30 "$launcher"
+    # The player's own list, named from the current folder: the game must
+    # read that list, and refuse it.
+    run_in "$tmp/own files" timeout 30 "$launcher" --words wyrazy.txt
     status=$?
-    check "with its own folder's word list the game reads that list, ending with status 1" [ $status -eq 1 ]
+    check "with --words the game reads the player's list, ending with status 1" [ $status -eq 1 ]
     check "and says that the list has no playable word: $(cat "$tmp/err")" \
         contains "$tmp/err" "nie ma żadnego hasła"
 
@@ -271,7 +342,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     check "and names the list: $(cat "$tmp/out")" contains "$tmp/out" "Sprawdzam listę słów: $empty/moje.txt"
     check "and measures the words on the board" contains "$tmp/out" "mmmmmmmmmmmmmmmmmmmm - za szerokie"
 else
-    echo "note: Xvfb or xdotool is missing; the installed game is not started in a window"
+    echo "note: Xvfb, xdotool or xprop is missing; the installed game is not started in a window"
 fi
 
 echo "$passed passed, $failed failed"

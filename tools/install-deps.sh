@@ -6,8 +6,8 @@
 set -euo pipefail
 
 run_packages=(cmake make g++ pkg-config liballegro4-dev libfreetype-dev zlib1g-dev
-              fonts-dejavu-core libgtest-dev)
-test_packages=(desktop-file-utils groff-base xvfb xauth xfonts-base xdotool x11-xserver-utils x11-xkb-utils
+              fonts-dejavu-core)
+test_packages=(libgtest-dev lintian desktop-file-utils groff-base xvfb xauth xfonts-base xdotool x11-xserver-utils x11-xkb-utils
                x11-utils imagemagick libx11-dev libxfixes-dev wpolish clang libclang-rt-14-dev)
 
 windows_packages=(g++-mingw-w64-x86-64 mingw-w64-tools nsis zip imagemagick patch)

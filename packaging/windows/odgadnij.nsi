@@ -2,14 +2,19 @@
 ; the staged folder (see windows.cmake, which passes VERSION, VERSION_MAJOR,
 ; VERSION_MINOR, VERSION_PATCH, STAGE, ICON and OUTFILE).
 ;
-; It installs the game into Program Files, adds a Start-menu entry and an
+; It installs the game either for everyone, into Program Files (which needs
+; an administrator), or for the current user only, into
+; %LOCALAPPDATA%\Programs\odgadnij (which does not); an administrator is
+; asked which, anyone else gets the second.  It adds a Start-menu entry and an
 ; optional desktop shortcut that start the game in its own folder (where it
 ; finds wyrazy.txt and elementy.dat) with the player's own word list when
 ; there is one (%APPDATA%\odgadnij\wyrazy.txt, which needs no administrator),
 ; a Start-menu entry "Moja lista słów" that opens that list in Notepad
 ; (made from the shipped list the first time), and registers an uninstaller
-; in the system's list of programs.  Polish texts throughout.  A silent install:
-;   odgadnij-<version>-setup.exe /S /D=C:\Gry\Odgadnij
+; in the list of programs, all of them for everyone or for that user alone.
+; Polish texts throughout.  Silent installs:
+;   odgadnij-<version>-setup.exe /S /CURRENTUSER
+;   odgadnij-<version>-setup.exe /S /ALLUSERS /D=C:\Gry\Odgadnij
 ; (/D= last, unquoted, even with spaces); a silent uninstall: odinstaluj.exe /S.
 
 ; A 64-bit installer: the game is a 64-bit program, and a 64-bit installer
@@ -17,12 +22,29 @@
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
-!include "MUI2.nsh"
-
 !define APP "Odgadnij"
 !define EXE "odgadnij.exe"
 !define UNINSTALLER "odinstaluj.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Odgadnij"
+
+; For everyone or for the current user: NSIS's MultiUser.nsh asks an
+; administrator on a page of its own, reads /ALLUSERS and /CURRENTUSER, and
+; chooses the folders, the shortcuts' places and the registry (HKLM or HKCU)
+; to match; the uninstaller finds the choice made again in the registry.
+; "Highest": an administrator is asked to elevate, anyone else is not.
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR "odgadnij"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE \
+  "Tylko administrator może zainstalować grę ${APP} dla wszystkich użytkowników tego komputera."
+!include "MultiUser.nsh"
+!include "MUI2.nsh"
 ; Started with these options, the game picks the size of its window itself
 ; and plays the player's own word list when there is one.
 !define GAME_ARGS "--scale auto --user-words"
@@ -35,9 +57,6 @@ SetCompressor /SOLID lzma
 Name "${APP}"
 Caption "${APP} ${VERSION} – instalacja"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\${APP}"
-InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
-RequestExecutionLevel admin
 ShowInstDetails show
 ShowUninstDetails show
 BrandingText "${APP} ${VERSION}"
@@ -63,6 +82,9 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "Copyright (c) the odgadnij team"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 
 !insertmacro MUI_PAGE_WELCOME
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_ALLUSERS "Dla wszystkich użytkowników tego komputera (w Program Files)"
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_CURRENTUSER "Tylko dla mnie (bez uprawnień administratora)"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -73,14 +95,26 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "Copyright (c) the odgadnij team"
 
 !insertmacro MUI_LANGUAGE "Polish"
 
-; Shortcuts and the uninstall entry for every user of the computer, as the
-; game itself is installed for all in Program Files.
+; The folder of /D=, if one was given: MULTIUSER_INIT puts its own default
+; in its place.
+Var GivenFolder
+
 Function .onInit
-  SetShellVarContext all
+  StrCpy $GivenFolder $INSTDIR
+  !insertmacro MULTIUSER_INIT
+  ${If} $GivenFolder != ""
+    StrCpy $INSTDIR $GivenFolder
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit
-  SetShellVarContext all
+  !insertmacro MULTIUSER_UNINIT
+  ; Installed both ways, the game has two uninstallers: each removes the
+  ; installation of its own folder.
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == $INSTDIR
+    Call un.MultiUser.InstallMode.CurrentUser
+  ${EndIf}
 FunctionEnd
 
 ; A shortcut that starts the game in its folder with the game's icon: the
@@ -114,16 +148,16 @@ Section "Gra ${APP} (wymagane)" SecGame
   CreateShortcut "$SMPROGRAMS\${WHITEBOARD}.lnk" "$INSTDIR\${EXE}" "${WHITEBOARD_ARGS}" \
     "$INSTDIR\${EXE}" 0 SW_SHOWNORMAL "" "Cała gra myszą lub dotykiem, bez klawiatury"
 
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE},0"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "odgadnij team"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" 3072
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APP}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE},0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "odgadnij team"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" 3072
 SectionEnd
 
 Section "Skrót na pulpicie" SecDesktop
@@ -148,5 +182,5 @@ Section "Uninstall"
   RMDir "$INSTDIR\licencje"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

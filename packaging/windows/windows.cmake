@@ -27,10 +27,13 @@ add_custom_command(
   COMMENT "Making odgadnij.ico from the game's icon"
   VERBATIM)
 
-# The icon and the version resource, the version being the project's.
+# The icon, the manifest and the version resource, the version being the project's.
+set(ODGADNIJ_MANIFEST "${CMAKE_BINARY_DIR}/odgadnij.manifest")
+configure_file("${CMAKE_SOURCE_DIR}/packaging/windows/odgadnij.manifest" "${ODGADNIJ_MANIFEST}" @ONLY)
 set(ODGADNIJ_RC "${CMAKE_BINARY_DIR}/odgadnij.rc")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/windows/odgadnij.rc.in" "${ODGADNIJ_RC}" @ONLY)
-set_source_files_properties("${ODGADNIJ_RC}" PROPERTIES OBJECT_DEPENDS "${ODGADNIJ_ICO}")
+set_source_files_properties("${ODGADNIJ_RC}" PROPERTIES
+  OBJECT_DEPENDS "${ODGADNIJ_ICO};${ODGADNIJ_MANIFEST}")
 target_sources(odgadnij PRIVATE "${ODGADNIJ_RC}")
 set_target_properties(odgadnij PROPERTIES WIN32_EXECUTABLE ON)
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")

@@ -1145,6 +1145,8 @@ void expect_failure_reported(game &g, const std::string &message, millis timeout
     const auto calls = g.xmessage_calls();
     ASSERT_EQ(calls.size(), 1u) << "xmessage should be called once";
     ASSERT_FALSE(calls[0].empty());
+    // The game passes the text as it is; Allegro ends it with a line break
+    // for xmessage, so that a text starting with "-" is no option.
     EXPECT_EQ(calls[0].back(), as_xmessage_shows(message + "\n"));
 }
 

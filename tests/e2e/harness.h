@@ -184,7 +184,7 @@ struct game_options {
     // The program and its first arguments, run in the game's folder: the
     // Linux game when empty; e.g. {"wine64", "odgadnij.exe"} for the Windows one.
     std::vector<std::string> command;
-    std::string window_class = "Allegro"; // the WM_CLASS of the game's window
+    std::string window_class = "odgadnij"; // the WM_CLASS of the game's window
     // More files in the game's folder, by name (e.g. the Windows exe).
     std::vector<std::pair<std::string, file_spec>> more_files;
 };

@@ -363,7 +363,9 @@ INSTANTIATE_TEST_SUITE_P(StartUp, AssetPack, ::testing::ValuesIn(ASSET_CASES), a
 
 struct sound_case {
     const char *name;
-    const char *alsa_config; // the whole ALSA configuration the game finds
+    // The whole ALSA configuration the game finds, or null for the system's
+    // own, with ALSA_CARD naming a card that no machine has.
+    const char *alsa_config;
 };
 
 // The case's name in gtest's messages.
@@ -398,16 +400,21 @@ private:
     std::string path_;
 };
 
+// ... and quietly: ALSA's complaints stay off the terminal it was started from.
 TEST_P(NoSoundDevice, TheGamePlaysSilently)
 {
-    const temp_file config(GetParam().alsa_config);
+    const char *alsa_config = GetParam().alsa_config;
+    const temp_file config(alsa_config ? alsa_config : "");
     game_options options = with_files(text("pszczoła\n"));
-    options.extra_env = {"ALSA_CONFIG_PATH=" + config.path(), "AUDIODEV=/nonexistent/dsp"};
+    options.extra_env = {alsa_config ? "ALSA_CONFIG_PATH=" + config.path() : "ALSA_CARD=9",
+                         "AUDIODEV=/nonexistent/dsp"};
     game g(&shared_server(), options);
     expect_plays(g, "s");
+    EXPECT_EQ(g.stderr_text(), "");
 }
 
 const sound_case SOUND_CASES[] = {
+    {"TheSystemsConfigurationAndNoCard", nullptr},
     {"NoDevicesConfigured", ""},
     {"DefaultOnAMissingCard", "pcm.!default { type hw card 7 }\nctl.!default { type hw card 7 }\n"},
     {"UnreadableConfiguration", "pcm.!default { type ??? \n}}} @@@\n"},

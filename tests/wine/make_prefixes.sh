@@ -35,6 +35,15 @@ make_prefix() {
     WINEPREFIX="$dir/$name" "$wineserver" -w
     test -f "$dir/$name/system.reg"
     grep -q "\"RelayInclude\"=\"$relay_include\"" "$dir/$name/user.reg"
+    # The user's Desktop, Documents, ... are links to the Linux home folder:
+    # made folders of the prefix, so that nothing a test installs lands there.
+    local link
+    for link in "$dir/$name/drive_c/users/"*/*; do
+        if [ -L "$link" ]; then
+            rm "$link"
+            mkdir "$link"
+        fi
+    done
 }
 make_prefix en LC_ALL=C.UTF-8 LANG=C.UTF-8
 make_prefix pl LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 LOCPATH="$dir/locale"

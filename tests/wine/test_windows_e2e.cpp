@@ -203,6 +203,8 @@ std::string own_list(const wine::prefix &p)
 
 struct install_case {
     const char *prefix;
+    // For everyone: asked for, or an administrator's default.
+    const char *for_everyone;
     // Start the game through the Start-menu entry, or from its folder.  Wine
     // 8 resolves a shortcut through its ANSI path: on a code page without
     // "Ł" (1252) that path does not exist, so there the shortcut is only read.
@@ -225,8 +227,11 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     ASSERT_TRUE(whiteboard_shortcuts(p).empty());
 
     // /D= comes last and unquoted, as NSIS wants it.
-    const program_run install = wine::run(
-        p, shared_server(), {wine::installer(), "/S", std::string("/D=") + INSTALL_DIR}, 120s);
+    std::vector<std::string> command{wine::installer(), "/S"};
+    if (*c.for_everyone)
+        command.push_back(c.for_everyone);
+    command.push_back(std::string("/D=") + INSTALL_DIR);
+    const program_run install = wine::run(p, shared_server(), command, 120s);
     ASSERT_EQ(install.result.describe(), "exit 0");
     for (const char *file : INSTALLED_FILES)
         EXPECT_TRUE(fs::is_regular_file(folder + "/" + file)) << file;
@@ -333,10 +338,97 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     EXPECT_TRUE(fs::exists(wine::drive_c(p, "C:\\Gry"))) << "removed more than its own folder";
 }
 
-const install_case INSTALL_CASES[] = {{"en", false}, {"pl", true}};
+const install_case INSTALL_CASES[] = {{"en", "/ALLUSERS", false}, {"pl", "", true}};
 
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsInstaller, ::testing::ValuesIn(INSTALL_CASES),
                          [](const auto &info) { return std::string(info.param.prefix); });
+
+// ---------------------------------------------------------------------------
+// For the current user alone: the user's own programs folder, the user's
+// own Start menu, desktop and list of programs, and no administrator.
+// ---------------------------------------------------------------------------
+
+// The prefix's user's folder, C:\users\<name>, as a Linux path.
+std::string user_folder(const wine::prefix &p)
+{
+    for (const auto &entry : fs::directory_iterator(p.dir + "/drive_c/users")) {
+        if (entry.is_directory() && entry.path().filename() != "Public")
+            return entry.path().string();
+    }
+    return "";
+}
+
+class WindowsInstallerForOneUser : public WineTest
+{
+};
+
+TEST_F(WindowsInstallerForOneUser, InstallsIntoTheUsersOwnProgramsAndUninstallsEveryFile)
+{
+    const wine::prefix &p = wine::english();
+    const std::string user = user_folder(p);
+    ASSERT_FALSE(user.empty()) << "no user folder in the prefix";
+    const std::string windows_folder =
+        "C:\\users\\" + fs::path(user).filename().string() + "\\AppData\\Local\\Programs\\odgadnij";
+    const std::string folder = wine::drive_c(p, windows_folder);
+    const std::string user_key =
+        "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Odgadnij";
+    ASSERT_FALSE(fs::exists(folder)) << "left from an earlier run: " << folder;
+    ASSERT_TRUE(shortcuts(p).empty());
+
+    // Windows asks for an administrator only when the user is one (and then
+    // lets them choose): a plain user installs without one.
+    const std::string setup = read_file(wine::installer());
+    EXPECT_NE(setup.find("level=\"highestAvailable\""), std::string::npos);
+    EXPECT_EQ(setup.find("requireAdministrator"), std::string::npos);
+
+    const program_run install =
+        wine::run(p, shared_server(), {wine::installer(), "/S", "/CURRENTUSER"}, 120s);
+    ASSERT_EQ(install.result.describe(), "exit 0");
+    for (const char *file : INSTALLED_FILES)
+        EXPECT_TRUE(fs::is_regular_file(folder + "/" + file)) << file;
+    EXPECT_FALSE(fs::exists(wine::drive_c(p, "C:\\Program Files\\odgadnij")));
+    const program_run key = wine::run(p, shared_server(), {"reg", "query", user_key}, 60s);
+    EXPECT_EQ(key.result.describe(), "exit 0") << "no entry in the user's list of programs";
+    EXPECT_NE(key.out.find(windows_folder), std::string::npos) << key.out;
+    const program_run machine_key =
+        wine::run(p, shared_server(), {"reg", "query", UNINSTALL_KEY}, 60s);
+    EXPECT_NE(machine_key.result.describe(), "exit 0")
+        << "an entry for every user: " << machine_key.out;
+
+    // The Start-menu entry and the desktop shortcut are the user's own.
+    const std::vector<std::string> links = shortcuts(p);
+    EXPECT_EQ(links.size(), 2u) << "a Start-menu entry and a desktop shortcut";
+    for (const std::string &link : links)
+        EXPECT_EQ(link.rfind(user + "/", 0), 0u) << link;
+
+    wine::stop_wine(p);
+    const program_run uninstall =
+        wine::run(p, shared_server(), {windows_folder + "\\odinstaluj.exe", "/S"}, 60s);
+    EXPECT_EQ(uninstall.result.describe(), "exit 0");
+    EXPECT_TRUE(wait_until([&] { return !fs::exists(folder); }, 60s, 200ms))
+        << "the install folder is still there";
+    EXPECT_TRUE(shortcuts(p).empty()) << "a shortcut is left";
+    const program_run gone = wine::run(p, shared_server(), {"reg", "query", user_key}, 60s);
+    EXPECT_NE(gone.result.describe(), "exit 0") << "the entry in the list of programs is left";
+}
+
+// ---------------------------------------------------------------------------
+// The exe's manifest: the game sizes its window in real pixels on a
+// high-DPI screen, so Windows must not enlarge it again.
+// ---------------------------------------------------------------------------
+
+class WindowsExe : public WineTest
+{
+};
+
+TEST_F(WindowsExe, CarriesAManifestThatDeclaresItDpiAware)
+{
+    const std::string manifest =
+        wine::exe_manifest(wine::english(), shared_server(), wine::staged_file("odgadnij.exe"));
+    ASSERT_FALSE(manifest.empty()) << "the exe has no manifest";
+    EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos) << manifest;
+    EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos) << manifest;
+}
 
 // ---------------------------------------------------------------------------
 // The window and the intro.

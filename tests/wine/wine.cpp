@@ -135,9 +135,14 @@ message_box answer_message_box(const prefix &p, const e2e::x_server &server, e2e
                                    timeout + 30s);
     message_box box;
     box.shown = r.result.exited && r.result.code == 0;
-    std::istringstream lines(e2e::read_file(out));
-    std::getline(lines, box.caption);
-    std::getline(lines, box.text);
+    // The caption on the first line, then the text exactly, line breaks
+    // included, before the probe's own last line break.
+    const std::string report = e2e::read_file(out);
+    const std::size_t caption_end = report.find('\n');
+    if (caption_end != std::string::npos && report.back() == '\n') {
+        box.caption = report.substr(0, caption_end);
+        box.text = report.substr(caption_end + 1, report.size() - caption_end - 2);
+    }
     fs::remove(out);
     return box;
 }
@@ -154,6 +159,19 @@ std::optional<e2e::window_geometry> client_area(const prefix &p, const e2e::x_se
     if (!r.result.exited || r.result.code != 0 || !(fields >> g.x >> g.y >> g.width >> g.height))
         return std::nullopt;
     return g;
+}
+
+std::string exe_manifest(const prefix &p, const e2e::x_server &server, const std::string &exe)
+{
+    const std::string out = temp_file("odgadnij-manifest");
+    fs::remove(out);
+    const e2e::program_run r = run(
+        p, server,
+        {windows_file("game/wine_probe.exe"), "manifest", on_drive_z(out), on_drive_z(exe)}, 30s);
+    const std::string manifest =
+        r.result.exited && r.result.code == 0 ? e2e::read_file(out) : std::string();
+    fs::remove(out);
+    return manifest;
 }
 
 void stop_wine(const prefix &p)

@@ -57,6 +57,10 @@ message_box answer_message_box(const prefix &p, const e2e::x_server &server, e2e
 std::optional<e2e::window_geometry> client_area(const prefix &p, const e2e::x_server &server,
                                                 const std::string &title);
 
+// The application manifest built into a Windows program (a Linux path), as
+// Windows' loader finds it; empty when it has none.
+std::string exe_manifest(const prefix &p, const e2e::x_server &server, const std::string &exe);
+
 // Ends every Wine process of the prefix (its wineserver and all it serves).
 void stop_wine(const prefix &p);
 

@@ -10,6 +10,10 @@
 //       writes "x y width height" of the client area of the visible
 //       top-level window TITLE, in screen coordinates; exit status 0, or 2
 //       when there is no such window.
+//   wine_probe manifest OUT EXE
+//       writes the application manifest built into EXE (the resource that
+//       Windows reads when it starts the program) to OUT as it is; exit
+//       status 0, or 2 when EXE has none.
 #include <windows.h>
 
 #include <cstdio>
@@ -120,6 +124,25 @@ int read_client_area(const wchar_t *out, const wchar_t *title)
     return write_file(out, line) ? 0 : 1;
 }
 
+// The manifest resource of a program, as Windows' loader finds it.
+int read_manifest(const wchar_t *out, const wchar_t *exe)
+{
+    HMODULE module = LoadLibraryExW(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!module)
+        return 1;
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const void *bytes = loaded ? LockResource(loaded) : nullptr;
+    int status = 2;
+    if (bytes)
+        status = write_file(out, std::string(static_cast<const char *>(bytes),
+                                             SizeofResource(module, found)))
+                     ? 0
+                     : 1;
+    FreeLibrary(module);
+    return status;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t **argv)
@@ -128,6 +151,9 @@ int wmain(int argc, wchar_t **argv)
         return read_message_box(argv[2], _wtoi(argv[3]));
     if (argc == 4 && std::wcscmp(argv[1], L"client") == 0)
         return read_client_area(argv[2], argv[3]);
-    std::fputs("usage: wine_probe message OUT TIMEOUT_MS | client OUT TITLE\n", stderr);
+    if (argc == 4 && std::wcscmp(argv[1], L"manifest") == 0)
+        return read_manifest(argv[2], argv[3]);
+    std::fputs("usage: wine_probe message OUT TIMEOUT_MS | client OUT TITLE | manifest OUT EXE\n",
+               stderr);
     return 64;
 }
