@@ -3,30 +3,28 @@
 #include "board.h"
 
 #include "pack.h"
+#include "score.h"
 #include "state.h"
 
-// Fill a board rectangle.
 void fill(BITMAP *bmp, const board_rect &r, int color)
 {
     rectfill(bmp, r.x1, r.y1, r.x2, r.y2, color);
 }
 
-// Both lamps dark.
 void darken_lamps()
 {
     floodfill(back_buffer, GREEN_LAMP_SEED.x, GREEN_LAMP_SEED.y, color_dark_green);
     floodfill(back_buffer, RED_LAMP_SEED.x, RED_LAMP_SEED.y, color_dark_red);
 }
 
-// Draw the star of slot s.
 void draw_star(int slot)
 {
     masked_blit(sheet(), back_buffer, SHEET_STAR.x, SHEET_STAR.y,
                 STAR_SLOT_X + STAR_SLOT_STRIDE * slot, STAR_SLOT_Y, SHEET_STAR.w, SHEET_STAR.h);
 }
 
-// Paint the star eraser over the slot: a star's edge pixels lie outside the
-// black star row, so the row's fill alone would leave them standing.
+// A star's edge pixels lie outside the black star row: the row's fill alone
+// would leave them standing.
 void erase_star(int slot)
 {
     blit(sheet(), back_buffer, SHEET_STAR_ERASER.x, SHEET_STAR_ERASER.y,
@@ -34,7 +32,6 @@ void erase_star(int slot)
          SHEET_STAR_ERASER.h);
 }
 
-// Reset every panel of the board; the star row shows the stars of this game.
 void draw_board()
 {
     fill(back_buffer, TOP_BAND, color_grey);
@@ -42,7 +39,7 @@ void draw_board()
     fill(back_buffer, MESSAGE_BOX, color_black);
     fill(back_buffer, STAR_ROW, color_black);
     for (int slot = 0; slot < STAR_SLOTS; slot++) {
-        if (slot < star_count)
+        if (slot < star_count())
             draw_star(slot);
         else
             erase_star(slot);
@@ -53,10 +50,8 @@ void draw_board()
     fill(back_buffer, TIME_BAR_STRIP, color_black);
 }
 
-// Wipe the top band grey.
 void clear_top_band() { fill(back_buffer, TOP_BAND, color_grey); }
 
-// Print a word centred in the shown-word area.
 void print_word(const std::string &word)
 {
     textprintf_centre_ex(back_buffer, large_font(), WORD_CENTRE.x, WORD_CENTRE.y, color_dark_green,

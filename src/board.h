@@ -103,7 +103,7 @@ constexpr board_point END_UPPER_AT{160, 78};
 // Drawing the board on the back buffer.
 // ---------------------------------------------------------------------------
 void fill(BITMAP *bmp, const board_rect &r, int color); // a board rectangle
-void draw_board();                        // reset every panel of the board on the back buffer
+void draw_board();                        // reset every panel; the stars are this game's
 void clear_top_band();                    // wipe the top band grey
 void darken_lamps();                      // both lamps dark
 void draw_star(int slot);                 // the star of one slot of the star row

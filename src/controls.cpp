@@ -98,7 +98,6 @@ static void on_mouse_event(int flags)
 }
 END_OF_STATIC_FUNCTION(on_mouse_event)
 
-// Listen to the keyboard for F2, F3, F11 and the taps, and to the mouse.
 void install_controls()
 {
     LOCK_FUNCTION(on_key_event);
@@ -113,7 +112,6 @@ void install_controls()
     show_sound_off_sign(!sounds_on());
 }
 
-// Act on F2, F3 and F11 pressed since the last look.
 void serve_controls()
 {
     const bool alphabet = alphabet_wanted != 0;
@@ -130,8 +128,7 @@ void serve_controls()
     }
 }
 
-// From now on a press of space or Escape is kept; one already under way
-// counts too, since it may end before the wait does.
+// A press already under way counts too: it may end before the wait does.
 void begin_idle_wait()
 {
     watching_taps = 1;
@@ -139,13 +136,11 @@ void begin_idle_wait()
     escape_tap = key[KEY_ESC] ? 1 : 0;
 }
 
-// Presses are no longer kept: in a round, space is an ordinary key.
+// In a round, space is an ordinary key.
 void end_idle_wait() { watching_taps = 0; }
 
-// Was space pressed during the idle wait?  Asking forgets it.
 bool take_space_tap() { return space_tap.exchange(0) != 0; }
 
-// Was Escape pressed during an idle wait?  Asking forgets it.
 bool take_escape_tap() { return escape_tap.exchange(0) != 0; }
 
 // From now on the last click is kept; one kept already stays.

@@ -6,14 +6,14 @@
 // intro, the idle board, the replay prompt) find where the last one was.
 #pragma once
 
-void install_controls();                // after the keyboard and mouse: F2, F3, F11, taps, clicks
-void serve_controls();                  // act on F2, F3 and F11 (on the main thread)
-void begin_idle_wait();                 // from now on a tap of space or Escape is kept
-void end_idle_wait();                   // taps are no longer kept
-bool take_space_tap();                  // was space tapped during the idle wait?
-bool take_escape_tap();                 // was Escape tapped during an idle wait?
-void want_clicks();                     // from now on the last click is kept
-void forget_clicks();                   // clicks are no longer kept
+void install_controls(); // after the keyboard and mouse: F2, F3, F11, taps, clicks
+void serve_controls();   // act on F2, F3 and F11 pressed since the last look
+void begin_idle_wait();  // from now on a tap of space or Escape is kept
+void end_idle_wait();    // taps are no longer kept
+bool take_space_tap();   // was space tapped during the idle wait?  Asking forgets it.
+bool take_escape_tap();  // was Escape tapped during an idle wait?  Asking forgets it.
+void want_clicks();      // from now on the last click is kept
+void forget_clicks();    // clicks are no longer kept
 bool take_wanted_click(int &x, int &y); // the last click kept, in picture pixels
 // Presses of the left button (or touches the system turns into them), kept
 // so that a tap quicker than one look at the button is not lost.

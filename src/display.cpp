@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "options.h"
 #include "platform.h"
 #include "state.h"
 
@@ -278,7 +279,6 @@ static void present_all()
     unscare_mouse();
 }
 
-// Make the window and the picture it shows black.
 void clear_window()
 {
     if (!shown && (shown = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT)) == nullptr)
@@ -290,7 +290,6 @@ void clear_window()
 // The colour of the picture at (x, y), never the pointer's.
 int shown_pixel(int x, int y) { return shown ? getpixel(shown, x, y) : -1; }
 
-// Put the picture the window shows back into the back buffer.
 void recall_shown_picture()
 {
     if (shown)
@@ -306,10 +305,9 @@ void show_pointer()
     pointer_shown = true;
 }
 
-// Put the pointer on the middle of a picture pixel.
+// The middle of the picture pixel, whatever the scale.
 void place_pointer(int x, int y) { position_mouse(x * scale + scale / 2, y * scale + scale / 2); }
 
-// The picture pixel under the pointer.
 int pointer_x() { return mouse_x / scale; }
 int pointer_y() { return mouse_y / scale; }
 
@@ -345,7 +343,6 @@ bool switch_window_scale()
     return true;
 }
 
-// Lay the crossed-out loudspeaker over the window, or take it away.
 void show_sound_off_sign(bool shown_now)
 {
     if (sign_shown == shown_now)

@@ -10,12 +10,11 @@ struct BITMAP;
 constexpr int SCREEN_WIDTH = 800;
 constexpr int SCREEN_HEIGHT = 400;
 constexpr int COLOR_DEPTH = 24;
-constexpr int MAX_SCALE = 4;
 
 void name_window(); // before the library starts: the window's class
 
-// Opens the window at this scale (1 to MAX_SCALE, or 0: the largest that
-// fits the desktop); false when no window opens at all.
+// Opens the window at this scale (1 to MAX_SCALE, or SCALE_AUTO: the largest
+// that fits the desktop); false when no window opens at all.
 bool open_window(int scale);
 void close_window();              // back to text mode, when a window is open
 void present();                   // show the back buffer in the window

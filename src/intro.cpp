@@ -15,6 +15,8 @@
 static const board_point TIME_LIMIT_CENTRE{535, 289};
 static const board_point POINTER_START{550, 320};
 
+static mouse_sample mouse_state = {0, 0, 0, 0}; // as last polled
+
 // An arrow: its triangle, and the box in which a click may count.
 struct arrow {
     int x1, y1, x2, y2, x3, y3; // the triangle's corners
@@ -89,11 +91,7 @@ static bool clicked_off_arrows()
 // Step the time limit by an arrow's click, within its bounds, and show it.
 static void step_time_limit(const arrow &a)
 {
-    time_limit += a.step;
-    if (time_limit < MIN_TIME_LIMIT)
-        time_limit = MIN_TIME_LIMIT;
-    if (time_limit > MAX_TIME_LIMIT)
-        time_limit = MAX_TIME_LIMIT;
+    time_limit = clamp_time_limit(time_limit + a.step);
     show_time_limit();
 }
 
@@ -106,7 +104,6 @@ static void compose_board_start()
     fill(back_buffer, GALLOWS_AREA, color_black);
 }
 
-// The intro; returns with the key that ended it still waiting.
 void show_intro()
 {
     draw_intro();
@@ -128,20 +125,20 @@ void show_intro()
     compose_board_start();
 }
 
-// Sample the mouse; read the colour under it only when it changed.  The
-// colour is the picture's as the window shows it, never the pointer's.
-void update_mouse_state()
+// The colour is read only when something changed, and it is the picture's
+// as the window shows it, never the pointer's.
+const mouse_sample &update_mouse_state()
 {
     const int x = pointer_x(), y = pointer_y();
     if (x == mouse_state.x && y == mouse_state.y && mouse_b == mouse_state.buttons)
-        return;
+        return mouse_state;
     mouse_state.x = x;
     mouse_state.y = y;
     mouse_state.buttons = mouse_b;
     mouse_state.color = shown_pixel(mouse_state.x, mouse_state.y);
+    return mouse_state;
 }
 
-// Wait a tenth of a second, then show the seconds on an opaque black box.
 void show_time_limit()
 {
     rest(100);

@@ -7,10 +7,10 @@
 #include "alphabet.h"
 #include "board.h"
 #include "display.h"
+#include "score.h"
 #include "sound.h"
 #include "words.h"
 
-// The click sounds for keys whose low byte lies from 0x61 to 0x7F.
 bool key_clicks(int key_code)
 {
     const int key_byte = key_code & 0xFF;
@@ -25,10 +25,9 @@ static void show_typed_letter(const round_state &round)
                   color_transparent, "%s", round.typed_letter.c_str());
 }
 
-// Take at most one key while a word is in play and show it as the letter.
 void read_letter_key(round_state &round)
 {
-    if (!keypressed() || word_number <= 0)
+    if (!keypressed() || word_number() <= 0)
         return;
     int scancode = 0;
     const int key_code = ureadkey(&scancode);
@@ -46,7 +45,7 @@ void read_letter_key(round_state &round)
 static void reveal_place(const round_state &round, int place)
 {
     shown_word.replace(static_cast<std::size_t>(place), 1, round.typed_letter);
-    revealed_count++;
+    count_reveal();
     fill(back_buffer, WORD_AREA_INNER, color_grey);
     print_word(shown_word);
     // The reveal that completes the word stays quiet: the win has its own sound.
@@ -56,7 +55,6 @@ static void reveal_place(const round_state &round, int place)
     present();
 }
 
-// Seek the typed letter in the word and reveal every hidden place it holds.
 void scan_word(round_state &round)
 {
     if (target_word.empty())
@@ -81,7 +79,6 @@ static void draw_gallows_stage(int m)
                 SHEET_FIRST_STAGE.h);
 }
 
-// Count a letter that stands nowhere in the word, once per key.
 void check_miss(round_state &round)
 {
     if (round.hit_count != 0 || round.guess_byte <= 0x60)

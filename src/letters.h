@@ -5,9 +5,9 @@
 
 #include "state.h"
 
-void read_letter_key(round_state &round); // take one key, show the letter
+void read_letter_key(round_state &round); // while a word is in play: one key, its letter shown
 void scan_word(round_state &round);       // reveal the typed letter's places
-void check_miss(round_state &round);      // count a miss, draw the gallows
+void check_miss(round_state &round);      // count a miss once per key, draw the gallows
 
 // The pure rules behind the steps.
 bool key_clicks(int key_code); // does the key play the click?

@@ -14,6 +14,7 @@
 #include "pack.h"
 #include "platform.h"
 #include "round_start.h"
+#include "score.h"
 #include "shell.h"
 #include "state.h"
 #include "theme_chooser.h"
@@ -62,7 +63,7 @@ int main(int argc, char **argv)
         choose_theme();
     count_words();
     round_state round; // the round variables at their starting values
-    star_count = 0;
+    clear_stars();
     place_pointer(730, 100);
     run_main_loop(round);
     play_farewell();

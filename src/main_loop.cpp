@@ -12,6 +12,7 @@
 #include "pack.h"
 #include "round_start.h"
 #include "round_timer.h"
+#include "score.h"
 
 // Was the top band, where "SPACJA TO START" stands, clicked?
 static bool top_band_clicked()
@@ -21,11 +22,9 @@ static bool top_band_clicked()
            y <= TOP_BAND.y2;
 }
 
-// The idle board while no word is in play; the space bar starts a round, and
-// so does a click on the top band while the on-screen alphabet is shown.
 void offer_round(round_state &round)
 {
-    if (word_number != 0)
+    if (word_number() != 0)
         return;
     want_clicks();
     textprintf_centre_ex(back_buffer, game_font(), TOP_TEXT_CENTRE.x, TOP_TEXT_CENTRE.y,
@@ -46,7 +45,6 @@ void offer_round(round_state &round)
     }
 }
 
-// Run passes of the game until Escape, the close button or a declined replay.
 void run_main_loop(round_state &round)
 {
     while (!key[KEY_ESC] && !take_escape_tap()) {

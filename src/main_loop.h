@@ -3,5 +3,8 @@
 
 #include "state.h"
 
-void run_main_loop(round_state &round); // passes until the player quits
-void offer_round(round_state &round);   // the idle board; space starts a round
+// Passes until Escape, the close button or a declined replay.
+void run_main_loop(round_state &round);
+// The idle board; space starts a round, and so does a click on the top band
+// while the on-screen alphabet is shown.
+void offer_round(round_state &round);

@@ -3,6 +3,7 @@
 // "-wvalue", "--" ending the options.  The texts are the game's, in Polish.
 #include "options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -12,8 +13,6 @@
 #ifndef ODGADNIJ_VERSION
 #define ODGADNIJ_VERSION "dev"
 #endif
-
-static const int MAX_SCALE = 4;
 
 // The whole of text as a number from lo to hi; false when it is not one.
 static bool read_number(const std::string &text, long lo, long hi, long &value)
@@ -26,6 +25,11 @@ static bool read_number(const std::string &text, long lo, long hi, long &value)
     return errno == 0 && *end == '\0' && value >= lo && value <= hi;
 }
 
+int clamp_time_limit(long seconds)
+{
+    return static_cast<int>(std::clamp<long>(seconds, MIN_TIME_LIMIT, MAX_TIME_LIMIT));
+}
+
 // The seconds of --time, clamped to what the intro allows.
 static bool read_time(const std::string &text, game_options &o, std::string &error)
 {
@@ -34,11 +38,7 @@ static bool read_time(const std::string &text, game_options &o, std::string &err
         error = "--time: \"" + text + "\" to nie liczba sekund";
         return false;
     }
-    if (seconds < MIN_TIME_LIMIT)
-        seconds = MIN_TIME_LIMIT;
-    if (seconds > MAX_TIME_LIMIT)
-        seconds = MAX_TIME_LIMIT;
-    o.first_time_limit = static_cast<int>(seconds);
+    o.first_time_limit = clamp_time_limit(seconds);
     return true;
 }
 
@@ -205,10 +205,8 @@ void apply_user_words(game_options &o)
         o.word_file = own;
 }
 
-// What follows an error on standard error.
 std::string usage_line() { return "Użycie: odgadnij [OPCJE]   (pomoc: odgadnij --help)\n"; }
 
-// The help of --help.
 std::string usage_text()
 {
     return "Użycie: odgadnij [OPCJE]\n"
@@ -245,5 +243,4 @@ std::string usage_text()
            "  Esc   koniec gry\n";
 }
 
-// The name and the version of --version.
 std::string version_text() { return std::string("odgadnij ") + ODGADNIJ_VERSION + "\n"; }

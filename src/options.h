@@ -5,11 +5,13 @@
 #include <vector>
 
 constexpr int SCALE_AUTO = 0; // --scale auto: the largest that fits the desktop
+constexpr int MAX_SCALE = 4;  // window pixels per picture pixel, at the most
 
 // The seconds per word: where the intro starts, and the bounds of its arrows.
 constexpr int FIRST_TIME_LIMIT = 30;
 constexpr int MIN_TIME_LIMIT = 10;
 constexpr int MAX_TIME_LIMIT = 90;
+int clamp_time_limit(long seconds); // brought within the bounds
 
 // What the player asked for; the defaults are a bare start.
 struct game_options {

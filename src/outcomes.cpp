@@ -8,11 +8,24 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "score.h"
 #include "sound.h"
 
 static const int MISSES_TO_HANG = 11;
 static const int STARS_TO_WIN = 10;
 static const int WINNING_REVEALS = 3; // fewer reveals never win a round
+static const int RATING_COUNT = 5;
+
+static std::string rating_messages[RATING_COUNT];
+
+void store_rating_messages()
+{
+    rating_messages[0] = "Genialny wynik - pozazdrościć";
+    rating_messages[1] = "No, nieżle - język polski dla Ciebie to pestka";
+    rating_messages[2] = "Wynik całkiem dobry choć mógłby być lepszy";
+    rating_messages[3] = "...ale nie ma co ukrywać - wynik kiepski ";
+    rating_messages[4] = "to tak na zachętę bo powinna być raczej nagana";
+}
 
 // The replay question, in the parts that a click can answer.
 static const char QUESTION_LEAD[] = "Chcesz jeszcze zagrać ?  ";
@@ -21,7 +34,6 @@ static const char ANSWER_SEPARATOR[] = " / ";
 static const char ANSWER_NO[] = "N-nie";
 static const int ANSWER_MARGIN = 6; // beyond the answer's text, a click still counts
 
-// The rating a game of this many rounds earns, 0 the best.
 int rating_index(int rounds)
 {
     if (rounds <= 10)
@@ -35,6 +47,8 @@ int rating_index(int rounds)
     return 4;
 }
 
+const std::string &rating_message(int rounds) { return rating_messages[rating_index(rounds)]; }
+
 // Print an outcome in a fresh message box.
 static void show_message(const char *message, int color)
 {
@@ -43,25 +57,22 @@ static void show_message(const char *message, int color)
                          color_transparent, "%s", message);
 }
 
-// The whole word is uncovered by enough reveals: the round is won.
 void check_solved(round_state &round)
 {
-    if (shown_word != target_word || revealed_count < WINNING_REVEALS)
+    if (shown_word != target_word || revealed_count() < WINNING_REVEALS)
         return;
     clear_top_band();
     play(ASSET_SND_SOLVED);
     round.typed_letter.clear();
-    draw_star(star_count);
-    star_count++;
+    draw_star(star_count());
+    add_star();
     darken_lamps();
     show_message("GRATULACJE", color_green);
-    revealed_count = 0;
-    word_number = 0;
+    end_word();
     present();
     round.round_active = false;
 }
 
-// The eleventh miss completes the gallows: the round is lost.
 void check_hanged(round_state &round)
 {
     if (round.miss_count < MISSES_TO_HANG)
@@ -71,21 +82,17 @@ void check_hanged(round_state &round)
     round.round_active = false;
 }
 
-// The shared end of a lost round: a star goes, the word is shown whole.
 void lose_round(round_state &round, asset_entry sample, const char *message)
 {
     play(sample);
     round.typed_letter.clear();
-    star_count--;
-    if (star_count < 0)
-        star_count = 0;
-    erase_star(star_count);
+    take_star();
+    erase_star(star_count());
     darken_lamps();
     show_message(message, color_red);
     print_word(target_word); // over the shown word, so the missing letters appear
     target_word.clear();
-    revealed_count = 0;
-    word_number = 0;
+    end_word();
     present();
 }
 
@@ -99,7 +106,7 @@ static void show_game_end()
                 END_LEFT_AT.y, SHEET_END_LEFT.w, SHEET_END_LEFT.h);
     textprintf_centre_ex(back_buffer, game_font(), RATING_CENTRE.x, RATING_CENTRE.y,
                          color_dark_green, color_transparent, "%s",
-                         rating_messages[rating_index(round_count)].c_str());
+                         rating_message(round_count).c_str());
     const std::string question =
         std::string(QUESTION_LEAD) + ANSWER_YES + ANSWER_SEPARATOR + ANSWER_NO;
     textprintf_centre_ex(back_buffer, game_font(), TOP_TEXT_CENTRE.x, TOP_TEXT_CENTRE.y,
@@ -160,19 +167,17 @@ static bool wait_for_replay_answer()
 // Set up a fresh game on the board.
 static void start_new_game(round_state &round)
 {
-    star_count = 0; // first, so that the board comes back without stars
+    clear_stars(); // first, so that the board comes back without stars
     draw_board();
-    revealed_count = 0;
-    word_number = 0;
+    end_word();
     round_count = 0;
     round.round_active = false;
     round.hit_count = 1;
 }
 
-// After the tenth star: rate the game and ask for another; true: quit.
 bool check_game_end(round_state &round)
 {
-    if (star_count != STARS_TO_WIN)
+    if (star_count() != STARS_TO_WIN)
         return false;
     rest(2000);
     show_game_end();

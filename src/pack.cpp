@@ -1,7 +1,6 @@
 // The asset pack: its ten objects, checked before the game relies on them.
 #include "pack.h"
 
-#include <csignal>
 #include <cstdlib>
 
 #include "failure.h"
@@ -16,7 +15,6 @@ static const int ASSET_TYPES[ASSET_COUNT] = {
     DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE, DAT_FONT,   DAT_FONT,
 };
 
-// Does the pack hold the ten objects the game takes, each of the right type?
 bool assets_usable(const DATAFILE *pack)
 {
     if (!pack)
@@ -28,29 +26,21 @@ bool assets_usable(const DATAFILE *pack)
     return true;
 }
 
-// The library's loader crashes on some damaged packs (a truncated one among
-// them): in the checking child that crash is the pack's rejection.
-static void loader_crashed(int) { std::_Exit(1); }
-
-// Load the pack without a display and say whether the game could use it.
 int check_pack_file(const char *path)
 {
     int error = 0;
     if (install_allegro(SYSTEM_NONE, &error, atexit) != 0)
         return 2;
-    std::signal(SIGSEGV, loader_crashed);
-    std::signal(SIGFPE, loader_crashed);
-    std::signal(SIGILL, loader_crashed);
-#if defined(SIGBUS)
-    std::signal(SIGBUS, loader_crashed);
-#endif
+    // The library's loader crashes on some damaged packs (a truncated one
+    // among them): in the checking child that crash is the pack's rejection.
+    exit_on_crash(1);
     set_color_depth(24);
     // _Exit: what the loader leaves behind is the process's, not a leak.
     std::_Exit(assets_usable(load_datafile(path)) ? 0 : 1);
 }
 
-// Try the pack in a child process first, so that a crash of the loader ends
-// in the asset-pack message and not in a crash of the game.
+// A crash of the loader then ends in the asset-pack message, not in a crash
+// of the game.
 bool pack_loads_safely(const char *path)
 {
     const char *const arguments[] = {PACK_CHECK_ARGUMENT, path, nullptr};
@@ -58,7 +48,6 @@ bool pack_loads_safely(const char *path)
     return run_self(arguments) != CHILD_FAILED;
 }
 
-// Load elementy.dat, or end the game with the asset-pack message.
 void load_asset_pack()
 {
     assets = pack_loads_safely(ASSET_FILE) ? load_datafile(ASSET_FILE) : nullptr;
@@ -66,11 +55,8 @@ void load_asset_pack()
         fatal_error(MSG_NO_ASSETS);
 }
 
-// The sprite sheet of the asset pack.
 BITMAP *sheet() { return static_cast<BITMAP *>(assets[ASSET_SHEET].dat); }
 
-// The font of every ordinary text.
 FONT *game_font() { return static_cast<FONT *>(assets[ASSET_FONT].dat); }
 
-// The font of the shown word and the typed letter.
 FONT *large_font() { return static_cast<FONT *>(assets[ASSET_FONT_LARGE].dat); }

@@ -1,11 +1,14 @@
-// The operating system: files, the game's own child process, the message
-// box's character set, the timer's period, the window's class and the
-// sound library's noise, for Linux, for Windows and for a web page.
+// The operating system: files, the game's own child process, crashes, the
+// message box's character set, the timer's period, the window's class and
+// the sound library's noise, for Linux, for Windows and for a web page.
 #include "platform.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "words.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -30,22 +33,35 @@ extern char **environ;
 #endif
 #endif
 
+static volatile std::sig_atomic_t crash_status = 1;
+
+// A signal handler may only end the process, at once.
+static void on_crash(int) { std::_Exit(crash_status); }
+
+void exit_on_crash(int status)
+{
+    crash_status = status;
+    std::signal(SIGSEGV, on_crash);
+    std::signal(SIGFPE, on_crash);
+    std::signal(SIGILL, on_crash);
+#if defined(SIGBUS)
+    std::signal(SIGBUS, on_crash);
+#endif
+}
+
 #if defined(_WIN32)
 
 // Open a file as raw bytes: without O_BINARY, CR LF would reach the reader as LF.
 int open_for_reading(const char *path) { return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
 
-// Read up to size bytes; 0 at the end of the file.
 long long read_bytes(int fd, unsigned char *to, std::size_t size)
 {
     const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
     return _read(fd, to, chunk);
 }
 
-// Go to a byte of the file.
 bool seek_to(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >= 0; }
 
-// Let the file go.
 void close_file(int fd) { _close(fd); }
 
 // UTF-8 text as Windows' own wide characters.
@@ -78,7 +94,6 @@ static std::wstring quoted(const std::wstring &arg)
     return q + L"\"";
 }
 
-// Run this program again with the arguments, and wait for its end.
 child_outcome run_self(const char *const *arguments)
 {
     wchar_t self[MAX_PATH * 4];
@@ -189,7 +204,6 @@ int open_for_reading(const char *path)
     return fd;
 }
 
-// Read up to size bytes; 0 at the end of the file.
 long long read_bytes(int fd, unsigned char *to, std::size_t size)
 {
     ssize_t got;
@@ -199,10 +213,8 @@ long long read_bytes(int fd, unsigned char *to, std::size_t size)
     return got;
 }
 
-// Go to a byte of the file.
 bool seek_to(int fd, long long offset) { return lseek(fd, offset, SEEK_SET) >= 0; }
 
-// Let the file go.
 void close_file(int fd) { close(fd); }
 
 // Linux sleeps as long as asked; a page waits as its browser lets it.
@@ -302,25 +314,16 @@ bool open_in_editor(const std::string &path)
     return posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) == 0;
 }
 
-// The Polish letters that Latin-1 lacks, and the plain letters they fold to.
-struct folded_letter {
-    const char *utf8;
-    char plain;
-};
-static const folded_letter FOLDED_LETTERS[] = {
-    {"ą", 'a'}, {"ć", 'c'}, {"ę", 'e'}, {"ł", 'l'}, {"ń", 'n'}, {"ś", 's'}, {"ź", 'z'}, {"ż", 'z'},
-    {"Ą", 'A'}, {"Ć", 'C'}, {"Ę", 'E'}, {"Ł", 'L'}, {"Ń", 'N'}, {"Ś", 'S'}, {"Ź", 'Z'}, {"Ż", 'Z'},
-};
-
 // The message box under X (xmessage) shows Latin-1 only, and the library
-// turns every other letter into "^": fold those Polish letters to plain ones.
+// turns every other letter into "^": the Polish letters that Latin-1 lacks
+// fold to plain ones.
 std::string message_box_text(const char *utf8)
 {
     std::string text;
     for (const char *p = utf8; *p;) {
-        const folded_letter *hit = nullptr;
-        for (const folded_letter &f : FOLDED_LETTERS)
-            if (std::strncmp(p, f.utf8, 2) == 0)
+        const polish_letter *hit = nullptr;
+        for (const polish_letter &f : POLISH_LETTERS)
+            if (f.code > 0xFF && std::strncmp(p, f.utf8, 2) == 0)
                 hit = &f;
         if (hit) {
             text += hit->plain;

@@ -9,7 +9,7 @@
 // Files, read as raw bytes (no line-end translation) and never inherited by
 // a process the game starts.
 int open_for_reading(const char *path);                            // -1: cannot open
-long long read_bytes(int fd, unsigned char *to, std::size_t size); // -1: error
+long long read_bytes(int fd, unsigned char *to, std::size_t size); // 0: the end; -1: error
 bool seek_to(int fd, long long offset);
 void close_file(int fd);
 
@@ -40,6 +40,10 @@ enum child_outcome {
 // Runs this program again with the arguments given (after its own name)
 // and waits for it.  Its standard error stays the game's.
 child_outcome run_self(const char *const *arguments);
+
+// From now on a crash (a bad memory access, a bad instruction, a fault of
+// arithmetic) ends the process at once with this status.
+void exit_on_crash(int status);
 
 // A message as the system's message box can show it.
 std::string message_box_text(const char *utf8);

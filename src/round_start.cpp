@@ -9,9 +9,13 @@
 #include "display.h"
 #include "failure.h"
 #include "pack.h"
+#include "score.h"
 #include "sound.h"
 #include "state.h"
 #include "words.h"
+
+static int word_count = 0;        // words in the list, counted at start-up
+static played_words words_played; // not drawn again until the list is used up
 
 // The width of a text in the shown word's font.
 static int shown_width(const char *utf8) { return text_length(large_font(), utf8); }
@@ -33,10 +37,8 @@ static int widest_letter()
 static theme_table themes;
 static bool themes_read = false;
 
-// Words wider than the board's word area are never played.
 void fit_words_to_board() { set_word_room({shown_width, widest_letter(), WORD_ROOM}); }
 
-// The theme file, read once; false when it cannot be read.
 bool read_themes()
 {
     if (!themes_read)
@@ -70,7 +72,6 @@ static void require_chosen_words()
     }
 }
 
-// Leave at once when the word list can never give a round.
 void require_word_list()
 {
     fit_words_to_board();
@@ -88,8 +89,6 @@ void require_word_list()
         require_chosen_words();
 }
 
-// Count the list, keep its last word, and show the count on the board; with
-// themes or sets chosen, the count of their words.
 void count_words()
 {
     int count = options.groups.empty() ? count_words_in(options.word_file.c_str(), target_word)
@@ -97,12 +96,13 @@ void count_words()
     if (count < 0)
         fatal_error(no_word_file_message(options.word_file).c_str());
     word_count = count;
+    words_played = played_words{};
     textprintf_centre_ex(back_buffer, game_font(), WORD_COUNT_CENTRE.x, WORD_COUNT_CENTRE.y,
                          color_dark_grey, color_transparent, "Haseł w zbiorze: %d", word_count);
 }
 
-// Draw the round's word, one not played in this run until every playable
-// word of the list has been; end the game when the list can no longer give one.
+int counted_words() { return word_count; }
+
 void draw_word()
 {
     const word_choice choice = chosen_words();
@@ -112,11 +112,9 @@ void draw_word()
         fatal_error(no_word_file_message(options.word_file).c_str());
     if (draw.status == LIST_NO_PLAYABLE_WORD)
         fatal_error(no_playable_word_message(options.word_file).c_str());
-    word_number = draw.number;
-    word_counter = draw.number; // the accepted reading went through this many
+    begin_word(draw.number);
 }
 
-// Reset the board, draw a word, and show the new round in one frame.
 void start_round()
 {
     clear_keybuf();
@@ -124,9 +122,10 @@ void start_round()
     fill(back_buffer, TIME_BAR_FULL, color_red);
     rest(200);
     draw_word();
-    shown_word = make_shown_word(target_word, wide_letter_count);
+    int wide_letters = 0;
+    shown_word = make_shown_word(target_word, wide_letters);
     textprintf_ex(back_buffer, game_font(), WORD_NUMBER_AT.x, WORD_NUMBER_AT.y, color_dark_grey,
-                  color_grey, "%d   ", word_number);
+                  color_grey, "%d   ", word_number());
     textprintf_centre_ex(back_buffer, game_font(), ROUND_PROMPT_CENTRE.x, ROUND_PROMPT_CENTRE.y,
                          color_dark_grey, color_transparent, "%s", "Odgadnij to hasło");
     textprintf_centre_ex(back_buffer, large_font(), WORD_CENTRE.x, WORD_CENTRE.y, color_dark_green,
@@ -134,7 +133,6 @@ void start_round()
     play(ASSET_SND_NEW_ROUND);
     clear_keybuf();
     forget_tried_letters();
-    revealed_count = 0;
     round_count++;
     textprintf_ex(back_buffer, game_font(), ROUND_COUNTER_AT.x, ROUND_COUNTER_AT.y, color_dark_grey,
                   color_grey, "%d   ", round_count);

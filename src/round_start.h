@@ -8,6 +8,11 @@ void fit_words_to_board();         // words too wide for the board are never pla
 bool read_themes();                // the theme file, once; false: cannot read it
 const theme_table *known_themes(); // nullptr until read
 void require_word_list();          // end the game at once when no round can ever start
-void count_words();                // count the list and print the count on the board
-void draw_word();                  // pick a random playable word not played yet into target_word
-void start_round();                // draw a word, reset the board and show the new round
+// Count the list afresh (with themes or sets chosen, their words) and print
+// the count on the board.
+void count_words();
+int counted_words(); // what count_words found
+// Pick a random playable word into target_word, one not played since the list
+// last started over; end the game when the list can no longer give one.
+void draw_word();
+void start_round(); // draw a word, reset the board and show the new round

@@ -8,10 +8,8 @@
 #include "display.h"
 #include "outcomes.h"
 
-// Count one 4 ms tick.
 void timer_tick() { tick_count++; }
 
-// Erase one time-bar column when its ticks have run out; time out at the end.
 void update_round_timer(round_state &round)
 {
     if (round.round_active && tick_count > time_limit) {

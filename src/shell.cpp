@@ -12,27 +12,15 @@
 #include "controls.h"
 #include "display.h"
 #include "failure.h"
+#include "outcomes.h"
 #include "pack.h"
 #include "platform.h"
 #include "round_timer.h"
 #include "sound.h"
 #include "state.h"
 
-// Store the five end-of-game ratings, best first.
-void store_rating_messages()
-{
-    rating_messages[0] = "Genialny wynik - pozazdrościć";
-    rating_messages[1] = "No, nieżle - język polski dla Ciebie to pestka";
-    rating_messages[2] = "Wynik całkiem dobry choć mógłby być lepszy";
-    rating_messages[3] = "...ale nie ma co ukrywać - wynik kiepski ";
-    rating_messages[4] = "to tak na zachętę bo powinna być raczej nagana";
-}
-
-// Remember that the window's close button was pressed; the loop acts on it.
 void close_button_handler() { close_requested = 1; }
 
-// Bring up the system's 1 ms timer, the library, the window, input, timer,
-// sound and the asset pack.
 void init_game()
 {
     use_fine_timer();
@@ -59,7 +47,6 @@ void init_game()
     store_rating_messages();
 }
 
-// Sweep dark green rays to the centre, then say goodbye.
 void play_farewell()
 {
     show_alphabet(false); // the rays sweep the whole window

@@ -1,7 +1,6 @@
 // The game shell: start-up and the farewell.
 #pragma once
 
-void init_game();             // bring up the library, the window and the assets
-void close_button_handler();  // remember that the window's close button was hit
-void store_rating_messages(); // the five end-of-game ratings
-void play_farewell();         // the green wipe and "...pa, pa"
+void init_game();            // the fine timer, the library, the window and the assets
+void close_button_handler(); // remember that the window's close button was hit
+void play_farewell();        // the green wipe and "...pa, pa"

@@ -7,7 +7,6 @@
 static sample_listener listener = nullptr;
 static bool on = true;
 
-// Open the sound device, or go on silently when there is none.
 void install_sound_or_none()
 {
     quiet_sound_library();
@@ -26,7 +25,6 @@ void play(asset_entry sample)
     play_sample(static_cast<SAMPLE *>(assets[sample].dat), 200, 127, 1000, 0);
 }
 
-// Turn every sound on or off; a sample that is playing falls silent at once.
 void set_sounds_on(bool now_on)
 {
     on = now_on;
@@ -36,5 +34,4 @@ void set_sounds_on(bool now_on)
 
 bool sounds_on() { return on; }
 
-// Tell the listener of every sample from now on; nullptr: nobody.
 void set_sample_listener(sample_listener l) { listener = l; }

@@ -11,4 +11,4 @@ bool sounds_on();
 
 // Something told of every sample the game plays (the tests listen here).
 using sample_listener = void (*)(asset_entry sample);
-void set_sample_listener(sample_listener listener);
+void set_sample_listener(sample_listener listener); // nullptr: nobody

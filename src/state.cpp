@@ -4,18 +4,9 @@
 game_options options;
 BITMAP *back_buffer = nullptr;
 DATAFILE *assets = nullptr;
-mouse_sample mouse_state = {0, 0, 0, 0};
-std::string rating_messages[RATING_COUNT];
 std::string target_word;
 std::string shown_word;
-int word_count = 0;
-int word_number = 0;
-int wide_letter_count = 0;
-int revealed_count = 0;
-int word_counter = 0;
-played_words words_played;
 int time_limit = 0;
-int star_count = 0;
 int round_count = 0;
 std::atomic<int> close_requested{0};
 std::atomic<int> tick_count{0};

@@ -11,28 +11,12 @@
 struct BITMAP;
 struct DATAFILE;
 
-// The pointer as last sampled on the intro, with the colour beneath it.
-struct mouse_sample {
-    int x, y, buttons, color;
-};
-
-constexpr int RATING_COUNT = 5;
-
-extern game_options options;     // what the command line asked for
-extern BITMAP *back_buffer;      // every frame is composed here
-extern DATAFILE *assets;         // the loaded asset pack
-extern mouse_sample mouse_state; // the pointer as last polled on the intro
-extern std::string rating_messages[RATING_COUNT];
+extern game_options options;             // what the command line asked for
+extern BITMAP *back_buffer;              // every frame is composed here
+extern DATAFILE *assets;                 // the loaded asset pack
 extern std::string target_word;          // the word to be guessed
 extern std::string shown_word;           // first and last letter, "_" for the rest
-extern int word_count;                   // words in the list, counted at start-up
-extern int word_number;                  // number of the word in play; 0: none
-extern int wide_letter_count;            // two-byte letters hidden in the word
-extern int revealed_count;               // hidden places revealed this round
-extern int word_counter;                 // words read while a draw seeks its word
-extern played_words words_played;        // not drawn again until the list is used up
 extern int time_limit;                   // seconds per word, 10 to 90
-extern int star_count;                   // stars in the star row, 0 to 10
 extern int round_count;                  // rounds started in this game
 extern std::atomic<int> close_requested; // set by the close button
 extern std::atomic<int> tick_count;      // 4 ms ticks since the last column

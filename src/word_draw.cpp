@@ -101,7 +101,6 @@ bool count_groups(const char *path, const theme_table *themes, std::vector<int> 
     });
 }
 
-// Can a round ever start with this list?
 list_status check_word_list(const char *path)
 {
     bool found = false;
@@ -229,7 +228,6 @@ word_draw draw_unplayed_word(const char *path, int count, played_words &played, 
     return draw;
 }
 
-// The same draw with nothing played: every playable word may come up.
 word_draw draw_playable_word(const char *path, int count, std::string &word)
 {
     played_words nothing_played;

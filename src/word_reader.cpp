@@ -111,7 +111,6 @@ static void pass_word(word_reader &r, std::string *copy)
     }
 }
 
-// Open the list for reading from its first byte (the reader must be closed).
 bool open_words(word_reader &reader, const char *path)
 {
     reader = word_reader{};
@@ -259,7 +258,6 @@ int skip_words(word_reader &reader, int limit)
     return limit - wanted;
 }
 
-// Read the list again from `offset`, with its flags cleared.
 bool seek_word(word_reader &reader, long long offset)
 {
     if (reader.error || !seek_to(reader.fd, offset)) {
@@ -272,7 +270,6 @@ bool seek_word(word_reader &reader, long long offset)
     return true;
 }
 
-// Close the file and let the buffer go.
 void close_words(word_reader &reader)
 {
     if (reader.fd >= 0)
@@ -282,7 +279,6 @@ void close_words(word_reader &reader)
     reader.fd = -1;
 }
 
-// The number of words in the list and its last word; -1 when unreadable.
 int count_words_in(const char *path, std::string &last_word)
 {
     word_reader reader;

@@ -5,24 +5,6 @@
 
 #include "words.h"
 
-// A two-byte Polish letter: its UTF-8 bytes and whether a key types it.
-struct polish_letter {
-    unsigned char lead, tail;
-    bool typed;
-};
-
-static const polish_letter POLISH_LETTERS[] = {
-    {0xC4, 0x85, true}, {0xC4, 0x84, false}, // ą Ą
-    {0xC4, 0x87, true}, {0xC4, 0x86, false}, // ć Ć
-    {0xC4, 0x99, true}, {0xC4, 0x98, false}, // ę Ę
-    {0xC5, 0x82, true}, {0xC5, 0x81, false}, // ł Ł
-    {0xC5, 0x84, true}, {0xC5, 0x83, false}, // ń Ń
-    {0xC3, 0xB3, true}, {0xC3, 0x93, false}, // ó Ó
-    {0xC5, 0x9B, true}, {0xC5, 0x9A, false}, // ś Ś
-    {0xC5, 0xBA, true}, {0xC5, 0xB9, false}, // ź Ź
-    {0xC5, 0xBC, true}, {0xC5, 0xBB, false}, // ż Ż
-};
-
 // At most one lead byte among all bytes but the last two.
 bool is_accepted(const std::string &word)
 {
@@ -48,8 +30,9 @@ static int letter_at(const std::string &word, std::size_t i, bool &typed)
         return 0;
     unsigned char tail = static_cast<unsigned char>(word[i + 1]);
     for (const polish_letter &letter : POLISH_LETTERS) {
-        if (letter.lead == b && letter.tail == tail) {
-            typed = letter.typed;
+        if (static_cast<unsigned char>(letter.utf8[0]) == b &&
+            static_cast<unsigned char>(letter.utf8[1]) == tail) {
+            typed = letter.lower;
             return 2;
         }
     }
@@ -64,7 +47,6 @@ static const int MAX_WORD_LETTERS = WORD_MAX_LETTERS;
 // How wide a word may be where it is shown; no measure until the game has one.
 static word_room room = {nullptr, 0, 0};
 
-// From now on a word is played only when it and its shown form fit the room.
 void set_word_room(const word_room &r) { room = r; }
 
 // Do the word and its shown form fit the room?  Only words with enough
@@ -151,7 +133,6 @@ std::string make_shown_word(const std::string &word, int &wide_letters)
     return shown;
 }
 
-// A byte of 0xC3 or above opens a two-byte letter.
 bool is_lead_byte(unsigned char byte) { return byte >= 0xC3; }
 
 // Walk on through target from the cursor, counting hits, up to the next
@@ -180,17 +161,6 @@ int next_reveal(const std::string &target, const std::string &shown, int guess,
     return -1;
 }
 
-// The nine Polish letters a key makes: code point, UTF-8 text, sought byte.
-struct polish_key {
-    int code;
-    const char *text;
-};
-static const polish_key POLISH_KEYS[] = {
-    {0x105, "ą"}, {0x107, "ć"}, {0x119, "ę"}, {0x142, "ł"}, {0x144, "ń"},
-    {0x0F3, "ó"}, {0x15B, "ś"}, {0x17A, "ź"}, {0x17C, "ż"},
-};
-
-// Turn a key into the typed letter and its sought byte; false: not a letter.
 bool letter_for_key(int key_code, std::string &typed_letter, int &guess_byte)
 {
     const int key_byte = key_code & 0xFF;
@@ -201,10 +171,10 @@ bool letter_for_key(int key_code, std::string &typed_letter, int &guess_byte)
         letter = true;
     }
     // Checked second: ź and ż share their low byte with "z" and "|".
-    for (const polish_key &polish : POLISH_KEYS) {
-        if (key_code == polish.code) {
-            typed_letter = polish.text;
-            guess_byte = static_cast<unsigned char>(polish.text[1]);
+    for (const polish_letter &polish : POLISH_LETTERS) {
+        if (polish.lower && key_code == polish.code) {
+            typed_letter = polish.utf8;
+            guess_byte = static_cast<unsigned char>(polish.utf8[1]);
             letter = true;
         }
     }

@@ -8,12 +8,11 @@
 #include "board.h"
 #include "display.h"
 #include "pack.h"
+#include "score.h"
 #include "shell.h"
 #include "sound.h"
 #include "state.h"
-
-// Path of a file of the source tree, e.g. source_path("data/wyrazy.txt").
-std::string source_path(const std::string &relative);
+#include "test_files.h"
 
 // Puts the drawing state back as start-up leaves it: a black back buffer and
 // screen, no keys waiting, every game variable at its starting value.

@@ -57,13 +57,21 @@ protected:
     }
 };
 
+// The star row of a game that has won this many rounds.
+inline void set_stars(int n)
+{
+    clear_stars();
+    for (int i = 0; i < n; i++)
+        add_star();
+}
+
 // A round of this word in play, as start_round leaves it.
 inline round_state start_test_round(const char *word)
 {
     target_word = word;
-    shown_word = make_shown_word(target_word, wide_letter_count);
-    word_number = 1;
-    revealed_count = 0;
+    int wide_letters = 0;
+    shown_word = make_shown_word(target_word, wide_letters);
+    begin_word(1);
     round_state round;
     round.round_active = true;
     return round;

@@ -50,8 +50,21 @@ constexpr rect LETTER_BOX{382, 247, 424, 304};
 constexpr rect MESSAGE_BOX{452, 307, 677, 328};
 constexpr rect GALLOWS_AREA{114, 175, 285, 335};
 
+// Two points off the board picture (dark green on the board, black on the
+// intro), and two inner corners of the gallows area that no drawing reaches.
+constexpr point OFF_BOARD_TOP_LEFT{10, 10};
+constexpr point OFF_BOARD_BOTTOM_RIGHT{790, 390};
+constexpr point GALLOWS_TOP_LEFT{116, 177};
+constexpr point GALLOWS_BOTTOM_RIGHT{283, 333};
+
 constexpr point GREEN_LAMP{320, 240}; // a point inside each lamp
 constexpr point RED_LAMP{320, 300};
+
+// Parts of the board that some tests look at alone.
+constexpr rect TOP_BAND_RIGHT{250, 33, 700, 65};   // right of the word number: the round prompt
+constexpr rect WORD_COUNT_LINE{102, 80, 696, 150}; // "Haseł w zbiorze: N" on the idle board
+constexpr rect RATING_LINE{100, 128, 699, 152};    // the word area from the rating line down
+constexpr rect GALLOWS_STAGE_ABOVE_BASE{162, 192, 244, 312}; // without the base's rows
 
 // The crossed-out loudspeaker of the muted game, in the window's bottom-right
 // corner on the intro and on the board alike.
@@ -63,6 +76,13 @@ constexpr rect TIME_BAR_STRIP{441, 185, 688, 188};
 constexpr rect TIME_BAR{441, 185, 687, 188};
 constexpr int TIME_BAR_COLUMNS = 247;
 constexpr int TIME_BAR_NEVER_RED_X = 688;
+// The bar's left part: red from a round's start for far longer than a round
+// of the tests lasts.
+constexpr rect TIME_BAR_LEFT{441, 185, 600, 188};
+// Its two ends: half way through the shortest round, the right one is black
+// and the left one still red.
+constexpr rect TIME_BAR_LEFT_END{441, 185, 470, 188};
+constexpr rect TIME_BAR_RIGHT_END{670, 185, 688, 188};
 
 // Star slot s (0 to 9): a 22 by 22 star, or the 20 by 20 eraser, at its corner.
 constexpr point star_slot_corner(int s) { return {452 + 23 * s, 224}; }
@@ -86,16 +106,20 @@ constexpr text_place TYPED_LETTER{384, 238, anchor::left, typeface::large};
 constexpr text_place MESSAGE{565, 306, anchor::centre, typeface::game};
 constexpr text_place ROUND_COUNTER{600, 264, anchor::left, typeface::game}; // "%d   " on grey
 constexpr text_place FAREWELL{400, 190, anchor::centre, typeface::game};    // on dark green
+constexpr rect AROUND_FAREWELL{250, 170, 550, 230};
 
 // ---------------------------------------------------------------------------
 // The intro.
 // ---------------------------------------------------------------------------
 
 constexpr rect BANNER = rect_at(185, 30, 430, 70);
+constexpr rect BANNER_ROWS{0, 0, 799, 102};
+constexpr rect INTRO_RULES_AREA{150, 128, 650, 235}; // the dark green lines
 
 // The credits line: its shadow one pixel down and right, then the text.
 constexpr text_place CREDITS_SHADOW{401, 104, anchor::centre, typeface::game};
 constexpr text_place CREDITS{400, 103, anchor::centre, typeface::game};
+constexpr rect CREDITS_ROWS{0, 100, 799, 130};
 constexpr text_place INTRO_OLD_AS_THE_WORLD{400, 130, anchor::centre, typeface::game};
 constexpr text_place INTRO_WRITTEN_IN{400, 158, anchor::centre, typeface::game};
 constexpr text_place INTRO_RULES_1{400, 190, anchor::centre, typeface::game};
@@ -110,7 +134,20 @@ constexpr text_place TIME_LIMIT{535, 289, anchor::centre, typeface::game}; // "%
 // a click counts in the box one pixel round each.
 constexpr rect LEFT_ARROW_BOX{509, 291, 519, 309};
 constexpr rect RIGHT_ARROW_BOX{551, 291, 561, 309};
-constexpr point POINTER_START{550, 320}; // where the intro puts the pointer
+constexpr point POINTER_START{550, 320};                 // where the intro puts the pointer
+constexpr rect AROUND_POINTER_START{540, 314, 580, 350}; // black on the intro
+constexpr point ON_RIGHT_ARROW{556, 300};                // a click here steps the time up
+// Where the drawn pointer's white shows: at its start, and moved to ON_RIGHT_ARROW.
+constexpr rect POINTER_DRAWN_AT_START{550, 320, 562, 338};
+constexpr rect POINTER_DRAWN_ON_RIGHT_ARROW{557, 301, 566, 316};
+// Each arrow with a margin, to be compared pixel by pixel with its triangle.
+constexpr rect LEFT_ARROW_AROUND{504, 286, 520, 314};
+constexpr rect RIGHT_ARROW_AROUND{550, 286, 566, 314};
+
+// The time setting: the number between the two arrows, drawn after the text
+// of its line (whose gap of spaces leaves room for them).
+constexpr rect SETTING{509, 289, 561, 312};
+constexpr rect NUMBER_AREA{519, 289, 551, 312}; // where the number's digits stand
 
 // ---------------------------------------------------------------------------
 // The on-screen alphabet (--touch, F3): 36 by 36 tiles in the margins, two
@@ -166,5 +203,10 @@ constexpr rect chooser_set_tile(int n)
     return rect_at(20 + 176 * n, 342, 168, 44);
 } // ó-u, rz-ż, ch-h
 constexpr rect CHOOSER_ALL_TILE = rect_at(548, 342, 232, 44);
+constexpr rect CHOOSER_TITLE_ROWS{0, 0, 799, 38};
+constexpr point CHOOSER_OFF_TILES{5, 5}; // dark green
+// A pixel of the background of two tiles: ch-h's (set 2) and jedzenie's (theme 1).
+constexpr point CHOOSER_CH_H_INSIDE{380, 364};
+constexpr point CHOOSER_FOOD_INSIDE{290, 55};
 
 } // namespace layout

@@ -50,16 +50,6 @@ std::string utf8(const std::vector<int> &cps)
     return out;
 }
 
-// The words of the word list, when it is there.
-std::vector<std::string> word_list()
-{
-    std::ifstream in(source_path("data/wyrazy.txt"));
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
-
 // A word as the round shows it: first and last letter, "_" for the rest.
 std::string shown_form(const std::string &word)
 {
@@ -385,7 +375,7 @@ TEST(Fonts, AreMonoAndHoldEveryCharacterTheGameShows)
                       "Gra stara jak świat, dla dzieci... i nie tylko. Gra polega na "
                       "odgadnięciu losowo wybranego hasła wpisując brakujące litery prosto z "
                       "klawiatury Powodzenia Czas na odgadnięcie hasła sek.";
-    for (const std::string &w : word_list())
+    for (const std::string &w : shipped_words())
         all += w;
     const std::vector<int> cps = code_points(all);
     const std::set<int> chars(cps.begin(), cps.end());
@@ -442,7 +432,7 @@ TEST(Fonts, TextsFitWhereTheGamePrintsThem)
 // the shown-word area; so does a word of fourteen broad letters.
 TEST(Fonts, TheWidestWordFitsTheShownWordArea)
 {
-    std::vector<std::string> words = word_list();
+    std::vector<std::string> words = shipped_words();
     words.push_back("przedszkolanka");
     const auto widest = *std::max_element(
         words.begin(), words.end(), [](const std::string &a, const std::string &b) {

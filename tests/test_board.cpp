@@ -72,7 +72,7 @@ TEST_F(BoardTest, StarRowShowsTheStarsOfThisGame)
     // From a full row down, so that every redraw has stars to wipe away, the
     // edge pixels that stand outside the black row included.
     for (int stars : {10, 3, 0}) {
-        star_count = stars;
+        set_stars(stars);
         draw_board();
         for (int slot = 0; slot < STAR_SLOTS; slot++) {
             const int x = STAR_SLOT_X + STAR_SLOT_STRIDE * slot;

@@ -135,7 +135,7 @@ TEST_F(ScanTest, KeysRevealTheirPlacesOrCountMisses)
             press(round, s.code);
             const std::string where = std::string(c.word) + " after " + std::to_string(s.code);
             EXPECT_EQ(shown_word, s.shown) << where;
-            EXPECT_EQ(revealed_count, s.revealed) << where;
+            EXPECT_EQ(revealed_count(), s.revealed) << where;
             EXPECT_EQ(round.hit_count, s.hits) << where;
             EXPECT_EQ(round.miss_count, s.misses) << where;
         }
@@ -145,7 +145,7 @@ TEST_F(ScanTest, KeysRevealTheirPlacesOrCountMisses)
 TEST_F(ScanTest, NoKeyIsReadWhileNoWordIsInPlay)
 {
     round_state round = start_test_round("kasza");
-    word_number = 0;
+    end_word();
     queue_key('s');
     read_letter_key(round);
     EXPECT_TRUE(keypressed()); // left for start_round to drop
@@ -214,9 +214,9 @@ TEST_F(ScanTest, SolvingTheWordWinsAStar)
 {
     round_state round;
     solve(round, "kasza", {'a', 's', 'z'});
-    EXPECT_EQ(star_count, 1);
-    EXPECT_EQ(word_number, 0);
-    EXPECT_EQ(revealed_count, 0);
+    EXPECT_EQ(star_count(), 1);
+    EXPECT_EQ(word_number(), 0);
+    EXPECT_EQ(revealed_count(), 0);
     EXPECT_FALSE(round.round_active);
     EXPECT_TRUE(round.typed_letter.empty());
     EXPECT_EQ(target_word, "kasza"); // the solved word stays on the board
@@ -233,8 +233,8 @@ TEST_F(ScanTest, TheGallowsCompleteLosesTheRoundWithoutGoingBelowNoStars)
         check_solved(round);
         check_hanged(round);
     }
-    EXPECT_EQ(star_count, 0);
-    EXPECT_EQ(word_number, 0);
+    EXPECT_EQ(star_count(), 0);
+    EXPECT_EQ(word_number(), 0);
     EXPECT_FALSE(round.round_active);
     EXPECT_TRUE(target_word.empty());
     EXPECT_TRUE(message_shown(color_red));
@@ -244,12 +244,12 @@ TEST_F(ScanTest, TheGallowsCompleteLosesTheRoundWithoutGoingBelowNoStars)
 
 TEST_F(ScanTest, ALossTakesTheLastStarAndErasesItsSlot)
 {
-    star_count = 3;
+    set_stars(3);
     draw_board();
     ASSERT_TRUE(shows_sprite(SHEET_STAR, STAR_SLOT_X + 2 * STAR_SLOT_STRIDE, STAR_SLOT_Y));
     round_state round = start_test_round("kasza");
     lose_round(round, ASSET_SND_HANGED, "Masz pecha");
-    EXPECT_EQ(star_count, 2);
+    EXPECT_EQ(star_count(), 2);
     const int x = STAR_SLOT_X + 2 * STAR_SLOT_STRIDE; // 498
     EXPECT_TRUE(all_pixels({x, STAR_SLOT_Y, x + 19, STAR_SLOT_Y + 19}, color_black));
     EXPECT_TRUE(shows_sprite(SHEET_STAR, STAR_SLOT_X + STAR_SLOT_STRIDE, STAR_SLOT_Y));
@@ -262,7 +262,7 @@ TEST_F(ScanTest, AFourLetterWordNeverWins)
     press(round, 'z');
     check_solved(round);
     EXPECT_EQ(shown_word, "koza");
-    EXPECT_EQ(star_count, 0);
+    EXPECT_EQ(star_count(), 0);
     EXPECT_TRUE(round.round_active);
 }
 
@@ -302,16 +302,16 @@ TEST_F(GameEndTest, TheTenthStarShowsTheRatingAndNQuits)
 {
     for (int rounds : {10, 31}) {
         SetUp();
-        star_count = 9;
+        set_stars(9);
         round_state round;
         solve(round, "kasza", {'a', 's', 'z'});
-        ASSERT_EQ(star_count, 10);
+        ASSERT_EQ(star_count(), 10);
         round_count = rounds;
         key[KEY_N] = 1;
         EXPECT_TRUE(check_game_end(round));
         key[KEY_N] = 0;
         EXPECT_TRUE(shows_sprite(SHEET_END_LEFT, END_LEFT_AT.x, END_LEFT_AT.y));
-        const std::string &rating = rating_messages[rating_index(rounds)];
+        const std::string &rating = rating_message(rounds);
         const auto [left, right] = rating_extent();
         const int width = text_length(game_font(), rating.c_str());
         EXPECT_NEAR(left, RATING_CENTRE.x - width / 2, 3) << rating;
@@ -321,15 +321,15 @@ TEST_F(GameEndTest, TheTenthStarShowsTheRatingAndNQuits)
 
 TEST_F(GameEndTest, TStartsANewGameOnAnEmptyBoard)
 {
-    star_count = 9;
+    set_stars(9);
     round_state round;
     solve(round, "kasza", {'a', 's', 'z'});
     round_count = 12;
     key[KEY_T] = 1;
     EXPECT_FALSE(check_game_end(round));
-    EXPECT_EQ(star_count, 0);
+    EXPECT_EQ(star_count(), 0);
     EXPECT_EQ(round_count, 0);
-    EXPECT_EQ(word_number, 0);
+    EXPECT_EQ(word_number(), 0);
     EXPECT_EQ(round.hit_count, 1);
     EXPECT_FALSE(round.round_active);
     EXPECT_TRUE(all_pixels(STAR_ROW, color_black));
@@ -339,9 +339,9 @@ TEST_F(GameEndTest, TStartsANewGameOnAnEmptyBoard)
 TEST_F(GameEndTest, EscapeQuitsAndFewerStarsDoNothing)
 {
     round_state round;
-    star_count = 9;
+    set_stars(9);
     EXPECT_FALSE(check_game_end(round));
-    star_count = 10;
+    set_stars(10);
     key[KEY_ESC] = 1;
     EXPECT_TRUE(check_game_end(round));
 }
@@ -389,7 +389,7 @@ TEST_F(ScanTest, TheTimerErasesAColumnOnlyWhenItsTicksHaveRunOut)
         if (last_red >= TIME_BAR_FULL.x1) {
             EXPECT_TRUE(all_pixels({441, 185, last_red, 188}, color_red)) << c.what;
         }
-        EXPECT_EQ(word_number == 0, c.timed_out) << c.what;
+        EXPECT_EQ(word_number() == 0, c.timed_out) << c.what;
         EXPECT_EQ(message_shown(color_red), c.timed_out) << c.what;
         if (c.timed_out) {
             EXPECT_FALSE(round.round_active) << c.what;
@@ -403,12 +403,12 @@ TEST_F(ScanTest, AWholeBarLastsExactly247Columns)
     fill(back_buffer, TIME_BAR_FULL, color_red);
     time_limit = 10;
     int steps = 0;
-    while (word_number != 0 && steps < 1000) {
+    while (word_number() != 0 && steps < 1000) {
         tick_count = time_limit + 1;
         update_round_timer(round);
         steps++;
     }
     EXPECT_EQ(steps, TIME_BAR_COLUMNS);
     EXPECT_TRUE(all_pixels(TIME_BAR_STRIP, color_black));
-    EXPECT_EQ(star_count, 0);
+    EXPECT_EQ(star_count(), 0);
 }

@@ -6,6 +6,8 @@
 TEST(Intro, MouseStateReadsTheShownPictureOnlyWhenSomethingChanged)
 {
     reset_game_state();
+    mouse_x = mouse_y = mouse_b = 0;
+    update_mouse_state(); // whatever came before, the next sample is a change
     clear_to_color(back_buffer, color_black);
     putpixel(back_buffer, 515, 300, color_dark_grey);
     present();
@@ -15,7 +17,7 @@ TEST(Intro, MouseStateReadsTheShownPictureOnlyWhenSomethingChanged)
     mouse_x = 515;
     mouse_y = 300;
     mouse_b = 1;
-    update_mouse_state();
+    const mouse_sample &mouse_state = update_mouse_state();
     EXPECT_EQ(mouse_state.x, 515);
     EXPECT_EQ(mouse_state.y, 300);
     EXPECT_EQ(mouse_state.buttons, 1);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Keeps the source tree's layout honest: the window is the only code that
 # touches the library's screen, the operating system's layer the only code
-# with system headers, the word library free of Allegro, and no two files
-# of the game include each other, however indirectly.
+# with system headers, the word library free of Allegro, and no include
+# cycle among the game's files, however long.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 status=0

@@ -7,16 +7,12 @@
 #include <cstdlib>
 
 #include "allegro_env.h"
+#include "outcomes.h"
 
 // With these hooks in place of a keyboard driver, Allegro serves keypressed()
 // and ureadkey() from its own key buffer, which simulate_ukeypress fills.
 static int no_key_waiting() { return 0; }
 static int no_key_read() { return 0; }
-
-std::string source_path(const std::string &relative)
-{
-    return std::string(ODGADNIJ_SOURCE_DIR) + "/" + relative;
-}
 
 void queue_key(int code) { simulate_ukeypress(code, 0); }
 
@@ -27,13 +23,12 @@ void reset_game_state()
     clear_window();
     target_word.clear();
     shown_word.clear();
-    word_count = word_number = wide_letter_count = revealed_count = 0;
-    word_counter = star_count = round_count = 0;
-    words_played = played_words{};
+    round_count = 0;
+    clear_stars();
+    end_word();
     time_limit = 30;
     close_requested = 0;
     tick_count = 0;
-    mouse_state = {0, 0, 0, 0};
 }
 
 int main(int argc, char **argv)

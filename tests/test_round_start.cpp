@@ -16,15 +16,15 @@ TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
 {
     put(lines_of(DRAW_LIST));
     enter_dir(dir);
-    word_count = static_cast<int>(DRAW_LIST.size());
-    words_played = played_words{};
+    count_words();
+    ASSERT_EQ(counted_words(), static_cast<int>(DRAW_LIST.size()));
     std::srand(3);
     std::set<std::string> this_cycle;
     for (int i = 0; i < 20; i++) {
         draw_word();
-        ASSERT_GE(word_number, 1);
-        ASSERT_LE(word_number, word_count);
-        EXPECT_EQ(target_word, DRAW_LIST[word_number - 1]);
+        ASSERT_GE(word_number(), 1);
+        ASSERT_LE(word_number(), counted_words());
+        EXPECT_EQ(target_word, DRAW_LIST[word_number() - 1]);
         EXPECT_TRUE(is_playable(target_word));
         // The run remembers its words: the four playable ones come in turn.
         if (i % 4 == 0)
@@ -70,10 +70,14 @@ TEST_F(WordFileTest, DrawEndsTheGameWhenTheListCanNoLongerGiveAWord)
     };
     enter_dir(dir);
     for (const lost_list_case &c : cases) {
+        std::string counted;
+        for (int i = 0; i < c.count; i++)
+            counted += "kotek\n";
+        put(counted);
+        count_words();
         std::filesystem::remove("wyrazy.txt");
         if (c.bytes)
             put(c.bytes);
-        word_count = c.count;
         // The alarm turns a hang into a failure.
         EXPECT_EXIT((alarm(20), draw_word()), testing::ExitedWithCode(1), only_the_line(c.message))
             << c.name;
@@ -122,7 +126,7 @@ TEST_F(RoundStartTest, CountShowsTheNumberOfWordsInTheFile)
     put_file(dir, "wyrazy.txt", "kot pies\nmysz\r\n");
     fill(back_buffer, WORD_AREA, color_grey);
     count_words();
-    EXPECT_EQ(word_count, 3);
+    EXPECT_EQ(counted_words(), 3);
     EXPECT_EQ(target_word, "mysz");
     EXPECT_TRUE(shows_text(back_buffer, game_font(), WORD_COUNT_CENTRE, true, color_dark_grey,
                            color_transparent, "Haseł w zbiorze: 3"));
@@ -138,15 +142,15 @@ TEST_F(RoundStartTest, RoundStartShowsTheFreshBoardWithTheWordInOneFrame)
     textprintf_ex(back_buffer, game_font(), ROUND_COUNTER_AT.x, ROUND_COUNTER_AT.y, color_dark_grey,
                   color_grey, "%d   ", 14);
     queue_key('a');
-    revealed_count = 5;
+    for (int i = 0; i < 5; i++)
+        count_reveal();
 
     start_round();
 
-    EXPECT_EQ(word_number, 1);
+    EXPECT_EQ(word_number(), 1);
     EXPECT_EQ(target_word, "pszczoła");
     EXPECT_EQ(shown_word, "p______a");
-    EXPECT_EQ(wide_letter_count, 1);
-    EXPECT_EQ(revealed_count, 0);
+    EXPECT_EQ(revealed_count(), 0);
     EXPECT_EQ(round_count, 1);
     EXPECT_FALSE(keypressed());
 

@@ -108,7 +108,7 @@ TEST_F(SoundTest, ARoundStartsWithTheNewRoundSampleAlone)
     const std::string list = source_path("data/wyrazy.txt");
     const std::string here = std::filesystem::current_path().string();
     std::filesystem::current_path(source_path("data"));
-    word_count = 20;
+    count_words();
     heard.clear();
     set_sample_listener(listen);
     start_round();

@@ -3,18 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-// Path of a file of the source tree, e.g. source_file("data/wyrazy.txt").
-inline std::string source_file(const std::string &relative)
-{
-    return std::string(ODGADNIJ_SOURCE_DIR) + "/" + relative;
-}
+#include "test_files.h"
 
 // ---------------------------------------------------------------------------
 // Scratch directories for word lists.
@@ -29,12 +24,10 @@ struct temp_dir {
 // A new empty directory under the system's temporary directory.
 inline temp_dir make_temp_dir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "odgadnij-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!mkdtemp(name.data()))
+    const std::string path = make_scratch_dir();
+    if (path.empty())
         ADD_FAILURE() << "cannot make a scratch directory";
-    return temp_dir{name.data(), ""};
+    return temp_dir{path, ""};
 }
 
 // Write a file of exactly these bytes into the directory; return its path.

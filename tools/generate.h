@@ -6,7 +6,7 @@
 
 #include "art.h"
 
-// Pictures on the sprite sheet, each in its region of shell.h.
+// Pictures on the sprite sheet, each in its region of board.h.
 void draw_board_picture(BITMAP *sheet, const typeface &face);
 void draw_gallows_base(BITMAP *sheet); // part of the board picture
 void draw_gallows_stages(BITMAP *sheet);

@@ -44,21 +44,6 @@ namespace fs = std::filesystem;
 // Small helpers: files, folders, environments.
 // ---------------------------------------------------------------------------
 
-// Path of a file of the source tree.
-std::string source_path(const std::string &relative)
-{
-    return std::string(ODGADNIJ_SOURCE_DIR) + "/" + relative;
-}
-
-// The whole content of a file, or "" when it cannot be read.
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // Writes bytes to a file; true on success.
 static bool write_file(const std::string &path, const std::string &bytes)
 {
@@ -70,10 +55,10 @@ static bool write_file(const std::string &path, const std::string &bytes)
 // A fresh folder under the system's temporary directory.
 static std::string make_temp_dir(const std::string &prefix)
 {
-    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data()))
+    const std::string path = make_scratch_dir(prefix);
+    if (path.empty())
         throw std::runtime_error("mkdtemp failed: " + std::string(std::strerror(errno)));
-    return pattern;
+    return path;
 }
 
 // Directory where screenshots of failed tests are kept.
@@ -1172,22 +1157,27 @@ void expect_failure_reported(game &g, const std::string &message, millis timeout
 // The intro: black background, the dark green lines of the rules.
 bool shows_intro(const screenshot &s)
 {
-    return s.width() >= 800 && s.pixel(10, 10) == black && s.any({150, 128, 650, 235}, dark_green);
+    using namespace layout;
+    return s.width() >= 800 && s.pixel(OFF_BOARD_TOP_LEFT.x, OFF_BOARD_TOP_LEFT.y) == black &&
+           s.any(INTRO_RULES_AREA, dark_green);
 }
 
 // The board: dark green round the board picture, and two corners of the
 // gallows area black (nothing the game draws there ever reaches them).
 bool shows_board(const screenshot &s)
 {
-    return s.width() >= 800 && s.pixel(10, 10) == dark_green && s.pixel(790, 390) == dark_green &&
-           s.pixel(116, 177) == black && s.pixel(283, 333) == black;
+    using namespace layout;
+    const auto at = [&s](point p) { return s.pixel(p.x, p.y); };
+    return s.width() >= 800 && at(OFF_BOARD_TOP_LEFT) == dark_green &&
+           at(OFF_BOARD_BOTTOM_RIGHT) == dark_green && at(GALLOWS_TOP_LEFT) == black &&
+           at(GALLOWS_BOTTOM_RIGHT) == black;
 }
 
 // "...pa, pa" in dark grey on its dark green cell, and nothing else of
 // another colour round it.
 bool shows_farewell_text(const screenshot &s)
 {
-    const rect around{250, 170, 550, 230};
+    const rect around = layout::AROUND_FAREWELL;
     return shows_text(s, around, dark_grey, {{"...pa, pa", layout::FAREWELL}}) &&
            s.count_other(around, {dark_grey, dark_green}) == 0;
 }

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "screen_places.h"
+#include "test_files.h"
 
 // Xlib's display handle, without Xlib's macros (they clash with gtest's names).
 typedef struct _XDisplay Display;
@@ -60,11 +61,8 @@ constexpr std::uint32_t dark_green = 0x005500;
 constexpr std::uint32_t red = 0xFF0000;
 constexpr std::uint32_t dark_red = 0x660000;
 
-// Path of a file of the source tree, e.g. source_path("data/elementy.dat").
-std::string source_path(const std::string &relative);
-
-// The whole content of a file, or "" when it cannot be read.
-std::string read_file(const std::string &path);
+using ::read_file;
+using ::source_path;
 
 // Calls predicate every poll until it holds or timeout passes; true if it held.
 bool wait_until(const std::function<bool()> &predicate, millis timeout, millis poll = 20ms);

@@ -43,15 +43,6 @@ constexpr char WORD_AT_START[] = "p______a";
 constexpr char HIDDEN_LETTERS[] = "szcoł";
 constexpr char ELEVEN_MISSES[] = "bbdefghijkm";
 
-// The part of the top band right of the word number, where "Odgadnij to
-// hasło" stands during a round.
-constexpr rect TOP_BAND_RIGHT{250, 33, 700, 65};
-// The time bar's left part: red from a round's start for far longer than a
-// round of these tests lasts.
-constexpr rect TIME_BAR_LEFT{441, 185, 600, 188};
-// The gallows' stage without the rows of the base under it.
-constexpr rect GALLOWS_STAGE_ABOVE_BASE{162, 192, 244, 312};
-
 // The picture at scale 1 from a grab of a window at scale n: the pixel at
 // the top-left of each n by n block.
 screenshot picture_of(const screenshot &s, int n);

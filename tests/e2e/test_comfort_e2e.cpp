@@ -61,12 +61,12 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
     // The right arrow, clicked where it stands in the enlarged window, once
     // the game has shown its pointer in the middle of the enlarged (550,320).
     ASSERT_TRUE(g.wait_for_shown_pointer({2 * 550 + 1, 2 * 320 + 1}, 5s));
-    ASSERT_TRUE(g.mouse_move(2 * 556 + 1, 2 * 300 + 1));
+    ASSERT_TRUE(g.mouse_move(2 * ON_RIGHT_ARROW.x + 1, 2 * ON_RIGHT_ARROW.y + 1));
     ASSERT_TRUE(g.wait_for_pointer({2 * 556 + 1, 2 * 300 + 1}, 3s));
     ASSERT_TRUE(g.click_for(150ms));
     EXPECT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) {
-            return !same_pixels(picture_of(big, 2), picture_of(s, 2), {519, 289, 551, 312});
+            return !same_pixels(picture_of(big, 2), picture_of(s, 2), NUMBER_AREA);
         },
         3s))
         << "the number did not change";
@@ -192,27 +192,11 @@ std::string command_name(const testing::TestParamInfo<command_case> &info)
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLine, testing::ValuesIn(COMMAND_CASES), command_name);
 
-// A scratch folder outside the game's own.
-struct elsewhere {
-    std::string path;
-    elsewhere()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "odgadnij-lists-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~elsewhere()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 TEST(WordsOption, AListOutsideTheWorkingFolderIsPlayed)
 {
-    elsewhere dir;
-    ASSERT_FALSE(dir.path.empty());
-    const std::string list = dir.path + "/moje słowa.txt";
+    const scratch_dir dir("odgadnij-lists"); // outside the game's own folder
+    ASSERT_FALSE(dir.path().empty());
+    const std::string list = dir.path() + "/moje słowa.txt";
     std::ofstream(list) << "pszczoła\n";
     // No wyrazy.txt where the game runs: only the named list can give words.
     game_options options = with_files(no_file());

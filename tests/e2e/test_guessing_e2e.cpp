@@ -188,9 +188,6 @@ INSTANTIATE_TEST_SUITE_P(GuessingRound, OwnKeysInARound, ::testing::Values(F2_KE
 // Ten stars: the rating, the replay prompt and the answer.
 // ---------------------------------------------------------------------------
 
-// The rows of the word area from the rating line's top down.
-constexpr rect RATING_LINE{100, 128, 699, 152};
-
 // Wins rounds until the tenth star, each star checked in its slot, then
 // waits for the replay prompt; "GRATULACJE" must stay two seconds first.
 void win_ten_rounds_to_the_prompt(game &g)
@@ -435,23 +432,12 @@ class captured_sound
 public:
     captured_sound()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "odgadnij-sound-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            dir_ = pattern;
         std::ofstream(config_path()) << "pcm.!default { type file slave.pcm { type null } file \""
                                      << stream_path() << "\" format \"raw\" }\n";
     }
-    ~captured_sound()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    captured_sound(const captured_sound &) = delete;
-    captured_sound &operator=(const captured_sound &) = delete;
 
-    std::string config_path() const { return dir_ + "/asound.conf"; }
-    std::string stream_path() const { return dir_ + "/stream.raw"; }
+    std::string config_path() const { return dir_.path() + "/asound.conf"; }
+    std::string stream_path() const { return dir_.path() + "/stream.raw"; }
 
     // The whole samples written so far (a sample: two bytes, little-endian).
     std::vector<std::uint16_t> samples() const
@@ -466,7 +452,7 @@ public:
     }
 
 private:
-    std::string dir_;
+    scratch_dir dir_{"odgadnij-sound"};
 };
 
 // Samples in [from, to) that are not silence.
@@ -514,11 +500,7 @@ TEST(Sound, F2AndMuteSilenceEverySampleAndShowTheLoudspeaker)
     options.args = {"--mute"};
     game g(&shared_server(), options);
     ASSERT_TRUE(g.wait_for_intro());
-    EXPECT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) {
-            return s.any({768, 376, 793, 396}, red);
-        },
-        3s))
+    EXPECT_TRUE(g.wait_for_screen([](const screenshot &s) { return s.any(SOUND_SIGN, red); }, 3s))
         << "no loudspeaker on the intro";
     ASSERT_TRUE(g.leave_intro());
     EXPECT_TRUE(g.wait_for_screen(shows_sound_off, 3s)) << "no loudspeaker on the board";

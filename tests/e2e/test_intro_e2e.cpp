@@ -57,12 +57,6 @@ bool intro_ready(game &g)
 constexpr std::uint32_t credits_teal = 0x005454;
 constexpr std::uint32_t credits_shadow = 0x01271F;
 
-// The time setting: the number between the two arrows, drawn after the text
-// of its line (whose gap of spaces leaves room for them).
-constexpr rect SETTING{509, 289, 561, 312};
-// Where the number's digits stand, between the arrows.
-constexpr rect NUMBER_AREA{519, 289, 551, 312};
-
 // Rows where the ink of a text line lies: the game's font draws its glyphs
 // from 3 to 22 pixels below the line's top, the built-in font 8 pixels high.
 constexpr rect game_font_band(int top) { return {0, top + 3, 799, top + 22}; }
@@ -119,7 +113,7 @@ TEST(IntroScreen, ShowsBannerTextsArrowsAndThirtyInPlaceAndAKeyLeavesIt)
     ASSERT_TRUE(intro_ready(g));
     const screenshot s = g.shot();
 
-    const auto banner = non_black_bounds(s, {0, 0, 799, 102});
+    const auto banner = non_black_bounds(s, BANNER_ROWS);
     ASSERT_TRUE(banner) << "no banner";
     EXPECT_GE(banner->x1, BANNER.x1) << describe(banner);
     EXPECT_GE(banner->y1, BANNER.y1) << describe(banner);
@@ -139,14 +133,14 @@ TEST(IntroScreen, ShowsBannerTextsArrowsAndThirtyInPlaceAndAKeyLeavesIt)
 
     // The credits' shadow lies one pixel down and right of the text.
     const auto credits = s.bounds(INTRO_LINES[0].band, credits_teal);
-    const auto shadow = s.bounds({0, 100, 799, 130}, credits_shadow);
+    const auto shadow = s.bounds(CREDITS_ROWS, credits_shadow);
     ASSERT_TRUE(credits && shadow);
     EXPECT_EQ(shadow->x2, credits->x2 + 1) << describe(shadow) << " " << describe(credits);
     EXPECT_EQ(shadow->y2, credits->y2 + 1) << describe(shadow) << " " << describe(credits);
 
     // The arrows are whole triangles, and the text's gap keeps clear of them.
-    EXPECT_EQ(arrow_mismatches(s, {504, 286, 520, 314}, on_left_arrow), 0) << "left arrow";
-    EXPECT_EQ(arrow_mismatches(s, {550, 286, 566, 314}, on_right_arrow), 0) << "right arrow";
+    EXPECT_EQ(arrow_mismatches(s, LEFT_ARROW_AROUND, on_left_arrow), 0) << "left arrow";
+    EXPECT_EQ(arrow_mismatches(s, RIGHT_ARROW_AROUND, on_right_arrow), 0) << "right arrow";
     EXPECT_EQ(s.count(SETTING, dark_green), 0) << "the line's text runs into the setting";
 
     // 30 in green, centred at (535,289).
@@ -155,7 +149,7 @@ TEST(IntroScreen, ShowsBannerTextsArrowsAndThirtyInPlaceAndAKeyLeavesIt)
     ASSERT_TRUE(g.key("k"));
     ASSERT_TRUE(g.wait_for_board()) << "a key did not leave the intro";
     const screenshot board = g.shot();
-    EXPECT_EQ(board.pixel(10, 10), dark_green);
+    EXPECT_EQ(board.pixel(OFF_BOARD_TOP_LEFT.x, OFF_BOARD_TOP_LEFT.y), dark_green);
     EXPECT_GT(board.share(TOP_BAND, grey), 0.7) << "top band";
 }
 
@@ -192,7 +186,7 @@ TEST(IntroScreen, ThePointerIsNotDrawnIntoThePicture)
     ASSERT_TRUE(intro_ready(g));
     const screenshot first = g.shot();
     // The game puts the pointer at (550,320), on black below the right arrow.
-    EXPECT_TRUE(first.all({540, 314, 580, 350}, black)) << "something drawn at the pointer";
+    EXPECT_TRUE(first.all(AROUND_POINTER_START, black)) << "something drawn at the pointer";
 
     struct spot {
         const char *what;
@@ -209,7 +203,7 @@ TEST(IntroScreen, ThePointerIsNotDrawnIntoThePicture)
         const screenshot s = g.shot();
         EXPECT_TRUE(same_pixels(first, s, {p.at.x - 4, p.at.y - 4, p.at.x + 28, p.at.y + 28}))
             << "the picture round the pointer changed";
-        EXPECT_TRUE(s.all({540, 314, 580, 350}, black)) << "the pointer left a trace";
+        EXPECT_TRUE(s.all(AROUND_POINTER_START, black)) << "the pointer left a trace";
     }
 }
 
@@ -519,8 +513,8 @@ TEST_F(TimerRound, AtTenSecondsTheBarShrinksFromTheRightAndTheRoundEndsWithKonie
     EXPECT_EQ(bar.broken_frames, 0) << "frames where the bar was not red then black";
     EXPECT_EQ(bar.growths, 0) << "the bar grew back";
     ASSERT_TRUE(midway) << "the round ended before 5 s";
-    EXPECT_TRUE(midway->all({670, 185, 688, 188}, black)) << "right end still red at 5 s";
-    EXPECT_TRUE(midway->all({441, 185, 470, 188}, red)) << "left end gone at 5 s";
+    EXPECT_TRUE(midway->all(TIME_BAR_RIGHT_END, black)) << "right end still red at 5 s";
+    EXPECT_TRUE(midway->all(TIME_BAR_LEFT_END, red)) << "left end gone at 5 s";
 
     ASSERT_TRUE(end) << "no \"Koniec czasu\" within 16 s";
     RecordProperty("round_seconds", std::to_string(lasted));

@@ -6,12 +6,10 @@
 #include "harness.h"
 
 using namespace e2e;
+using namespace layout;
 
 namespace
 {
-
-// The intro's number between the arrows: its green pixels.
-constexpr rect NUMBER_AREA{519, 289, 551, 312};
 
 TEST(DrawnPointer, TheArrowsStillStepTheTime)
 {
@@ -23,20 +21,19 @@ TEST(DrawnPointer, TheArrowsStillStepTheTime)
     // The game puts the pointer at (550,320), on black below the right arrow:
     // it must be seen there, in the picture, for this test to mean anything.
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) {
-            return s.any({550, 320, 562, 338}, 0xFFFFFF);
-        },
-        3s))
+        [](const screenshot &s) { return s.any(POINTER_DRAWN_AT_START, 0xFFFFFF); }, 3s))
         << "the pointer is not drawn into the window";
     const screenshot before = g.shot();
 
     // The library takes the first moves after it placed its pointer as
     // relative ones: move until its pointer stands on the right arrow.
-    const auto on_arrow = [](const screenshot &s) { return s.any({557, 301, 566, 316}, 0xFFFFFF); };
+    const auto on_arrow = [](const screenshot &s) {
+        return s.any(POINTER_DRAWN_ON_RIGHT_ARROW, 0xFFFFFF);
+    };
     bool placed = false;
     for (int attempt = 0; attempt < 20 && !placed; attempt++) {
         ASSERT_TRUE(g.mouse_move(attempt % 2 ? 300 : 200, 350));
-        ASSERT_TRUE(g.mouse_move(556, 300));
+        ASSERT_TRUE(g.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y));
         placed = g.wait_for_screen(on_arrow, 300ms);
     }
     ASSERT_TRUE(placed) << "the pointer never reached the right arrow";

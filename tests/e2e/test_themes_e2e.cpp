@@ -172,8 +172,8 @@ bool framed(const screenshot &s, const rect &tile)
 // The chooser: its title on dark green, and the tile the keys stand on.
 bool shows_chooser(const screenshot &s, const rect &focus)
 {
-    return s.pixel(5, 5) == dark_green &&
-           shows_text(s, {0, 0, 799, 38}, grey,
+    return s.pixel(CHOOSER_OFF_TILES.x, CHOOSER_OFF_TILES.y) == dark_green &&
+           shows_text(s, CHOOSER_TITLE_ROWS, grey,
                       {{"Wybierz temat albo zestaw ortograficzny", CHOOSER_TITLE}}) &&
            framed(s, focus);
 }
@@ -191,8 +191,8 @@ TEST(ThemeChooser, AClickOnATileAtScaleTwoPlaysItsWords)
         << "no chooser after the intro";
     const screenshot chooser = picture_of(g.last_shot(), 2);
     // A tile without words is dimmed: ch-h takes none of the six.
-    EXPECT_EQ(chooser.pixel(380, 364), dark_grey) << "ch-h";
-    EXPECT_EQ(chooser.pixel(290, 55), grey) << "jedzenie";
+    EXPECT_EQ(chooser.pixel(CHOOSER_CH_H_INSIDE.x, CHOOSER_CH_H_INSIDE.y), dark_grey) << "ch-h";
+    EXPECT_EQ(chooser.pixel(CHOOSER_FOOD_INSIDE.x, CHOOSER_FOOD_INSIDE.y), grey) << "jedzenie";
 
     // jedzenie, clicked where it stands in the enlarged window.
     const rect food = chooser_theme_tile(1);
@@ -244,22 +244,6 @@ TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
 // The player's own list in its per-user place.
 // ---------------------------------------------------------------------------
 
-// A scratch folder for $XDG_DATA_HOME.
-struct data_home {
-    std::string path;
-    data_home()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "odgadnij-data-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~data_home()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 struct own_list_case {
     const char *name;
     std::vector<std::string> args;
@@ -274,13 +258,13 @@ class OwnList : public testing::TestWithParam<own_list_case>
 TEST_P(OwnList, IsPlayedWhenAskedForUnlessAListIsNamed)
 {
     const own_list_case &c = GetParam();
-    data_home home;
-    ASSERT_FALSE(home.path.empty());
-    std::filesystem::create_directories(home.path + "/odgadnij");
-    std::ofstream(home.path + "/odgadnij/wyrazy.txt") << "kaczka\n";
+    const scratch_dir home("odgadnij-data"); // for $XDG_DATA_HOME
+    ASSERT_FALSE(home.path().empty());
+    std::filesystem::create_directories(home.path() + "/odgadnij");
+    std::ofstream(home.path() + "/odgadnij/wyrazy.txt") << "kaczka\n";
     game_options o = with_files(text("pszczoła\n"));
     o.args = c.args;
-    o.extra_env = {"XDG_DATA_HOME=" + home.path};
+    o.extra_env = {"XDG_DATA_HOME=" + home.path()};
     game g(&shared_server(), o);
     ASSERT_TRUE(g.leave_intro());
     ASSERT_TRUE(start_round(g));

@@ -90,12 +90,6 @@ int differing_pixels(const screenshot &a, const screenshot &b, const rect &r)
     return n;
 }
 
-constexpr rect WHOLE_WINDOW{0, 0, 799, 399};
-// The time setting's number between the intro's arrows.
-constexpr rect SETTING{509, 289, 561, 312};
-// The word count's line on the idle board ("Haseł w zbiorze: N").
-constexpr rect WORD_COUNT_LINE{102, 80, 696, 150};
-
 // The intro, shown a moment so that its setting loop runs.
 bool wine_intro(game &g)
 {
@@ -471,17 +465,17 @@ TEST_F(WindowsWindow, ClientAreaIs800By400AndTheIntroAndBoardAreTheLinuxOnes)
     const screenshot intro = g.shot();
     keep_for_docs(intro, "windows-intro");
     EXPECT_TRUE(shows_intro(intro));
-    EXPECT_EQ(arrow_mismatches(intro, {504, 286, 520, 314}, on_left_arrow), 0) << "left arrow";
-    EXPECT_EQ(arrow_mismatches(intro, {550, 286, 566, 314}, on_right_arrow), 0) << "right arrow";
+    EXPECT_EQ(arrow_mismatches(intro, LEFT_ARROW_AROUND, on_left_arrow), 0) << "left arrow";
+    EXPECT_EQ(arrow_mismatches(intro, RIGHT_ARROW_AROUND, on_right_arrow), 0) << "right arrow";
     EXPECT_TRUE(intro.any(SETTING, green)) << "no number";
-    EXPECT_EQ(differing_pixels(intro, linux_intro, WHOLE_WINDOW), 0)
+    EXPECT_EQ(differing_pixels(intro, linux_intro, WINDOW), 0)
         << "the intro differs from the Linux one";
 
     ASSERT_TRUE(g.key("k"));
     ASSERT_TRUE(g.wait_for_board(15s)) << "a key did not leave the intro";
     const screenshot board = g.shot();
     EXPECT_TRUE(board.any(WORD_COUNT_LINE, dark_grey)) << "no \"Haseł w zbiorze: N\"";
-    EXPECT_EQ(differing_pixels(board, linux_idle_board, WHOLE_WINDOW), 0)
+    EXPECT_EQ(differing_pixels(board, linux_idle_board, WINDOW), 0)
         << "the board (with its word count) differs from the Linux one";
 }
 
@@ -498,7 +492,7 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
         ASSERT_TRUE(linux_game.wait_for_intro());
         pause_for(1s);
         const screenshot before = linux_game.shot();
-        ASSERT_TRUE(linux_game.mouse_move(556, 300) && linux_game.click_for(CLICK_HOLD));
+        ASSERT_TRUE(linux_game.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y) && linux_game.click_for(CLICK_HOLD));
         ASSERT_TRUE(linux_game.wait_for_screen(
             [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 3s));
         pause_for(300ms);
@@ -508,7 +502,7 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
     game g(&shared_server(), wine::windows_game(wine::english()));
     ASSERT_TRUE(wine_intro(g));
     const screenshot before = g.shot();
-    ASSERT_TRUE(g.mouse_move(556, 300) && g.click_for(CLICK_HOLD));
+    ASSERT_TRUE(g.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y) && g.click_for(CLICK_HOLD));
     ASSERT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 5s))
         << "the click on the right arrow changed nothing";
@@ -567,17 +561,15 @@ TEST_F(WindowsRound, OptionsShapeTheIntroAsOnLinuxAndF2TurnsTheSoundsBackOn)
         options.args = args;
         game linux_game(&shared_server(), options);
         ASSERT_TRUE(linux_game.wait_for_intro());
-        ASSERT_TRUE(linux_game.wait_for_screen(
-            [](const screenshot &s) { return s.any(SOUND_SIGN, red); }, 5s));
+        ASSERT_TRUE(linux_game.wait_for_screen(shows_sound_off, 5s));
         linux_intro = linux_game.shot();
     }
     game_options options = wine::windows_game(wine::english());
     options.args = args;
     game g(&shared_server(), options);
     ASSERT_TRUE(wine_intro(g)) << "no intro";
-    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return s.any(SOUND_SIGN, red); }, 5s))
-        << "no loudspeaker with --mute";
-    EXPECT_EQ(differing_pixels(g.shot(), linux_intro, WHOLE_WINDOW), 0)
+    ASSERT_TRUE(g.wait_for_screen(shows_sound_off, 5s)) << "no loudspeaker with --mute";
+    EXPECT_EQ(differing_pixels(g.shot(), linux_intro, WINDOW), 0)
         << "the intro with --time 45 and --mute differs from the Linux one";
 
     ASSERT_TRUE(g.key("Return") && g.wait_for_board(15s));
@@ -596,8 +588,8 @@ TEST_F(WindowsRound, F2PressedTwiceLeavesTheIntroAndTheRedLampAsTheyWere)
     ASSERT_TRUE(wine_intro(g)) << "no intro";
     const screenshot intro = g.shot();
     ASSERT_TRUE(press_twice(g, F2_KEY)) << "F2 was not taken on the intro";
-    EXPECT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) { return same_pixels(s, intro, WHOLE_WINDOW); }, 5s))
+    EXPECT_TRUE(
+        g.wait_for_screen([&](const screenshot &s) { return same_pixels(s, intro, WINDOW); }, 5s))
         << (shows_board(g.last_shot()) ? "F2 left the intro" : "F2 changed the intro");
 
     ASSERT_TRUE(g.key("Return") && g.wait_for_board(15s));

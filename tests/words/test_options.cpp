@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "option_args.h"
 #include "options.h"
 
 struct option_case {
@@ -48,16 +49,10 @@ TEST(Options, EachOptionSetsItsValueAndBadOnesAreRefused)
         {{"--mute=yes"}, OPTIONS_BAD, "", 0, 0, false, "nieznana opcja"},
     };
     for (const option_case &c : cases) {
-        std::vector<const char *> argv{"odgadnij"};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
-        std::string trace;
-        for (const char *a : c.args)
-            trace += std::string(a) + " ";
-        SCOPED_TRACE(trace);
+        SCOPED_TRACE(args_line(c.args));
         game_options o;
         std::string error;
-        const options_outcome got =
-            parse_options(static_cast<int>(argv.size()), argv.data(), o, error);
+        const options_outcome got = parse_args(c.args, o, error);
         ASSERT_EQ(got, c.outcome);
         if (got == OPTIONS_BAD) {
             EXPECT_NE(error.find(c.error), std::string::npos) << error;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "option_args.h"
 #include "options.h"
 #include "platform.h"
 #include "word_files.h"
@@ -62,15 +63,10 @@ TEST(ThemeOptions, NamesInEitherSpellingAndRefusedOnes)
         {{"--check="}, OPTIONS_BAD, {}, false, "--check: brak nazwy"},
     };
     for (const theme_option_case &c : cases) {
-        std::vector<const char *> argv{"odgadnij"};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
-        std::string trace;
-        for (const char *a : c.args)
-            trace += std::string(a) + " ";
-        SCOPED_TRACE(trace);
+        SCOPED_TRACE(args_line(c.args));
         game_options o;
         std::string error;
-        ASSERT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), o, error), c.outcome);
+        ASSERT_EQ(parse_args(c.args, o, error), c.outcome);
         if (c.outcome == OPTIONS_BAD) {
             EXPECT_NE(error.find(c.error), std::string::npos) << error;
             EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
@@ -174,7 +170,7 @@ TEST_F(WordFileTest, TheThemeFileIsReadLineByLine)
 // and every theme some words.
 TEST(ShippedThemes, EveryWordHasAThemeTheGameKnows)
 {
-    const std::string tsv = source_file("data/wyrazy-tematy.tsv");
+    const std::string tsv = source_path("data/wyrazy-tematy.tsv");
     std::ifstream lines(tsv);
     std::string line;
     std::set<std::string> unknown;
@@ -194,7 +190,7 @@ TEST(ShippedThemes, EveryWordHasAThemeTheGameKnows)
     ASSERT_TRUE(load_theme_table(tsv.c_str(), themes));
     std::vector<int> in_group;
     int playable = 0;
-    const std::string list = source_file("data/wyrazy.txt");
+    const std::string list = source_path("data/wyrazy.txt");
     ASSERT_TRUE(count_groups(list.c_str(), &themes, in_group, playable));
     int in_themes = 0;
     for (int g = 0; g < WORD_GROUP_COUNT; g++) {
@@ -264,12 +260,9 @@ TEST_F(WordFileTest, ThePerUserListIsPlayedWhenAskedForAndThereUnlessNamedOtherw
         if (c.own_exists) {
             ASSERT_TRUE(copy_to_new_file(put("kotek\n").c_str(), own));
         }
-        std::vector<const char *> argv{"odgadnij"};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
         game_options o;
         std::string error;
-        ASSERT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), o, error),
-                  OPTIONS_PLAY);
+        ASSERT_EQ(parse_args(c.args, o, error), OPTIONS_PLAY);
         apply_user_words(o);
         EXPECT_EQ(o.word_file, c.words);
     }

@@ -11,24 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 namespace
 {
 
-std::string data_path(const std::string &name)
-{
-    return std::string(ODGADNIJ_SOURCE_DIR) + "/data/" + name;
-}
-
-// The words of the list as the game splits them: at any whitespace.
-std::vector<std::string> list_words()
-{
-    std::ifstream in(data_path("wyrazy.txt"), std::ios::binary);
-    in.imbue(std::locale::classic());
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
+std::string data_path(const std::string &name) { return source_path("data/" + name); }
 
 // The word<TAB>value lines of a data file, without blank lines and # comments;
 // a malformed line fails the test.
@@ -97,7 +85,7 @@ TEST(WordListContent, NoWordThatMustNeverBePlayed)
     ASSERT_GE(never.size(), 50u);
     std::map<std::string, std::string> kind_of(never.begin(), never.end());
     EXPECT_EQ(kind_of.size(), never.size()) << "a word is twice in wyrazy-wykluczone.txt";
-    for (const std::string &w : list_words()) {
+    for (const std::string &w : shipped_words()) {
         const auto found = kind_of.find(w);
         if (found != kind_of.end())
             ADD_FAILURE() << "never to be played (" << found->second << "): " << w;
@@ -129,7 +117,7 @@ TEST(WordListContent, EveryKindOfNeverPlayedWordIsKnownAndKept)
 
 TEST(WordListContent, AtLeastTwoThousandWordsInPolishAlphabeticalOrder)
 {
-    const std::vector<std::string> words = list_words();
+    const std::vector<std::string> words = shipped_words();
     EXPECT_GE(words.size(), 2000u);
     const auto unordered = std::adjacent_find(
         words.begin(), words.end(),
@@ -163,7 +151,7 @@ TEST(WordListContent, EveryPolishLetterComesUpOften)
         {"ą", 3.0}, {"ć", 1.0}, {"ę", 3.0}, {"ł", 1.0}, {"ń", 1.0},
         {"ó", 3.0}, {"ś", 3.0}, {"ź", 1.0}, {"ż", 1.0},
     };
-    const std::vector<std::string> words = list_words();
+    const std::vector<std::string> words = shipped_words();
     ASSERT_FALSE(words.empty());
     for (const letter_share &s : shares) {
         const auto with = std::count_if(words.begin(), words.end(), [&](const std::string &w) {
@@ -177,7 +165,7 @@ TEST(WordListContent, EveryPolishLetterComesUpOften)
 
 TEST(WordListContent, EveryWordHasAThemeAndNoThemeHoldsOverTwelvePercent)
 {
-    const std::vector<std::string> words = list_words();
+    const std::vector<std::string> words = shipped_words();
     const auto themes = table("wyrazy-tematy.tsv");
     std::map<std::string, std::string> theme_of;
     for (const auto &row : themes)

@@ -76,24 +76,13 @@ static void expect_same_skip(const std::string &path, int k)
     close_words(reader);
 }
 
-// Every word of the file by the standard stream.
-static std::vector<std::string> reference_words(const std::string &path)
-{
-    std::ifstream in;
-    open_reference(in, path);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
-
 // The reader, the skipping path and the count all agree with the stream.
 static void expect_reader_matches_stream(const std::string &path, const std::vector<int> &skips)
 {
     expect_same_extractions(path);
     for (int k : skips)
         expect_same_skip(path, k);
-    std::vector<std::string> words = reference_words(path);
+    std::vector<std::string> words = words_in(path);
     std::string last = "(before)";
     EXPECT_EQ(count_words_in(path.c_str(), last), static_cast<int>(words.size()));
     EXPECT_EQ(last, words.empty() ? "" : words.back());
@@ -187,7 +176,7 @@ TEST_F(WordFileTest, ReaderMatchesTheStreamOnRandomFiles)
         SCOPED_TRACE("file " + std::to_string(file));
         std::string path = put(bytes);
         std::vector<int> skips = {0, 1, INT_MAX};
-        const unsigned words = static_cast<unsigned>(reference_words(path).size());
+        const unsigned words = static_cast<unsigned>(words_in(path).size());
         for (int i = 0; i < 6; i++)
             skips.push_back(static_cast<int>(rng() % (words + 2)));
         expect_reader_matches_stream(path, skips);
@@ -612,7 +601,7 @@ TEST_F(WordFileTest, StartUpCheckFindsWhetherARoundCanEverStart)
 
 TEST(ShippedList, EveryWordIsPlayableAndDifferent)
 {
-    std::vector<std::string> words = reference_words(source_file("data/wyrazy.txt"));
+    std::vector<std::string> words = shipped_words();
     EXPECT_GE(words.size(), 1500u);
     std::set<std::string> seen;
     for (const std::string &w : words) {
@@ -626,11 +615,9 @@ TEST(ShippedList, EveryWordIsInThePolishDictionary)
     const char *dictionary = "/usr/share/dict/polish";
     if (!std::filesystem::exists(dictionary))
         GTEST_SKIP() << dictionary << " is not installed";
-    std::vector<std::string> words = reference_words(source_file("data/wyrazy.txt"));
+    std::vector<std::string> words = shipped_words();
     std::unordered_set<std::string> unknown(words.begin(), words.end());
-    std::ifstream in;
-    open_reference(in, dictionary);
-    for (std::string w; in >> w;)
+    for (const std::string &w : words_in(dictionary))
         unknown.erase(w);
     for (const std::string &w : unknown)
         ADD_FAILURE() << "not in " << dictionary << ": " << w;
