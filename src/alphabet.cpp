@@ -4,10 +4,13 @@
 
 #include <allegro.h>
 
+#include <array>
 #include <atomic>
+#include <iterator>
 
 #include "display.h"
 #include "pack.h"
+#include "words.h"
 
 // A tile's letter: the code its key gives, and the letter as it is shown.
 struct tile_letter_entry {
@@ -15,14 +18,26 @@ struct tile_letter_entry {
     const char *text;
 };
 
-// The Polish alphabet with q, v and x, which the game takes too.
-static const tile_letter_entry LETTERS[ALPHABET_SIZE] = {
-    {'a', "a"},   {0x105, "ą"}, {'b', "b"}, {'c', "c"}, {0x107, "ć"}, {'d', "d"},   {'e', "e"},
-    {0x119, "ę"}, {'f', "f"},   {'g', "g"}, {'h', "h"}, {'i', "i"},   {'j', "j"},   {'k', "k"},
-    {'l', "l"},   {0x142, "ł"}, {'m', "m"}, {'n', "n"}, {0x144, "ń"}, {'o', "o"},   {0xF3, "ó"},
-    {'p', "p"},   {'q', "q"},   {'r', "r"}, {'s', "s"}, {0x15B, "ś"}, {'t', "t"},   {'u', "u"},
-    {'v', "v"},   {'w', "w"},   {'x', "x"}, {'y', "y"}, {'z', "z"},   {0x17A, "ź"}, {0x17C, "ż"},
-};
+// The plain letters as texts, each ended by its own NUL.
+static const char PLAIN_TEXT[] =
+    "a\0b\0c\0d\0e\0f\0g\0h\0i\0j\0k\0l\0m\0n\0o\0p\0q\0r\0s\0t\0u\0v\0w\0x\0y\0z";
+
+// The Polish alphabet with q, v and x, which the game takes too: each plain
+// letter followed by the Polish letters that fold to it, in their table's order.
+static const std::array<tile_letter_entry, ALPHABET_SIZE> LETTERS = [] {
+    std::array<tile_letter_entry, ALPHABET_SIZE> t{};
+    std::size_t n = 0;
+    for (int c = 'a'; c <= 'z'; c++) {
+        t.at(n++) = {c, &PLAIN_TEXT[2 * (c - 'a')]};
+        for (const polish_letter &p : POLISH_LETTERS) {
+            if (p.lower && p.plain == c)
+                t.at(n++) = {p.code, p.utf8};
+        }
+    }
+    return t;
+}();
+static_assert(static_cast<std::size_t>(ALPHABET_SIZE) == 26 + std::size(POLISH_LETTERS) / 2,
+              "a tile for every letter");
 
 static std::atomic<bool> shown{false};
 static std::atomic<bool> paused{false}; // a screen of its own tiles is up

@@ -43,6 +43,7 @@ constexpr rect WINDOW{0, 0, 799, 399};
 
 constexpr rect BOARD_PICTURE{80, 25, 719, 372};
 constexpr rect TOP_BAND{100, 33, 700, 65};
+constexpr point ON_TOP_BAND{400, 50};              // where a click starts a round
 constexpr rect WORD_AREA{100, 79, 699, 152};       // as a round start fills it
 constexpr rect WORD_AREA_INNER{102, 80, 696, 150}; // as a reveal and a game's end fill it
 constexpr rect STAR_ROW{454, 224, 676, 243};
@@ -137,6 +138,7 @@ constexpr rect RIGHT_ARROW_BOX{551, 291, 561, 309};
 constexpr point POINTER_START{550, 320};                 // where the intro puts the pointer
 constexpr rect AROUND_POINTER_START{540, 314, 580, 350}; // black on the intro
 constexpr point ON_RIGHT_ARROW{556, 300};                // a click here steps the time up
+constexpr point OFF_THE_ARROWS{300, 370};                // on the intro's black, away from both
 // Where the drawn pointer's white shows: at its start, and moved to ON_RIGHT_ARROW.
 constexpr rect POINTER_DRAWN_AT_START{550, 320, 562, 338};
 constexpr rect POINTER_DRAWN_ON_RIGHT_ARROW{557, 301, 566, 316};

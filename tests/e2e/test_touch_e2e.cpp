@@ -81,7 +81,7 @@ bool leave_intro_by_click(game &g, int n)
            g.wait_for_screen(
                at_scale(n, [](const screenshot &s) { return shows_intro(s) && shows_tiles(s); }),
                8s) &&
-           click_at(g, n, {300, 370}) &&
+           click_at(g, n, OFF_THE_ARROWS) &&
            g.wait_for_screen(at_scale(n,
                                       [](const screenshot &s) {
                                           return shows_board(s) && shows_space_to_start(s) &&
@@ -93,7 +93,7 @@ bool leave_intro_by_click(game &g, int n)
 // A click on the top band, where "SPACJA TO START" stands, and the round.
 bool start_round_by_click(game &g, int n)
 {
-    return click_at(g, n, {400, 50}) && g.wait_for_screen(at_scale(n, shows_round_in_play), 5s);
+    return click_at(g, n, ON_TOP_BAND) && g.wait_for_screen(at_scale(n, shows_round_in_play), 5s);
 }
 
 // Clicks each letter's tile once its last one shows sunk; true when the
@@ -322,12 +322,10 @@ TEST(WithoutTheAlphabet, AClickBesideTheArrowsLeavesTheIntroAsItWas)
     ASSERT_TRUE(shows_no_tiles(before, black));
     // A click beside the arrows, then one on the right arrow: the time goes
     // up, so the first click left the intro where it was.
-    ASSERT_TRUE(click_at(g, 1, {300, 370}));
-    ASSERT_TRUE(click_at(g, 1, {556, 300}));
+    ASSERT_TRUE(click_at(g, 1, OFF_THE_ARROWS));
+    ASSERT_TRUE(click_at(g, 1, ON_RIGHT_ARROW));
     EXPECT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) {
-            return shows_intro(s) && !same_pixels(before, s, {519, 289, 551, 312});
-        },
+        [&](const screenshot &s) { return shows_intro(s) && !same_pixels(before, s, NUMBER_AREA); },
         3s))
         << "the intro did not take the arrow's click";
     g.hold_key("Escape", 300ms);
