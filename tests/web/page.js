@@ -137,11 +137,18 @@ class GamePage {
   // Waits until the canvas answers yes to a question (a function of the
   // shot, given as source so that it runs in the page); false on timeout.
   async waitFor(question, timeout = 10000, ...args) {
+    return (await this.seenAt(question, { timeout }, ...args)) !== false;
+  }
+
+  // As waitFor, looking at every frame of the page or every `polling` ms:
+  // the page's clock (performance.now()) at the look that saw it, so that
+  // durations do not count the way of the answer back; false on timeout.
+  async seenAt(question, { timeout = 10000, polling = 'raf' } = {}, ...args) {
     try {
-      await this.page.waitForFunction(
-        (q, args) => eval(`(${q})`)(window.__shot(), ...args),
-        { polling: 'raf', timeout }, question.toString(), args);
-      return true;
+      const seen = await this.page.waitForFunction(
+        (q, args) => eval(`(${q})`)(window.__shot(), ...args) && performance.now(),
+        { polling, timeout }, question.toString(), args);
+      return await seen.jsonValue();
     } catch (e) {
       if (e.name !== 'TimeoutError')
         throw e;
@@ -189,10 +196,11 @@ class GamePage {
   }
 
   // Holds a key until the canvas answers yes (keys the game polls must be
-  // down when it looks); false when it never did.
+  // down when it looks); the page's clock when it saw it (as seenAt), false
+  // when it never did.
   async holdUntil(k, question, timeout = 10000) {
     await this.keyDown(k);
-    const seen = await this.waitFor(question, timeout);
+    const seen = await this.seenAt(question, { timeout });
     await this.keyUp(k);
     return seen;
   }

@@ -183,11 +183,12 @@ test('at ?time=10 the round ends with "Koniec czasu" when the bar has run down',
   const p = await openPage(browser, '?time=10', ONE_WORD);
   try {
     await toBoard(p);
-    assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
-    const start = await p.now();
+    const start = await p.holdUntil(keys.space, s => s.roundInPlay());
+    assert.ok(start, 'space started no round');
     // A light look every 20 ms: the test must not slow the game it times.
-    await p.page.waitForFunction(() => window.__shot().timedOut(), { polling: 20, timeout: 20000 });
-    const seconds = (await p.now() - start) / 1000;
+    const end = await p.seenAt(s => s.timedOut(), { polling: 20, timeout: 20000 });
+    assert.ok(end, 'no "Koniec czasu"');
+    const seconds = (end - start) / 1000;
     console.log(`round at limit 10: ${seconds.toFixed(2)} s`);
     // 247 columns of 11 ticks of 4 ms: 10.9 s.  The page's clock never runs
     // fast; it runs slow when the browser wakes the game late (a busy
