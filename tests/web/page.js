@@ -114,8 +114,9 @@ function launch() {
 }
 
 // The page at the site's address with this query, in a context of its own,
-// the site's files replaced by files where given.
-async function openPage(browser, query = '', files = {}) {
+// the site's files replaced by files where given; setup (a function) runs in
+// the page before its own scripts.
+async function openPage(browser, query = '', files = {}, setup = null) {
   const server = await serve(SITE, 0, files);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -123,6 +124,8 @@ async function openPage(browser, query = '', files = {}) {
   page.on('pageerror', e => errors.push(e.message));
   await page.setViewport({ width: 1000, height: 600 });
   await page.evaluateOnNewDocument(canvasQueries, places, colors);
+  if (setup)
+    await page.evaluateOnNewDocument(setup);
   const cdp = await page.createCDPSession();
   const origin = `http://127.0.0.1:${server.address().port}/`;
   await page.goto(origin + query);

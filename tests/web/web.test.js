@@ -179,26 +179,37 @@ for (const c of POINTER_CASES) {
   });
 }
 
-test('at ?time=10 the round ends with "Koniec czasu" when the bar has run down', async () => {
-  const p = await openPage(browser, '?time=10', ONE_WORD);
-  try {
-    await toBoard(p);
-    const start = await p.holdUntil(keys.space, s => s.roundInPlay());
-    assert.ok(start, 'space started no round');
-    // A light look every 20 ms: the test must not slow the game it times.
-    const end = await p.seenAt(s => s.timedOut(), { polling: 20, timeout: 20000 });
-    assert.ok(end, 'no "Koniec czasu"');
-    const seconds = (end - start) / 1000;
-    console.log(`round at limit 10: ${seconds.toFixed(2)} s`);
-    // 247 columns of 11 ticks of 4 ms: 10.9 s.  The page's clock never runs
-    // fast; it runs slow when the browser wakes the game late (a busy
-    // machine), and the benchmark (make bench) tells how close it keeps.
-    assert.ok(seconds >= 10.7, `the round lasted only ${seconds} s`);
-    assert.ok(seconds <= 13, `the round lasted ${seconds} s`);
-  } finally {
-    await p.close();
+// The page's waits: scheduler.postTask() where the browser has it, and
+// timeouts ended by messages where it has not (Safari).
+const WAIT_CASES = [
+  { waits: 'scheduler.postTask()', setup: null },
+  {
+    waits: 'timeouts and messages',
+    setup: () => Object.defineProperty(window, 'scheduler', { value: undefined, configurable: true })
   }
-});
+];
+for (const c of WAIT_CASES) {
+  test(`at ?time=10 the round ends with "Koniec czasu" when the bar has run down (waits: ${c.waits})`, async () => {
+    const p = await openPage(browser, '?time=10', ONE_WORD, c.setup);
+    try {
+      await toBoard(p);
+      const start = await p.holdUntil(keys.space, s => s.roundInPlay());
+      assert.ok(start, 'space started no round');
+      // A light look every 20 ms: the test must not slow the game it times.
+      const end = await p.seenAt(s => s.timedOut(), { polling: 20, timeout: 20000 });
+      assert.ok(end, 'no "Koniec czasu"');
+      const seconds = (end - start) / 1000;
+      console.log(`round at limit 10 (${c.waits}): ${seconds.toFixed(2)} s`);
+      // 247 columns of 11 ticks of 4 ms: 10.9 s.  The page's clock never runs
+      // fast; it runs slow when the browser wakes the game late (a busy
+      // machine), and the benchmark (make bench) tells how close it keeps.
+      assert.ok(seconds >= 10.7, `the round lasted only ${seconds} s`);
+      assert.ok(seconds <= 13, `the round lasted ${seconds} s`);
+    } finally {
+      await p.close();
+    }
+  });
+}
 
 test('Escape: the farewell, then "Zagraj jeszcze raz" starts the game again', async () => {
   const p = await openPage(browser, '', ONE_WORD);
