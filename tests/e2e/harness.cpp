@@ -795,7 +795,7 @@ void game::start(const game_options &options)
 
 // Prepares the folder and starts the game.
 game::game(const x_server *server, game_options options)
-    : server_(server), window_class_(options.window_class)
+    : server_(server), window_class_(options.window_class), hang_report_(options.hang_report)
 {
     // A game ended before it was seen to open its window may still have one
     // on the way: this game must never be taken for it.
@@ -889,6 +889,9 @@ bool game::running()
 exit_result game::wait_exit(millis timeout)
 {
     wait_until([this] { return !running(); }, timeout, 10ms);
+    if (!reaped_ && hang_report_)
+        std::fprintf(stderr, "[e2e] the game did not end; where it is:\n%s\n",
+                     hang_report_().c_str());
     if (!reaped_)
         kill_group();
     return result_;

@@ -187,6 +187,9 @@ struct game_options {
     std::string window_class = "odgadnij"; // the WM_CLASS of the game's window
     // More files in the game's folder, by name (e.g. the Windows exe).
     std::vector<std::pair<std::string, file_spec>> more_files;
+    // Where the game is, for a game that did not end when waited for (e.g.
+    // its threads' backtraces); nothing is asked when empty.
+    std::function<std::string()> hang_report;
 };
 
 // Options with these data files and everything else as by default.
@@ -284,6 +287,7 @@ private:
     std::vector<std::string> held_keys_;
     std::vector<int> held_buttons_;
     std::string window_class_;
+    std::function<std::string()> hang_report_;
 };
 
 // Predicates on what the window shows.

@@ -800,6 +800,11 @@ TEST_F(WindowsTouch, ARoundIsWonByClicksAloneWithAPolishLetter)
     }
     EXPECT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
     EXPECT_TRUE(has_star(g.last_shot(), 0)) << "no star";
+    // The keyboard still ends a game played by clicks.
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
+    ASSERT_TRUE(g.hold_key("Escape", 300ms));
+    EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, WINE_FAREWELL)) << "no \"...pa, pa\"";
+    EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
 }
 
 // ---------------------------------------------------------------------------

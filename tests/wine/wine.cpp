@@ -78,12 +78,24 @@ std::string staged_file(const std::string &name)
 
 std::string installer() { return windows_file("odgadnij-" ODGADNIJ_VERSION "-setup.exe"); }
 
+// Where each thread of the running game is: winedbg's backtraces, named by
+// the symbols of the exe before it was stripped.
+static std::string threads_of_game(const prefix &p)
+{
+    const e2e::program_run r =
+        e2e::run_program({"bash", e2e::source_path("tests/wine/threads_of_game.sh"),
+                          ODGADNIJ_WINE64, windows_file("game/odgadnij.exe")},
+                         p.env, 60s);
+    return r.out.empty() ? "no backtrace: " + r.result.describe() : r.out;
+}
+
 e2e::game_options windows_game(const prefix &p, e2e::game_options options)
 {
     options.command = {ODGADNIJ_WINE64, "odgadnij.exe"};
     options.window_class = "odgadnij.exe";
     options.more_files.emplace_back("odgadnij.exe", e2e::copy_of(staged_file("odgadnij.exe")));
     options.extra_env.insert(options.extra_env.begin(), p.env.begin(), p.env.end());
+    options.hang_report = [&p] { return threads_of_game(p); };
     return options;
 }
 
