@@ -120,6 +120,7 @@ serve-web: web
 
 # docs/web.png, taken from the page in headless Chromium.
 screenshots-web: web deps-web-test
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE) tests/web/screenshot.js
 
 # The web edition's tests in headless Chromium (`make test` runs them too).

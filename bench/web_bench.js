@@ -1,41 +1,84 @@
 // What the web edition costs and how long its rounds last, in headless
-// Chromium: the busy time of the page's main thread (where the game, its
+// Chromium: the CPU time of the page's main thread (where the game, its
 // drawing and its sound all run) over MEASURE_SECONDS (default 10) on the
-// intro, idle on the board and during a round; and the time from a round's
-// first frame to "Koniec czasu" at limits 10 and 30 (ROUNDS rounds each,
-// default 1).  Run it through bench/web.sh.  Prints, e.g.
-//   web_intro_cpu_percent=1.2
-//   web_limit=10 measured_s=10.93 expected_s=10.9 rounds=1 min_s=10.93 max_s=10.93
+// intro, idle on the board and during a round, as a share of one core, as
+// the desktop's idle_cpu.sh counts the game's; beside it the time the
+// browser counts its tasks on that thread busy (busy_percent); and the time
+// from a round's first frame to "Koniec czasu" at limits 10 and 30 (ROUNDS
+// rounds each, default 1).  Each line ends with the machine's load average
+// over the last minute: a busy machine wakes the page late.  Run it through
+// tests/web/run.sh (make bench-web).  Prints, e.g.
+//   web_intro_cpu_percent=4.8 busy_percent=3.9 load=0.52
+//   web_limit=10 measured_s=10.93 expected_s=10.9 rounds=1 min_s=10.93 max_s=10.93 load=0.61
 'use strict';
-const { launch, openPage, keys } = require('../tests/web/page.js');
+const fs = require('fs');
+const { execFileSync } = require('child_process');
+const { launch, openPage, keys, places, colors, oneWord } = require('../tests/web/page.js');
 
 const MEASURE_MS = 1000 * Number(process.env.MEASURE_SECONDS || 10);
 const ROUNDS = Number(process.env.ROUNDS || 1);
-const ONE_WORD = { '/wyrazy.txt': 'pszczoła\n' };
+const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
-// The share of one core the page's main thread was busy over the stretch.
-async function mainThreadPercent(p) {
+const CLOCK_TICKS = Number(execFileSync('getconf', ['CLK_TCK']).toString());
+const load = () => fs.readFileSync('/proc/loadavg', 'latin1').split(' ')[0];
+
+// The processes under one, itself included (each thread's children).
+function processTree(pid) {
+  let children = [];
+  try {
+    for (const tid of fs.readdirSync(`/proc/${pid}/task`))
+      children.push(...fs.readFileSync(`/proc/${pid}/task/${tid}/children`, 'latin1').trim().split(/\s+/).filter(Boolean));
+  } catch (e) {
+    children = []; // gone meanwhile
+  }
+  return [pid, ...children.flatMap(processTree)];
+}
+
+// The CPU time (clock ticks) of each renderer's main thread, by process.
+function rendererMainThreads(browser) {
+  const ticks = {};
+  for (const pid of processTree(String(browser.process().pid))) {
+    try {
+      if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'latin1').includes('--type=renderer'))
+        continue;
+      const fields = fs.readFileSync(`/proc/${pid}/task/${pid}/stat`, 'latin1').split(') ')[1].split(' ');
+      ticks[pid] = Number(fields[11]) + Number(fields[12]); // utime, stime
+    } catch (e) {
+      // gone meanwhile
+    }
+  }
+  return ticks;
+}
+
+// The share of one core the page's main thread used over the stretch: the
+// busiest renderer's (the page's; the browser's others sit idle); and the
+// share the browser counted its tasks busy there.
+async function mainThreadPercent(browser, p) {
   await p.cdp.send('Performance.enable');
   const busy = async () => {
     const { metrics } = await p.cdp.send('Performance.getMetrics');
     return metrics.find(m => m.name === 'TaskDuration').value;
   };
-  const b0 = await busy(), t0 = Date.now();
+  const c0 = rendererMainThreads(browser), b0 = await busy(), t0 = Date.now();
   await sleep(MEASURE_MS);
-  const b1 = await busy(), t1 = Date.now();
-  return (100 * (b1 - b0) * 1000 / (t1 - t0)).toFixed(1);
+  const c1 = rendererMainThreads(browser), b1 = await busy(), t1 = Date.now();
+  const used = Math.max(0, ...Object.keys(c1).map(pid => c1[pid] - (c0[pid] ?? c1[pid])));
+  const percent = seconds => (100 * seconds * 1000 / (t1 - t0)).toFixed(1);
+  return `${percent(used / CLOCK_TICKS)} busy_percent=${percent(b1 - b0)} load=${load()}`;
 }
 
 // Seconds of one round at the page's limit, left to run out.
 async function timeRound(p) {
-  if (!(await p.holdUntil(keys.space, s => s.roundInPlay())))
+  const start = await p.holdUntil(keys.space, s => s.roundInPlay());
+  if (!start)
     throw new Error('no round started');
-  const start = await p.now();
   // A light look every 20 ms: the bench must not slow the game it times.
-  await p.page.waitForFunction(() => window.__shot().timedOut(), { polling: 20, timeout: 120000 });
-  const seconds = (await p.now() - start) / 1000;
-  if (!(await p.waitFor(s => s.any([100, 33, 700, 65], 0x005500), 10000)))
+  const end = await p.seenAt(s => s.timedOut(), { polling: 20, timeout: 120000 });
+  if (!end)
+    throw new Error('no "Koniec czasu"');
+  const seconds = (end - start) / 1000;
+  if (!(await p.waitFor((s, band, ink) => s.any(band, ink), 10000, places.topBand, colors.darkGreen)))
     throw new Error('the board did not come back');
   return seconds;
 }
@@ -47,15 +90,15 @@ async function main() {
     if (!(await p.waitFor(s => s.introShown(), 30000)))
       throw new Error('no intro');
     await sleep(2000);
-    console.log(`web_intro_cpu_percent=${await mainThreadPercent(p)}`);
+    console.log(`web_intro_cpu_percent=${await mainThreadPercent(browser, p)}`);
     await p.press(keys.enter);
     if (!(await p.waitFor(s => s.boardShown())))
       throw new Error('no board');
     await sleep(2000);
-    console.log(`web_idle_cpu_percent=${await mainThreadPercent(p)}`);
+    console.log(`web_idle_cpu_percent=${await mainThreadPercent(browser, p)}`);
     if (!(await p.holdUntil(keys.space, s => s.roundInPlay())))
       throw new Error('no round started');
-    console.log(`web_round_cpu_percent=${await mainThreadPercent(p)}`);
+    console.log(`web_round_cpu_percent=${await mainThreadPercent(browser, p)}`);
     await p.close();
 
     for (const [limit, expected] of [[10, 10.9], [30, 30.6]]) {
@@ -71,7 +114,7 @@ async function main() {
       const mean = times.reduce((a, b) => a + b, 0) / times.length;
       console.log(`web_limit=${limit} measured_s=${mean.toFixed(2)} expected_s=${expected} ` +
                   `rounds=${times.length} min_s=${Math.min(...times).toFixed(2)} ` +
-                  `max_s=${Math.max(...times).toFixed(2)}`);
+                  `max_s=${Math.max(...times).toFixed(2)} load=${load()}`);
       await p.close();
     }
   } finally {

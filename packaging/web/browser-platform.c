@@ -34,12 +34,20 @@
 /* ------------------------------------------------------------------ */
 /* Waiting without the browser's clamp                                 */
 
-/* A wait of ms milliseconds that gives the browser its turn.  Browsers make
- * a timeout set from inside a chain of timeouts last at least 4 ms; set from
- * a message event instead it lasts what it asks for.  So every wait ends with
+/* A wait of ms milliseconds that gives the browser its turn, as one task
+ * where the browser has scheduler.postTask().  Elsewhere a timeout: browsers
+ * make a timeout set from inside a chain of timeouts last at least 4 ms, but
+ * set from a message event it lasts what it asks for, so that wait ends with
  * a message posted to ourselves, and the program resumes in that event, from
- * where its next wait is set. */
+ * where its next wait is set.  Each task costs the page more than the
+ * program's work in it. */
 EM_JS(void, browser_wait_setup, (void), {
+   if (typeof scheduler !== 'undefined' && scheduler.postTask) {
+      Module['browserWait'] = function(ms) {
+         return scheduler.postTask(function() { }, { delay: Math.ceil(Math.max(ms, 0)) });
+      };
+      return;
+   }
    var channel = new MessageChannel();
    var waiting = [];
    channel.port1.onmessage = function() {
@@ -53,7 +61,7 @@ EM_JS(void, browser_wait_setup, (void), {
          if (ms <= 0)
             channel.port2.postMessage(0);
          else
-            setTimeout(function() { channel.port2.postMessage(0); }, ms);
+            setTimeout(function() { channel.port2.postMessage(0); }, Math.ceil(ms));
       });
    };
 });
@@ -67,6 +75,7 @@ static double last_tick_ms = 0.0;
 static double owed_units = 0.0;   /* time passed, not yet handed to the timers */
 static int timer_on = FALSE;
 static int page_hidden = FALSE;
+static int drawn_since_rest = FALSE; /* the program drew on the screen */
 static void request_frame_if_drawn(void);
 
 /* Count the time gone by as owed to the timers; while the page is hidden
@@ -142,18 +151,50 @@ static void timer_exit(void)
    emscripten_set_visibilitychange_callback(NULL, TRUE, NULL);
 }
 
+/* Milliseconds until the quickest timer is owed its next tick (0: it is
+ * owed one already, or no timer runs). */
+static double ms_to_next_tick(void)
+{
+   const long period = shortest_period();
+   if (!timer_on || period <= 0)
+      return 0;
+   count_time();
+   if (owed_units >= period)
+      return 0;
+   return (period - owed_units) / (TIMERS_PER_SECOND / 1000.0);
+}
+
 /* Wait ms milliseconds, calling back between turns of the browser; what
  * was drawn goes to the canvas meanwhile, and the timers are brought up to
- * date as the program carries on. */
+ * date as the program carries on.
+ *
+ * A short rest after a pass that drew nothing is a loop polling the timers
+ * and the input: it sleeps on until the quickest timer is owed its next
+ * tick (at most one period), as each wake-up costs the page a task or two
+ * and a loop of rest(1) would otherwise wake it a thousand times a second
+ * to find nothing new.  Input waits for that tick too: the keyboard's and
+ * the mouse's callbacks have taken it as it came.  A loop that draws as it
+ * goes (an animation paced by its rests) gets the time it asked for. */
 static void timer_rest(unsigned int ms, void (*callback)(void))
 {
-   const double deadline = emscripten_get_now() + ms;
+   const double start = emscripten_get_now(), deadline = start + ms;
+   const long period = shortest_period();
+   const double period_ms = period > 0 ? period / (TIMERS_PER_SECOND / 1000.0) : 0;
+   const int polling = !callback && !drawn_since_rest && ms < period_ms;
    request_frame_if_drawn();
+   drawn_since_rest = FALSE;
    for (;;) {
       double left;
       if (callback)
          callback();
       left = deadline - emscripten_get_now();
+      if (polling) {
+         const double to_tick = ms_to_next_tick();
+         const double longest = start + period_ms - emscripten_get_now();
+         const double longer = to_tick < longest ? to_tick : longest;
+         if (longer > left)
+            left = longer;
+      }
       if (left <= 0)
          break;
       browser_wait(left);
@@ -253,6 +294,7 @@ static int frame_requested = FALSE;
  * the row is noted as drawn. */
 static uintptr_t screen_write_line(BITMAP *bmp, int line)
 {
+   drawn_since_rest = TRUE;
    if (drawn_bottom < drawn_top) {
       drawn_top = drawn_bottom = line;
    }

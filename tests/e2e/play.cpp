@@ -96,6 +96,17 @@ bool shows_replay_prompt(const screenshot &s)
            !s.any(TOP_BAND, dark_green);
 }
 
+bool shows_tiles(const screenshot &s, const std::string &tried)
+{
+    for (const tile_place &t : ALPHABET_TILES) {
+        const bool was_tried = tried.find(t.letter) != std::string::npos;
+        const point face = tile_face(t.box);
+        if (s.pixel(face.x, face.y) != (was_tried ? TILE_FACE_TRIED : TILE_FACE))
+            return false;
+    }
+    return true;
+}
+
 // Holds space until a round is in play, then lets it go: a space still held
 // when the round ends would start the next one at once.
 std::optional<steady::time_point> start_round(game &g, millis timeout)

@@ -63,6 +63,9 @@ bool shows_time_out(const screenshot &s);       // "Koniec czasu"
 bool shows_loss(const screenshot &s);           // either of the two
 bool shows_space_to_start(const screenshot &s); // idle: "SPACJA TO START"
 bool shows_replay_prompt(const screenshot &s);  // the end of a game
+// Every tile of the on-screen alphabet shown, each raised or sunk as its
+// letter is among the tried ones or not.
+bool shows_tiles(const screenshot &s, const std::string &tried = "");
 
 // Holds space until a round is in play; the moment a screenshot first
 // showed it, or nothing when no round started within the timeout.

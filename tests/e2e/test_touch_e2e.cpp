@@ -30,23 +30,6 @@ const rect &tile(const std::string &letter)
     throw std::invalid_argument("no tile for " + letter);
 }
 
-std::uint32_t face(const screenshot &s, const std::string &letter)
-{
-    const point p = tile_face(tile(letter));
-    return s.pixel(p.x, p.y);
-}
-
-// Every tile shown, each raised or sunk as its letter was tried.
-bool shows_tiles(const screenshot &s, const std::string &tried = "")
-{
-    for (const tile_place &t : ALPHABET_TILES) {
-        const bool was_tried = tried.find(t.letter) != std::string::npos;
-        if (face(s, t.letter) != (was_tried ? TILE_FACE_TRIED : TILE_FACE))
-            return false;
-    }
-    return true;
-}
-
 // No tile anywhere: the margins beside the board picture as the picture has them.
 bool shows_no_tiles(const screenshot &s, std::uint32_t margin)
 {

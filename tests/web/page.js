@@ -10,6 +10,7 @@
 // The places are those of tests/screen_places.h, in the picture's 800 by 400
 // pixels however large the page shows it.
 'use strict';
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
@@ -18,21 +19,40 @@ const { serve } = require('../../packaging/web/serve.js');
 const SITE = process.env.ODGADNIJ_WEB_SITE;
 const CHROMIUM = process.env.ODGADNIJ_CHROMIUM || '/usr/bin/chromium';
 
+// What the desktop tests know of the screen (tests/screen_places.h) and of
+// the one-word game "pszczoła" (tests/e2e/play.h), as the Linux reference
+// prints it: the web tests look where the desktop tests look.
+const shared = JSON.parse(execFileSync(process.env.ODGADNIJ_LINUX_REFERENCE, ['--places']));
+
 // Colours of the game's palette, 0xRRGGBB.
 const colors = {
-  black: 0x000000, grey: 0xaaaaaa, darkGrey: 0x777777, green: 0x02c833,
-  darkGreen: 0x005500, red: 0xff0000
+  black: shared.colors.black, grey: shared.colors.grey, darkGrey: shared.colors.dark_grey,
+  green: shared.colors.green, darkGreen: shared.colors.dark_green, red: shared.colors.red,
+  tileFace: shared.colors.TILE_FACE, tileFaceTried: shared.colors.TILE_FACE_TRIED
 };
 
-// Places of the board and the intro: both corners included.
+// Places of the board and the intro: rectangles with both corners included,
+// and the alphabet's tiles, each with the pixel of its face.
 const places = {
-  window: [0, 0, 799, 399],
-  topBand: [100, 33, 700, 65],
-  messageBox: [452, 307, 677, 328],
-  timeBarLeft: [441, 185, 600, 188],
-  timeBarStrip: [441, 185, 688, 188],
-  letterBox: [382, 247, 424, 304],
-  farewellLine: [300, 185, 500, 215]
+  window: shared.rects.WINDOW,
+  topBand: shared.rects.TOP_BAND,
+  messageBox: shared.rects.MESSAGE_BOX,
+  timeBarLeft: shared.rects.TIME_BAR_LEFT,
+  timeBarStrip: shared.rects.TIME_BAR_STRIP,
+  letterBox: shared.rects.LETTER_BOX,
+  numberArea: shared.rects.NUMBER_AREA,
+  aroundFarewell: shared.rects.AROUND_FAREWELL,
+  offBoard: shared.points.OFF_BOARD_TOP_LEFT,
+  onTopBand: shared.points.ON_TOP_BAND,
+  offTheArrows: shared.points.OFF_THE_ARROWS,
+  greenLamp: shared.points.GREEN_LAMP,
+  tiles: shared.tiles
+};
+
+// The one-word game: the word, as a round shows it at its start, and the
+// letters hidden in it.
+const oneWord = {
+  word: shared.game.WORD, atStart: shared.game.WORD_AT_START, hidden: shared.game.HIDDEN_LETTERS
 };
 
 // Questions about the canvas, asked inside the page: each reads only the
@@ -67,14 +87,18 @@ function canvasQueries(places, colors) {
         n += d[p] !== rgb[q] || d[p + 1] !== rgb[q + 1] || d[p + 2] !== rgb[q + 2] ? 1 : 0;
       return n;
     },
-    introShown: () => pixel(10, 10) === colors.black && count([500, 280, 570, 310], colors.green) > 0,
-    boardShown: () => pixel(10, 10) === colors.darkGreen && pixel(400, 200) !== colors.darkGreen,
+    introShown: () => pixel(...places.offBoard) === colors.black && count(places.numberArea, colors.green) > 0,
+    boardShown: () => pixel(...places.offBoard) === colors.darkGreen && pixel(400, 200) !== colors.darkGreen,
     roundInPlay: () => count(places.timeBarLeft, colors.red) === area(places.timeBarLeft),
     won: () => count(places.messageBox, colors.green) > 20,
     timedOut: () => count(places.messageBox, colors.red) > 20 &&
                     count(places.timeBarStrip, colors.black) === area(places.timeBarStrip),
-    farewell: () => count(places.farewellLine, colors.darkGrey) > 20 &&
-                    count(places.window, colors.darkGreen) > 0.95 * area(places.window)
+    farewell: () => count(places.aroundFarewell, colors.darkGrey) > 20 &&
+                    count(places.window, colors.darkGreen) > 0.95 * area(places.window),
+    // Every tile of the alphabet shown, sunk where its letter is among the
+    // tried ones (an array of letters), raised elsewhere.
+    tilesShown: (tried = []) => places.tiles.every(t =>
+      pixel(...t.face) === (tried.includes(t.letter) ? colors.tileFaceTried : colors.tileFace))
   };
   window.__shot = () => shot;
   window.__references = {};
@@ -90,8 +114,9 @@ function launch() {
 }
 
 // The page at the site's address with this query, in a context of its own,
-// the site's files replaced by files where given.
-async function openPage(browser, query = '', files = {}) {
+// the site's files replaced by files where given; setup (a function) runs in
+// the page before its own scripts.
+async function openPage(browser, query = '', files = {}, setup = null) {
   const server = await serve(SITE, 0, files);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -99,6 +124,8 @@ async function openPage(browser, query = '', files = {}) {
   page.on('pageerror', e => errors.push(e.message));
   await page.setViewport({ width: 1000, height: 600 });
   await page.evaluateOnNewDocument(canvasQueries, places, colors);
+  if (setup)
+    await page.evaluateOnNewDocument(setup);
   const cdp = await page.createCDPSession();
   const origin = `http://127.0.0.1:${server.address().port}/`;
   await page.goto(origin + query);
@@ -113,11 +140,18 @@ class GamePage {
   // Waits until the canvas answers yes to a question (a function of the
   // shot, given as source so that it runs in the page); false on timeout.
   async waitFor(question, timeout = 10000, ...args) {
+    return (await this.seenAt(question, { timeout }, ...args)) !== false;
+  }
+
+  // As waitFor, looking at every frame of the page or every `polling` ms:
+  // the page's clock (performance.now()) at the look that saw it, so that
+  // durations do not count the way of the answer back; false on timeout.
+  async seenAt(question, { timeout = 10000, polling = 'raf' } = {}, ...args) {
     try {
-      await this.page.waitForFunction(
-        (q, args) => eval(`(${q})`)(window.__shot(), ...args),
-        { polling: 'raf', timeout }, question.toString(), args);
-      return true;
+      const seen = await this.page.waitForFunction(
+        (q, args) => eval(`(${q})`)(window.__shot(), ...args) && performance.now(),
+        { polling, timeout }, question.toString(), args);
+      return await seen.jsonValue();
     } catch (e) {
       if (e.name !== 'TimeoutError')
         throw e;
@@ -165,10 +199,11 @@ class GamePage {
   }
 
   // Holds a key until the canvas answers yes (keys the game polls must be
-  // down when it looks); false when it never did.
+  // down when it looks); the page's clock when it saw it (as seenAt), false
+  // when it never did.
   async holdUntil(k, question, timeout = 10000) {
     await this.keyDown(k);
-    const seen = await this.waitFor(question, timeout);
+    const seen = await this.seenAt(question, { timeout });
     await this.keyUp(k);
     return seen;
   }
@@ -178,6 +213,13 @@ class GamePage {
     const box = await (await this.page.$('#canvas')).boundingBox();
     await this.page.mouse.click(box.x + (x + 0.5) * box.width / 800,
                                 box.y + (y + 0.5) * box.height / 400);
+  }
+
+  // A tap of a finger at a picture pixel, as a touch screen gives it.
+  async tap(x, y) {
+    const box = await (await this.page.$('#canvas')).boundingBox();
+    await this.page.touchscreen.tap(box.x + (x + 0.5) * box.width / 800,
+                                    box.y + (y + 0.5) * box.height / 400);
   }
 
   now() { return this.page.evaluate(() => performance.now()); }
@@ -212,4 +254,4 @@ function ppm(file) {
   return { width: +header[1], height: +header[2], rgb: data.subarray(header[0].length) };
 }
 
-module.exports = { launch, openPage, keys, letterKey, ppm, colors, places, SITE };
+module.exports = { launch, openPage, keys, letterKey, ppm, colors, places, oneWord, SITE };

@@ -4,7 +4,8 @@
 # or, given a SCRIPT, that script instead (bench/web_bench.js) with the same
 # setting.  ODGADNIJ_WEB_TESTS=PATTERN runs only the tests whose names match.
 # BUILD_DIR holds the Linux game and odgadnij-linux-reference (the page is
-# compared with the Linux game); SITE_DIR is what `make web` laid out.
+# compared with the Linux game, and looked at where the desktop tests look);
+# SITE_DIR is what `make web` laid out.
 # puppeteer-core comes from npm, as package-lock.json pins it, into
 # BUILD_DIR/web-tests (again only when the lock changed); it downloads no
 # browser: the tests drive Debian's /usr/bin/chromium.

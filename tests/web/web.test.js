@@ -9,13 +9,13 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launch, openPage, keys, letterKey, ppm, SITE } = require('./page.js');
+const { launch, openPage, keys, letterKey, ppm, places, oneWord, SITE } = require('./page.js');
 
 const REFERENCE = process.env.ODGADNIJ_LINUX_REFERENCE; // odgadnij-linux-reference
 const LINUX_GAME = process.env.ODGADNIJ_LINUX_GAME;     // the Linux odgadnij
 const REPO = path.resolve(__dirname, '../..');
 // The word list of the Linux reference's folder: the tests serve it too.
-const ONE_WORD = { '/wyrazy.txt': 'pszczoła\n' };
+const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -71,15 +71,10 @@ const ADDRESS_CASES = [
     query: '?time=45&mute=tak&theme=zwierz%C4%99ta&nonsense=1',
     args: () => ['--time', '45', '--mute', ...(gameKnows('theme') ? ['--theme', 'zwierzęta'] : [])]
   },
-  {
-    // The alphabet's tiles do not yet show in the page as they do on Linux.
-    todo: 'the on-screen alphabet in the page',
-    query: '?touch=1',
-    args: ['--touch']
-  }
+  { query: '?touch=1', args: ['--touch'] }
 ];
 for (const c of ADDRESS_CASES) {
-  test(`the address ${c.query} gives the intro of the Linux game started with those options`, { todo: c.todo }, async () => {
+  test(`the address ${c.query} gives the intro of the Linux game started with those options`, async () => {
     const args = typeof c.args === 'function' ? c.args() : c.args;
     const linux = linuxScreens(args);
     const p = await openPage(browser, c.query, ONE_WORD);
@@ -144,25 +139,77 @@ test('a round won with typed letters, ą through AltGr, with sound after the fir
   }
 });
 
-test('at ?time=10 the round ends with "Koniec czasu" when the bar has run down', async () => {
-  const p = await openPage(browser, '?time=10', ONE_WORD);
-  try {
-    await toBoard(p);
-    assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
-    const start = await p.now();
-    // A light look every 20 ms: the test must not slow the game it times.
-    await p.page.waitForFunction(() => window.__shot().timedOut(), { polling: 20, timeout: 20000 });
-    const seconds = (await p.now() - start) / 1000;
-    console.log(`round at limit 10: ${seconds.toFixed(2)} s`);
-    // 247 columns of 11 ticks of 4 ms: 10.9 s.  The page's clock never runs
-    // fast; it runs slow when the browser wakes the game late (a busy
-    // machine), and the benchmark (make bench) tells how close it keeps.
-    assert.ok(seconds >= 10.7, `the round lasted only ${seconds} s`);
-    assert.ok(seconds <= 13, `the round lasted ${seconds} s`);
-  } finally {
-    await p.close();
+// A round won by the pointer alone on the alphabet's tiles, no key pressed:
+// the intro left by a click beside its arrows, the round started by a click
+// on the top band, and the hidden letters clicked, ł among them.  With a
+// mouse on the game at its own size, and with a finger on a page that shows
+// it twice as large.
+const POINTER_CASES = [
+  { pointer: 'mouse', viewport: { width: 1000, height: 600 }, shownWidth: 800 },
+  { pointer: 'touch', viewport: { width: 1800, height: 1000, hasTouch: true }, shownWidth: 1600 }
+];
+for (const c of POINTER_CASES) {
+  test(`?touch=1: a round won by ${c.pointer} on the tiles, ł among them`, async () => {
+    const p = await openPage(browser, '?touch=1', ONE_WORD);
+    const point = ([x, y]) => c.pointer === 'touch' ? p.tap(x, y) : p.click(x, y);
+    const middle = letter => {
+      const [x1, y1, x2, y2] = places.tiles.find(t => t.letter === letter).box;
+      return [(x1 + x2) >> 1, (y1 + y2) >> 1];
+    };
+    try {
+      await p.page.setViewport(c.viewport);
+      await p.page.waitForFunction(w => document.getElementById('canvas').offsetWidth === w, {}, c.shownWidth);
+      assert.ok(await p.waitFor(s => s.introShown() && s.tilesShown(), 20000), 'no tiles on the intro');
+      await point(places.offTheArrows);
+      assert.ok(await p.waitFor(s => s.boardShown() && s.tilesShown()), 'a click beside the arrows did not lead to the board');
+      await point(places.onTopBand);
+      assert.ok(await p.waitFor(s => s.roundInPlay()), 'a click on the top band started no round');
+      const tried = [];
+      for (const letter of oneWord.hidden) {
+        tried.push(letter);
+        await point(middle(letter));
+        assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), 5000, tried),
+                  `the tile ${letter} was not sunk`);
+      }
+      assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after the hidden letters\' tiles');
+      assert.deepEqual(p.errors, []);
+    } finally {
+      await p.close();
+    }
+  });
+}
+
+// The page's waits: scheduler.postTask() where the browser has it, and
+// timeouts ended by messages where it has not (Safari).
+const WAIT_CASES = [
+  { waits: 'scheduler.postTask()', setup: null },
+  {
+    waits: 'timeouts and messages',
+    setup: () => Object.defineProperty(window, 'scheduler', { value: undefined, configurable: true })
   }
-});
+];
+for (const c of WAIT_CASES) {
+  test(`at ?time=10 the round ends with "Koniec czasu" when the bar has run down (waits: ${c.waits})`, async () => {
+    const p = await openPage(browser, '?time=10', ONE_WORD, c.setup);
+    try {
+      await toBoard(p);
+      const start = await p.holdUntil(keys.space, s => s.roundInPlay());
+      assert.ok(start, 'space started no round');
+      // A light look every 20 ms: the test must not slow the game it times.
+      const end = await p.seenAt(s => s.timedOut(), { polling: 20, timeout: 20000 });
+      assert.ok(end, 'no "Koniec czasu"');
+      const seconds = (end - start) / 1000;
+      console.log(`round at limit 10 (${c.waits}): ${seconds.toFixed(2)} s`);
+      // 247 columns of 11 ticks of 4 ms: 10.9 s.  The page's clock never runs
+      // fast; it runs slow when the browser wakes the game late (a busy
+      // machine), and the benchmark (make bench) tells how close it keeps.
+      assert.ok(seconds >= 10.7, `the round lasted only ${seconds} s`);
+      assert.ok(seconds <= 13, `the round lasted ${seconds} s`);
+    } finally {
+      await p.close();
+    }
+  });
+}
 
 test('Escape: the farewell, then "Zagraj jeszcze raz" starts the game again', async () => {
   const p = await openPage(browser, '', ONE_WORD);
