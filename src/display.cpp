@@ -59,6 +59,11 @@ static bool set_mode(int n)
 {
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, SCREEN_WIDTH * n, SCREEN_HEIGHT * n, 0, 0) != 0)
         return false;
+    // The game goes on while another window has the focus, as it does under
+    // X11.  The Windows driver would pause it instead: the clock and the
+    // drawing wait until the window is in front again, and a game quitting
+    // behind another window never ended.
+    set_display_switch_mode(SWITCH_BACKGROUND);
     scale = n;
     window_open = true;
     return true;

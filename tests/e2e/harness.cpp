@@ -663,6 +663,29 @@ bool x_server::xdotool(const std::vector<std::string> &args) const
     return result.exited && result.code == 0;
 }
 
+focus_taker::focus_taker(const x_server &server) : server_(server)
+{
+    Display *d = server_.connection();
+    window_ = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 16, 16, 0, 0, 0);
+    XMapWindow(d, window_);
+    XSync(d, False);
+    // A window can take the focus only once it is viewable.
+    wait_until(
+        [&] {
+            XWindowAttributes a{};
+            return XGetWindowAttributes(d, window_, &a) && a.map_state == IsViewable;
+        },
+        5s);
+    XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
+    XSync(d, False);
+}
+
+focus_taker::~focus_taker()
+{
+    XDestroyWindow(server_.connection(), window_);
+    XSync(server_.connection(), False);
+}
+
 // ---------------------------------------------------------------------------
 // The game.
 // ---------------------------------------------------------------------------

@@ -208,6 +208,22 @@ program_run run_program(const std::vector<std::string> &argv,
                         const std::vector<std::string> &extra_env, millis timeout,
                         const std::string &cwd = "");
 
+// A small window of the test's own in the screen's top-left corner, away
+// from the game's, that holds the keyboard focus while it lives: the game's
+// window is in the background, as when the player turns to another program.
+class focus_taker
+{
+public:
+    explicit focus_taker(const x_server &server);
+    ~focus_taker();
+    focus_taker(const focus_taker &) = delete;
+    focus_taker &operator=(const focus_taker &) = delete;
+
+private:
+    const x_server &server_;
+    x_window window_ = 0;
+};
+
 // The game binary running in a fresh temporary folder, in its own process group.
 class game
 {

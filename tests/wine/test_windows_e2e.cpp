@@ -492,7 +492,8 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
         ASSERT_TRUE(linux_game.wait_for_intro());
         pause_for(1s);
         const screenshot before = linux_game.shot();
-        ASSERT_TRUE(linux_game.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y) && linux_game.click_for(CLICK_HOLD));
+        ASSERT_TRUE(linux_game.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y) &&
+                    linux_game.click_for(CLICK_HOLD));
         ASSERT_TRUE(linux_game.wait_for_screen(
             [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 3s));
         pause_for(300ms);
@@ -733,6 +734,20 @@ const ending_case ENDING_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsEnding, ::testing::ValuesIn(ENDING_CASES),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A game told to quit while another window has the focus still says
+// goodbye and ends, as on Linux.  (Under Wine the close button brings the
+// window to the front; the focus goes elsewhere again during the farewell.)
+TEST_F(WineTest, AGameQuitBehindAnotherWindowStillEnds)
+{
+    game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    ASSERT_TRUE(wine_board(g));
+    ASSERT_TRUE(start_round(g));
+    ASSERT_TRUE(g.close_button());
+    focus_taker other(shared_server());
+    EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, WINE_FAREWELL)) << "no \"...pa, pa\"";
+    EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
+}
 
 // ---------------------------------------------------------------------------
 // The on-screen alphabet: a round won by clicks alone, a Polish letter
