@@ -12,12 +12,9 @@ if [ -z "$pid" ]; then
     echo "no odgadnij.exe among Wine's processes"
     exit 0
 fi
-commands=$(mktemp)
-trap 'rm -f "$commands"' EXIT
-printf 'bt all\ndetach\n' > "$commands"
-
-symbols=$(mktemp)
+commands=$(mktemp) symbols=$(mktemp)
 trap 'rm -f "$commands" "$symbols"' EXIT
+printf 'bt all\ndetach\n' > "$commands"
 x86_64-w64-mingw32-nm -n "$exe" 2> /dev/null | awk 'NF == 3 && $2 ~ /[tT]/' > "$symbols"
 base=$(x86_64-w64-mingw32-objdump -p "$exe" 2> /dev/null | awk '/^ImageBase/ { print $2 }')
 
