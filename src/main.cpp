@@ -67,6 +67,7 @@ int main(int argc, char **argv)
     place_pointer(730, 100);
     run_main_loop(round);
     play_farewell();
+    release_input();
     return 0;
 }
 END_OF_MAIN()

@@ -67,3 +67,14 @@ void play_farewell()
     present();
     rest(999);
 }
+
+// Let go of the keyboard and the mouse while the window still stands.  On
+// Windows, leaving the graphics mode moves the window's focus away and back,
+// and each move takes the devices again in the window thread: removed
+// first, the devices are out of that dance, and their removal never waits
+// on a window thread busy with it.
+void release_input()
+{
+    remove_keyboard();
+    remove_mouse();
+}
