@@ -186,7 +186,6 @@ enum class outcome {
     no_word_file, // its message and status 1: the list cannot be read
     no_word,      // its message and status 1: no word of the list can be played
     plays,        // rounds
-    by_rules,     // whichever the rules say of its words
 };
 
 struct word_list_case {
@@ -207,18 +206,16 @@ TEST_P(WordList, GivesItsMessageOrPlays)
 {
     const word_list_case &c = GetParam();
     const file_spec words = c.make();
-    outcome expected = c.expected;
     if (words.kind == file_spec::bytes) {
-        const bool playable = holds_a_playable_word(words.data);
-        if (expected == outcome::by_rules)
-            expected = playable ? outcome::plays : outcome::no_word;
-        ASSERT_EQ(playable, expected == outcome::plays) << "the list is not what the case means";
+        ASSERT_EQ(holds_a_playable_word(words.data), c.expected == outcome::plays)
+            << "the list is not what the case means";
     }
     game g(&shared_server(), with_files(words));
-    if (expected == outcome::plays)
+    if (c.expected == outcome::plays)
         expect_plays(g, c.letter);
     else
-        expect_failure_reported(g, expected == outcome::no_word ? NO_PLAYABLE_WORD : NO_WORD_FILE);
+        expect_failure_reported(g,
+                                c.expected == outcome::no_word ? NO_PLAYABLE_WORD : NO_WORD_FILE);
 }
 
 // A list of these bytes.
@@ -244,11 +241,12 @@ const word_list_case WORD_LIST_CASES[] = {
     {"OnlyWhitespace", [] { return text(" \t\r\n\v\f\n"); }, outcome::no_word, nullptr},
     {"WordsTooShortToWin", [] { return text("kot\npies\n"); }, outcome::no_word, nullptr},
     {"TwoPolishLettersInside", [] { return text("źdźbło\nkot\n"); }, outcome::no_word, nullptr},
-    // This one holds one playable word by chance ("vlqgt").
-    {"RandomBytes", list_of<some_random_bytes>, outcome::by_rules, "s"},
+    // This one holds one playable word by chance, "vlqgt".
+    {"RandomBytes", list_of<some_random_bytes>, outcome::plays, "s"},
     {"RandomBytesAndOneWord", list_of<some_random_bytes_and_one_word>, outcome::plays, "s"},
-    // A quarter of a million words, a few of them playable.
-    {"TenMegabytesOfRandomBytes", list_of<ten_megabytes_of_random_bytes>, outcome::by_rules, "s"},
+    // A quarter of a million words, one of them playable: the same "vlqgt"
+    // (the bytes begin as the 64 KiB above).
+    {"TenMegabytesOfRandomBytes", list_of<ten_megabytes_of_random_bytes>, outcome::plays, "s"},
     {"TenMegabytesOfRandomBytesInOneLine", list_of<ten_megabytes_of_random_bytes_in_one_line>,
      outcome::no_word, nullptr},
     // Ten million small letters: one word, far over twenty letters.
