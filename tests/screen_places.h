@@ -8,6 +8,8 @@
 // centre of its width, as textprintf_ex and textprintf_centre_ex take them.
 #pragma once
 
+#include <string_view>
+
 namespace layout
 {
 
@@ -183,6 +185,19 @@ constexpr tile_place ALPHABET_TILES[] = {
     {"z", rect_at(722, 302, 36, 36)}, {"ź", rect_at(762, 302, 36, 36)},
     {"ż", rect_at(722, 342, 36, 36)},
 };
+
+// The tile of a letter ("a", "ą", ...); nullptr for a letter without one.
+constexpr const tile_place *tile_of(std::string_view letter)
+{
+    for (const tile_place &t : ALPHABET_TILES) {
+        if (letter == t.letter)
+            return &t;
+    }
+    return nullptr;
+}
+
+// The middle of a rectangle: where a click on a tile lands.
+constexpr point middle(const rect &r) { return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2}; }
 
 // A pixel of a tile's face, inside its edge and clear of its letter.
 constexpr point tile_face(const rect &box) { return {box.x1 + 3, box.y1 + 3}; }

@@ -2,6 +2,7 @@
 #include "play.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace e2e
 {
@@ -94,6 +95,13 @@ bool shows_replay_prompt(const screenshot &s)
 {
     return shows_text(s, TOP_BAND, dark_grey, {{REPLAY_QUESTION, REPLAY_PROMPT}}) &&
            !s.any(TOP_BAND, dark_green);
+}
+
+const rect &tile_box(const std::string &letter)
+{
+    if (const tile_place *t = tile_of(letter))
+        return t->box;
+    throw std::invalid_argument("no tile for " + letter);
 }
 
 bool shows_tiles(const screenshot &s, const std::string &tried)
@@ -214,5 +222,45 @@ bool press_twice(game &g, const own_key &k)
 }
 
 bool sound_sign_there_and_back(game &g) { return press_twice(g, F2_KEY); }
+
+::testing::AssertionResult own_key_keeps_intro(game &g, const own_key &k, millis timeout)
+{
+    // On a big screen keys go where the pointer is.
+    if (!g.mouse_move(POINTER_START.x, POINTER_START.y) ||
+        !g.wait_for_pointer(POINTER_START, timeout))
+        return ::testing::AssertionFailure() << "the pointer did not come to its start";
+    const screenshot before = g.shot();
+    if (!press_twice(g, k))
+        return ::testing::AssertionFailure() << k.keysym << " was not taken";
+    if (!g.wait_for_screen([&](const screenshot &s) { return same_pixels(s, before, WINDOW); },
+                           timeout))
+        return ::testing::AssertionFailure()
+               << (shows_board(g.last_shot()) ? "the intro was left" : "the intro changed");
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult own_key_keeps_miss(game &g, const own_key &k, millis timeout)
+{
+    const auto red_lamp_lit = [](const screenshot &s) {
+        return s.pixel(RED_LAMP.x, RED_LAMP.y) == red;
+    };
+    // On a big screen keys go where the pointer is.
+    if (!g.mouse_move(400, 200) || !start_round(g))
+        return ::testing::AssertionFailure() << "no round started";
+    if (!g.type("b") || !g.wait_for_screen(red_lamp_lit, timeout))
+        return ::testing::AssertionFailure() << "b was no miss";
+    const screenshot missed = g.last_shot();
+    if (!press_twice(g, k))
+        return ::testing::AssertionFailure() << k.keysym << " was not taken";
+    if (!g.wait_for_screen(
+            [&](const screenshot &s) {
+                return differing_pixels_outside(s, missed, TIME_BAR_STRIP) == 0;
+            },
+            timeout))
+        return ::testing::AssertionFailure() << "the board changed";
+    if (!red_lamp_lit(g.last_shot()))
+        return ::testing::AssertionFailure() << "the red lamp went dark";
+    return ::testing::AssertionSuccess();
+}
 
 } // namespace e2e

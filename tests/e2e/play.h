@@ -67,6 +67,10 @@ bool shows_replay_prompt(const screenshot &s);  // the end of a game
 // letter is among the tried ones or not.
 bool shows_tiles(const screenshot &s, const std::string &tried = "");
 
+// The box of a letter's tile on the on-screen alphabet; throws
+// std::invalid_argument for a letter without one.
+const rect &tile_box(const std::string &letter);
+
 // Holds space until a round is in play; the moment a screenshot first
 // showed it, or nothing when no round started within the timeout.
 std::optional<steady::time_point> start_round(game &g, millis timeout = 8s);
@@ -105,6 +109,15 @@ extern const own_key F3_KEY;  // the on-screen alphabet comes, and goes again
 // Presses the key twice, each time waiting until the game shows it took the
 // press: the sound or the window comes back as it was.
 bool press_twice(game &g, const own_key &k);
+
+// The scenarios of the own keys that every desktop edition's tests play,
+// each with the key pressed twice; timeout bounds each wait for the screen.
+// On the intro (shown, the pointer where the intro put it): the intro as it
+// was, not left.
+::testing::AssertionResult own_key_keeps_intro(game &g, const own_key &k, millis timeout);
+// From the idle board, a round with one miss ("b"): the board as it was
+// but for the time bar, the red lamp still lit.
+::testing::AssertionResult own_key_keeps_miss(game &g, const own_key &k, millis timeout);
 
 // F2 twice, as press_twice: the sign comes and goes, and so the loop the game
 // is in has been round at least twice since the call (each change is drawn in

@@ -164,14 +164,7 @@ TEST_P(IntroOwnKeys, PressedTwiceLeaveTheIntroAsItWas)
     const own_key &k = GetParam();
     game g(&k.server());
     ASSERT_TRUE(g.wait_for_intro());
-    // On a big screen keys go where the pointer is.
-    ASSERT_TRUE(g.mouse_move(POINTER_START.x, POINTER_START.y));
-    ASSERT_TRUE(g.wait_for_pointer(POINTER_START, 2s));
-    const screenshot before = g.shot();
-    ASSERT_TRUE(press_twice(g, k)) << k.keysym << " was not taken";
-    EXPECT_TRUE(
-        g.wait_for_screen([&](const screenshot &s) { return same_pixels(s, before, WINDOW); }, 3s))
-        << (shows_board(g.last_shot()) ? "the intro was left" : "the intro changed");
+    EXPECT_TRUE(own_key_keeps_intro(g, k, 3s));
 }
 
 INSTANTIATE_TEST_SUITE_P(IntroScreen, IntroOwnKeys, ::testing::Values(F2_KEY, F3_KEY, F11_KEY),

@@ -20,15 +20,16 @@
 #include <vector>
 
 #include "play.h"
+#include "startup_failures.h"
 
 using namespace e2e;
 
 namespace
 {
 
-constexpr char ASSET_MESSAGE[] = "Nie mogê za³adowaæ bazy z elementy!";
-constexpr char NO_WORD_FILE[] = "Nie mogę otworzyć pliku wyrazy.txt";
-constexpr char NO_PLAYABLE_WORD[] = "W pliku wyrazy.txt nie ma żadnego hasła do odgadnięcia";
+using messages::NO_ASSETS;
+using messages::NO_PLAYABLE_WORD;
+using messages::NO_WORD_FILE;
 
 // The game does not spin a core over a stretch of time; it must be running
 // all along.
@@ -277,18 +278,11 @@ const unsigned char TINY_PNG[] = {
     0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D, 0xB4, 0x00,
     0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
 
-// The real pack cut after `length` bytes; a negative length counts from its end.
-file_spec pack_cut_at(long length)
-{
-    const std::string whole = read_file(source_path("data/elementy.dat"));
-    const long size = static_cast<long>(whole.size());
-    return text(whole.substr(0, static_cast<std::size_t>(length < 0 ? size + length : length)));
-}
-
 // The first half of the real pack.
 file_spec pack_cut_in_half()
 {
-    return pack_cut_at(-static_cast<long>(read_file(source_path("data/elementy.dat")).size() / 2));
+    const std::size_t size = read_file(source_path("data/elementy.dat")).size();
+    return pack_cut_at(size - size / 2);
 }
 
 // A big-endian 32-bit number, as datafiles store them.
@@ -331,7 +325,7 @@ TEST_P(AssetPack, EndsWithStatusOneAndTheMessageBeforeTheIntro)
         },
         10s);
     ASSERT_FALSE(intro_seen) << "the game took the pack";
-    expect_failure_reported(g, ASSET_MESSAGE);
+    expect_failure_reported(g, NO_ASSETS);
 }
 
 const asset_case ASSET_CASES[] = {
@@ -354,6 +348,21 @@ const asset_case ASSET_CASES[] = {
 std::string asset_name(const ::testing::TestParamInfo<asset_case> &info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, AssetPack, ::testing::ValuesIn(ASSET_CASES), asset_name);
+
+// The start-up failures the Windows edition's tests try too.
+class StartUpFailure : public ::testing::TestWithParam<startup_failure>
+{
+};
+
+TEST_P(StartUpFailure, TellsWhyAndEndsWithStatusOne)
+{
+    const startup_failure &c = GetParam();
+    game g(&shared_server(), with_files(c.words, c.assets));
+    expect_failure_reported(g, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEdition, StartUpFailure, ::testing::ValuesIn(startup_failures()),
+                         startup_failure_name);
 
 // ---------------------------------------------------------------------------
 // No sound device.
