@@ -114,10 +114,8 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
-        dir = make_temp_dir();
         enter_dir(dir);
     }
-    void TearDown() override { remove_temp_dir(dir); }
     temp_dir dir;
 };
 

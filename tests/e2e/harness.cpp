@@ -369,20 +369,22 @@ double screenshot::share(const rect &r, std::uint32_t color) const
     return count(r, color) / area;
 }
 
-// Do two grabs show the same pixels in r?
 bool same_pixels(const screenshot &a, const screenshot &b, const rect &r)
 {
-    for (int y = r.y1; y <= r.y2; y++) {
-        for (int x = r.x1; x <= r.x2; x++) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-        }
-    }
-    return true;
+    return differing_pixels(a, b, r) == 0;
 }
 
-// Writes the grab as a binary PPM.
-static bool write_ppm(const std::string &path, const screenshot &s)
+int differing_pixels(const screenshot &a, const screenshot &b, const rect &r)
+{
+    int n = 0;
+    for (int y = r.y1; y <= r.y2; y++) {
+        for (int x = r.x1; x <= r.x2; x++)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return n;
+}
+
+bool write_ppm(const std::string &path, const screenshot &s)
 {
     std::string bytes =
         "P6\n" + std::to_string(s.width()) + " " + std::to_string(s.height()) + "\n255\n";

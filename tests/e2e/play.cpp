@@ -176,15 +176,13 @@ x_server &big_server()
 // Pixels of the window that differ between two grabs, leaving one area out.
 int differing_pixels_outside(const screenshot &a, const screenshot &b, const rect &left_out)
 {
-    int n = 0;
-    for (int y = WINDOW.y1; y <= WINDOW.y2; y++) {
-        for (int x = WINDOW.x1; x <= WINDOW.x2; x++) {
-            const bool out =
-                x >= left_out.x1 && x <= left_out.x2 && y >= left_out.y1 && y <= left_out.y2;
-            n += !out && a.pixel(x, y) != b.pixel(x, y);
-        }
-    }
-    return n;
+    return differing_pixels(a, b, WINDOW) - differing_pixels(a, b, left_out);
+}
+
+bool click_on(game &g, point p, millis hold)
+{
+    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) &&
+           (hold > 0ms ? g.click_for(hold) : g.click());
 }
 
 bool shows_sound_off(const screenshot &s) { return s.any(SOUND_SIGN, red); }

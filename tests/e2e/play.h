@@ -85,6 +85,10 @@ x_server &big_server();
 // Pixels of the window that differ between two grabs, leaving one area out.
 int differing_pixels_outside(const screenshot &a, const screenshot &b, const rect &left_out);
 
+// A click where the pointer was moved to, once the pointer is there; the
+// button held for hold, timed inside one xdotool run (0: a plain click).
+bool click_on(game &g, point p, millis hold = 0ms);
+
 // The crossed-out loudspeaker stands in its corner (red strokes on the intro's
 // black and on the board's dark green alike).
 bool shows_sound_off(const screenshot &s);

@@ -257,10 +257,7 @@ constexpr point RIGHT_ARROW{556, 300};
 // of its passes, a millisecond apart, and a button still down when it has
 // waited a tenth of a second after the step steps again: the button is held
 // 50 ms, in one xdotool run, once the pointer is surely on the point.
-bool click_on(game &g, point p, int button = 1)
-{
-    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 2s) && g.click_for(50ms, button);
-}
+bool click_arrow(game &g, point p) { return click_on(g, p, 50ms); }
 
 // Holds the left button on a point; the seconds it was held, -1 on failure.
 double hold_on(game &g, point p, millis how_long)
@@ -295,7 +292,7 @@ TEST(IntroTimeSetting, EachClickOnAnArrowStepsTheNumberByOne)
     for (const clicks &c : sequence) {
         SCOPED_TRACE(c.what);
         for (int i = 0; i < c.times; i++) {
-            ASSERT_TRUE(click_on(g, c.arrow));
+            ASSERT_TRUE(click_arrow(g, c.arrow));
             expected += c.step;
             ASSERT_TRUE(number_becomes(g, expected)) << "after click " << i + 1;
         }
@@ -346,9 +343,9 @@ TEST(IntroTimeSetting, ClicksOffTheTrianglesOrWithOtherButtonsDoNothing)
     }
     // The same arrows do answer the left button alone; a late step of a
     // click above would show here too.
-    ASSERT_TRUE(click_on(g, RIGHT_ARROW));
+    ASSERT_TRUE(click_arrow(g, RIGHT_ARROW));
     EXPECT_TRUE(number_becomes(g, 31));
-    ASSERT_TRUE(click_on(g, LEFT_ARROW));
+    ASSERT_TRUE(click_arrow(g, LEFT_ARROW));
     EXPECT_TRUE(number_becomes(g, 30));
 }
 
@@ -386,11 +383,11 @@ TEST_P(IntroHolding, StepsAboutTenTimesASecondAndStopsAtTheBound)
     ASSERT_GT(hold_on(g, c.arrow, c.to_bound), 0);
     ASSERT_TRUE(number_becomes(g, c.bound));
     const screenshot at_bound = g.last_shot();
-    ASSERT_TRUE(click_on(g, c.arrow));
+    ASSERT_TRUE(click_arrow(g, c.arrow));
     EXPECT_TRUE(number_becomes(g, c.bound)) << "a click past the bound";
-    ASSERT_TRUE(click_on(g, c.other));
+    ASSERT_TRUE(click_arrow(g, c.other));
     EXPECT_TRUE(number_becomes(g, c.bound == 90 ? 89 : 11)) << "a click back from the bound";
-    ASSERT_TRUE(click_on(g, c.arrow));
+    ASSERT_TRUE(click_arrow(g, c.arrow));
     EXPECT_TRUE(number_becomes(g, c.bound));
     EXPECT_TRUE(same_pixels(at_bound, g.last_shot(), NUMBER_AREA));
 }

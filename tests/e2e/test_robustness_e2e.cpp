@@ -382,38 +382,15 @@ class NoSoundDevice : public ::testing::TestWithParam<sound_case>
 {
 };
 
-// A temporary file with these bytes, removed with its owner.
-class temp_file
-{
-public:
-    explicit temp_file(const std::string &bytes)
-    {
-        std::string name = (std::filesystem::temp_directory_path() / "odgadnij-XXXXXX").string();
-        const int fd = mkstemp(name.data());
-        if (fd < 0)
-            throw std::runtime_error("mkstemp failed");
-        close(fd);
-        path_ = name;
-        if (!(std::ofstream(path_, std::ios::binary) << bytes))
-            throw std::runtime_error("cannot write " + path_);
-    }
-    ~temp_file() { unlink(path_.c_str()); }
-    temp_file(const temp_file &) = delete;
-    temp_file &operator=(const temp_file &) = delete;
-
-    const std::string &path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 // ... and quietly: ALSA's complaints stay off the terminal it was started from.
 TEST_P(NoSoundDevice, TheGamePlaysSilently)
 {
     const char *alsa_config = GetParam().alsa_config;
-    const temp_file config(alsa_config ? alsa_config : "");
+    const scratch_dir dir("odgadnij-alsa");
+    const std::string config = dir.path() + "/asound.conf";
+    ASSERT_TRUE(std::ofstream(config) << (alsa_config ? alsa_config : ""));
     game_options options = with_files(text("pszczoła\n"));
-    options.extra_env = {alsa_config ? "ALSA_CONFIG_PATH=" + config.path() : "ALSA_CARD=9",
+    options.extra_env = {alsa_config ? "ALSA_CONFIG_PATH=" + config : "ALSA_CARD=9",
                          "AUDIODEV=/nonexistent/dsp"};
     game g(&shared_server(), options);
     expect_plays(g, "s");

@@ -36,21 +36,6 @@ using namespace e2e;
 namespace
 {
 
-// The shot as a binary PPM.
-bool write_ppm(const screenshot &s, const std::string &path)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << s.width() << " " << s.height() << "\n255\n";
-    for (int y = 0; y < s.height(); y++)
-        for (int x = 0; x < s.width(); x++) {
-            const std::uint32_t c = s.pixel(x, y);
-            const char rgb[3] = {static_cast<char>(c >> 16), static_cast<char>(c >> 8),
-                                 static_cast<char>(c)};
-            out.write(rgb, 3);
-        }
-    return static_cast<bool>(out);
-}
-
 // JSON of the shared tables.
 std::string json(const std::string &text)
 {
@@ -240,11 +225,11 @@ int main(int argc, char **argv)
         std::cerr << "odgadnij-linux-reference: no tiles on the intro\n" << g.stderr_text();
         return 1;
     }
-    if (!write_ppm(g.shot(), folder + "/intro.ppm"))
+    if (!write_ppm(folder + "/intro.ppm", g.shot()))
         return 1;
     if (!g.key("Return") || !g.wait_for_screen(shows_space_to_start, 10s)) {
         std::cerr << "odgadnij-linux-reference: no board\n" << g.stderr_text();
         return 1;
     }
-    return write_ppm(g.shot(), folder + "/board.ppm") ? 0 : 1;
+    return write_ppm(folder + "/board.ppm", g.shot()) ? 0 : 1;
 }

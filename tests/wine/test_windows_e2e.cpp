@@ -80,17 +80,6 @@ const wine::prefix &prefix_named(const std::string &name)
 // Lets the game run for a while (an intro's pointer, a box's layout).
 void pause_for(millis how_long) { std::this_thread::sleep_for(how_long); }
 
-// Pixels of r that differ between two grabs.
-int differing_pixels(const screenshot &a, const screenshot &b, const rect &r)
-{
-    int n = 0;
-    for (int y = r.y1; y <= r.y2; y++) {
-        for (int x = r.x1; x <= r.x2; x++)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return n;
-}
-
 // The intro, shown a moment so that its setting loop runs.
 bool wine_intro(game &g)
 {
@@ -141,29 +130,26 @@ const char *const INSTALLED_FILES[] = {
 constexpr char UNINSTALL_KEY[] =
     "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Odgadnij";
 
-// Every file named Odgadnij.lnk on the prefix's drive C:.
-std::vector<std::string> shortcuts(const wine::prefix &p)
+// Every file of this name on the prefix's drive C:, in order.
+std::vector<std::string> files_named(const wine::prefix &p, const std::string &name)
 {
     std::vector<std::string> found;
     for (const auto &entry : fs::recursive_directory_iterator(
              p.dir + "/drive_c", fs::directory_options::skip_permission_denied)) {
-        if (entry.path().filename() == "Odgadnij.lnk")
+        if (entry.path().filename() == name)
             found.push_back(entry.path().string());
     }
     std::sort(found.begin(), found.end());
     return found;
 }
 
+// The game's Start-menu entry and desktop shortcut.
+std::vector<std::string> shortcuts(const wine::prefix &p) { return files_named(p, "Odgadnij.lnk"); }
+
 // The classroom's Start-menu entry, where it stands on the prefix's drive C:.
 std::vector<std::string> whiteboard_shortcuts(const wine::prefix &p)
 {
-    std::vector<std::string> found;
-    for (const auto &entry : fs::recursive_directory_iterator(
-             p.dir + "/drive_c", fs::directory_options::skip_permission_denied)) {
-        if (entry.path().filename() == "Odgadnij — tablica interaktywna.lnk")
-            found.push_back(entry.path().string());
-    }
-    return found;
+    return files_named(p, "Odgadnij — tablica interaktywna.lnk");
 }
 
 // Text as a shortcut file holds it: UTF-16LE (ASCII and Polish letters only).
@@ -183,12 +169,8 @@ std::string utf16le(const std::string &utf8)
 // The Start-menu entry that opens the player's own word list in Notepad.
 std::string own_list_entry(const wine::prefix &p)
 {
-    for (const auto &entry : fs::recursive_directory_iterator(
-             p.dir + "/drive_c", fs::directory_options::skip_permission_denied)) {
-        if (entry.path().filename() == "Moja lista słów.lnk")
-            return entry.path().string();
-    }
-    return "";
+    const std::vector<std::string> found = files_named(p, "Moja lista słów.lnk");
+    return found.empty() ? "" : found.front();
 }
 
 // The player's own word list, %APPDATA%\odgadnij\wyrazy.txt, when it is there.
@@ -747,12 +729,6 @@ std::uint32_t tile_face_of(const screenshot &s, const std::string &letter)
 {
     const point face = tile_face(tile_box(letter));
     return s.pixel(face.x, face.y);
-}
-
-// A click where the pointer was moved to, once the pointer is there.
-bool click_on(game &g, point p)
-{
-    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) && g.click();
 }
 
 // Clicks until the window shows what the click was for, as a player taps
