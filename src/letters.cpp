@@ -25,21 +25,12 @@ static void show_typed_letter(const round_state &round)
                   color_transparent, "%s", round.typed_letter.c_str());
 }
 
-// The key of the last letter taken, while it stays down: the keyboard's
-// repeats of a held key are no new letters (each would be another miss).
-static int held_scancode = 0;
-
 void read_letter_key(round_state &round)
 {
-    if (held_scancode != 0 && !key[held_scancode])
-        held_scancode = 0;
     if (!keypressed() || word_number() <= 0)
         return;
     int scancode = 0;
     const int key_code = ureadkey(&scancode);
-    if (scancode != 0 && scancode == held_scancode)
-        return;
-    held_scancode = scancode;
     if (letter_for_key(key_code, round.typed_letter, round.guess_byte))
         note_tried_letter(round.typed_letter);
     if (key_clicks(key_code))

@@ -221,6 +221,46 @@ bool press_twice(game &g, const own_key &k)
 
 bool sound_sign_there_and_back(game &g) { return press_twice(g, F2_KEY); }
 
+bool repeat_held_keys(const x_server &server)
+{
+    const std::string delay = std::to_string(KEY_REPEAT_DELAY_MS);
+    const std::string rate = std::to_string(KEY_REPEATS_A_SECOND);
+    const std::vector<std::string> display{"DISPLAY=" + server.display_name()};
+    if (run_program({"xset", "r", "on", "r", "rate", delay, rate}, display, 10s).result.code != 0)
+        return false;
+    const program_run q = run_program({"xset", "q"}, display, 10s);
+    return q.out.find("auto repeat:  on") != std::string::npos &&
+           q.out.find("auto repeat delay:  " + delay + "    repeat rate:  " + rate) !=
+               std::string::npos;
+}
+
+::testing::AssertionResult held_wrong_letter_is_one_miss(game &g, millis timeout)
+{
+    const auto second_miss = [](const screenshot &s) {
+        return s.count_other(GALLOWS_STAGE_ABOVE_BASE, {black}) > 0;
+    };
+    const millis twenty_repeats{KEY_REPEAT_DELAY_MS + 20 * 1000 / KEY_REPEATS_A_SECOND};
+    if (!start_round(g))
+        return ::testing::AssertionFailure() << "no round started";
+    if (!g.key_down("b") ||
+        !g.wait_for_screen(
+            [](const screenshot &s) { return s.count_other(GALLOWS_BASE, {black}) > 0; }, timeout))
+        return ::testing::AssertionFailure() << "b was no miss";
+    // The gallows' second stroke, had a repeat been taken, would show
+    // while the repeats come.
+    const bool repeat_missed = g.wait_for_screen(second_miss, twenty_repeats);
+    if (!g.key_up("b"))
+        return ::testing::AssertionFailure() << "xdotool failed";
+    if (repeat_missed)
+        return ::testing::AssertionFailure() << "a repeat of b was a miss";
+    // Whatever the game had still to read of the key is read by now.
+    if (!sound_sign_there_and_back(g))
+        return ::testing::AssertionFailure() << "F2 was not taken";
+    if (second_miss(g.shot()))
+        return ::testing::AssertionFailure() << "a repeat of b was a miss";
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult own_key_keeps_intro(game &g, const own_key &k, millis timeout)
 {
     // On a big screen keys go where the pointer is.

@@ -123,6 +123,16 @@ bool press_twice(game &g, const own_key &k);
 // but for the time bar, the red lamp still lit.
 ::testing::AssertionResult own_key_keeps_miss(game &g, const own_key &k, millis timeout);
 
+// Makes the server repeat a held key as a keyboard does, quickly: after
+// KEY_REPEAT_DELAY, KEY_REPEATS_A_SECOND times a second; true when the
+// server says it does.
+constexpr int KEY_REPEAT_DELAY_MS = 200;
+constexpr int KEY_REPEATS_A_SECOND = 40;
+bool repeat_held_keys(const x_server &server);
+// From the idle board, on a server that repeats held keys: a round, and "b"
+// held down for twenty repeats and let go: one miss, not one a repeat.
+::testing::AssertionResult held_wrong_letter_is_one_miss(game &g, millis timeout);
+
 // F2 twice, as press_twice: the sign comes and goes, and so the loop the game
 // is in has been round at least twice since the call (each change is drawn in
 // a later pass than the one before).

@@ -170,6 +170,17 @@ TEST_P(OwnKeysInARound, PressedTwiceAfterAMissLeaveTheRedLampLit)
 INSTANTIATE_TEST_SUITE_P(GuessingRound, OwnKeysInARound, ::testing::Values(F2_KEY, F3_KEY, F11_KEY),
                          own_key_name);
 
+// A wrong letter held down, as a child leans on a key: the server repeats it
+// twenty times and more, and the game counts one miss.
+TEST(GuessingRound, AWrongLetterHeldDownIsOneMiss)
+{
+    x_server server;
+    ASSERT_TRUE(repeat_held_keys(server));
+    game g(&server);
+    ASSERT_TRUE(g.leave_intro());
+    EXPECT_TRUE(held_wrong_letter_is_one_miss(g, 3s));
+}
+
 // ---------------------------------------------------------------------------
 // Ten stars: the rating, the replay prompt and the answer.
 // ---------------------------------------------------------------------------
@@ -343,44 +354,6 @@ std::string keymap_line(const std::string &keymap, int keycode)
             return line;
     }
     return "";
-}
-
-// A wrong letter held down, as a child leans on a key: the server repeats
-// it, and the game must count one miss, not one a repeat.  The test's own
-// server repeats a held key after 200 ms, 40 times a second.
-constexpr int REPEAT_DELAY_MS = 200;
-constexpr int REPEATS_A_SECOND = 40;
-// Long enough for twenty repeats.
-constexpr millis TWENTY_REPEATS{REPEAT_DELAY_MS + 20 * 1000 / REPEATS_A_SECOND};
-
-TEST(GuessingRound, AWrongLetterHeldDownIsOneMiss)
-{
-    x_server server;
-    ASSERT_TRUE(x_client_output(server, "xset r on r rate " + std::to_string(REPEAT_DELAY_MS) +
-                                            " " + std::to_string(REPEATS_A_SECOND)));
-    const auto settings = x_client_output(server, "xset q");
-    ASSERT_TRUE(settings && settings->find("auto repeat:  on") != std::string::npos &&
-                settings->find("auto repeat delay:  200    repeat rate:  40") != std::string::npos)
-        << settings.value_or("xset q failed");
-    const auto second_miss = [](const screenshot &s) {
-        return s.count_other(GALLOWS_STAGE_ABOVE_BASE, {black}) > 0;
-    };
-
-    game g(&server);
-    ASSERT_TRUE(g.leave_intro());
-    ASSERT_TRUE(start_round(g));
-    ASSERT_TRUE(g.key_down("b"));
-    EXPECT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return s.count_other(GALLOWS_BASE, {black}) > 0; }, 3s))
-        << "b was no miss";
-    // The gallows' second stroke, if a repeat was taken, shows within the
-    // repeats' time.
-    EXPECT_FALSE(g.wait_for_screen(second_miss, TWENTY_REPEATS)) << "a repeat of b was a miss";
-    ASSERT_TRUE(g.key_up("b"));
-    // Whatever the game had still to read of the key is read by now.
-    ASSERT_TRUE(sound_sign_there_and_back(g));
-    EXPECT_FALSE(second_miss(g.shot())) << "a repeat of b was a miss";
-    EXPECT_EQ(g.last_shot().pixel(RED_LAMP.x, RED_LAMP.y), red);
 }
 
 // The cases run on a server of their own with the Polish layout, so that the

@@ -188,11 +188,13 @@ class GamePage {
   }
 
   // A key as the browser's input: key is KeyboardEvent.key, code its place,
-  // text what it types; modifiers as CDP counts them (1 Alt, 2 Ctrl).
-  async keyDown(k) {
+  // text what it types; modifiers as CDP counts them (1 Alt, 2 Ctrl); a
+  // repeat is the keyboard's own of a key held down.
+  async keyDown(k, repeat = false) {
     await this.cdp.send('Input.dispatchKeyEvent', {
       type: k.text ? 'keyDown' : 'rawKeyDown', key: k.key, code: k.code, text: k.text,
-      unmodifiedText: k.text, windowsVirtualKeyCode: k.vk, modifiers: k.modifiers || 0
+      unmodifiedText: k.text, windowsVirtualKeyCode: k.vk, modifiers: k.modifiers || 0,
+      autoRepeat: repeat
     });
   }
   async keyUp(k) {

@@ -168,6 +168,33 @@ for (const c of altgrCases) {
   });
 }
 
+// A wrong letter held down: the keyboard's repeats of it are no more misses.
+test('a wrong letter held down is one miss, however often the keyboard repeats it', async () => {
+  const p = await openPage(browser, '', ONE_WORD);
+  try {
+    await toBoard(p);
+    assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
+    const b = letterKey('b');
+    await p.keyDown(b);
+    assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), 10000,
+                              places.gallowsBase, colors.black), 'b was no miss');
+    for (let i = 0; i < 20; i++)
+      await p.keyDown(b, true);
+    await p.keyUp(b);
+    // F2 twice, each press seen: the game has read its keys since the repeats.
+    for (const shown of [true, false]) {
+      await p.press(keys.f2);
+      assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, 10000,
+                                places.soundSign, colors.red, shown), 'F2 was not taken');
+    }
+    assert.ok(await p.ask((s, stage, black) => s.all(stage, black), places.gallowsStageAboveBase,
+                          colors.black), 'a repeat of b was a miss');
+    assert.deepEqual(p.errors, []);
+  } finally {
+    await p.close();
+  }
+});
+
 // A browser without Web Audio (an old or a locked-down one): the game goes
 // on without sound, as the desktop game does without a sound card.
 test('without Web Audio the page still plays a round, silently', async () => {

@@ -584,6 +584,17 @@ TEST_P(WindowsOwnKeys, PressedTwiceLeaveTheIntroAndTheRedLampAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsOwnKeys, ::testing::Values(F2_KEY, F3_KEY), own_key_name);
 
+// A wrong letter held down, on a server of the test's own that repeats held
+// keys: one miss, as on Linux.
+TEST_F(WindowsRound, AWrongLetterHeldDownIsOneMiss)
+{
+    x_server server;
+    ASSERT_TRUE(repeat_held_keys(server));
+    game g(&server, wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    ASSERT_TRUE(wine_board(g));
+    EXPECT_TRUE(held_wrong_letter_is_one_miss(g, WINE_BUSY));
+}
+
 // ---------------------------------------------------------------------------
 // Polish letters typed with AltGr on a Polish keyboard, in both prefixes.
 // ---------------------------------------------------------------------------
