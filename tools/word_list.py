@@ -44,7 +44,7 @@ KINDS = ("vulgar", "alcohol-tobacco-drugs", "weapon-danger", "insult",
 # The spelling sets, and the reasons a word is left out of one whose letters
 # it holds (data/README.md).
 SETS = ("ó-u", "rz-ż", "ch-h")
-REASONS = {"ó-u": ("au-eu", "latin-um", "latin-us"), "rz-ż": ("dż",),
+REASONS = {"ó-u": ("au-eu", "latin-um", "foreign-us"), "rz-ż": ("dż",),
            "ch-h": ("ch-said-cz", "silent-h")}
 # Where sz stands after a consonant that takes rz: the classic exceptions.
 SZ_EXCEPTIONS = ("pszcz", "pszen", "kształ", "bukszpan", "kszyk")

@@ -244,7 +244,7 @@ TEST(WordListContent, EverySpellingSetFollowsItsRules)
          [](const std::string &w) {
              return w.size() > 2 && w.compare(w.size() - 2, 2, "um") == 0;
          }},
-        {"ó-u", "latin-us",
+        {"ó-u", "foreign-us",
          [](const std::string &w) {
              return w.size() > 2 && w.compare(w.size() - 2, 2, "us") == 0;
          }},
