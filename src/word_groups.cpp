@@ -36,6 +36,8 @@ const word_group WORD_GROUPS[] = {
     {"ch-h", "ch-h", nullptr},
 };
 const int WORD_GROUP_COUNT = sizeof WORD_GROUPS / sizeof WORD_GROUPS[0];
+static_assert(sizeof WORD_GROUPS / sizeof WORD_GROUPS[0] <= 32,
+              "theme_table::sets_of holds one bit per group");
 
 // Old names of themes that were renamed, so that a teacher's shortcut or
 // notes still work: the old name in either spelling, and the theme's key.
