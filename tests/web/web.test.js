@@ -44,6 +44,14 @@ async function toBoard(p) {
   assert.ok(await p.waitFor(s => s.boardShown()), 'Return did not lead to the board');
 }
 
+// Leaves the intro, starts a round with space and types these letters.
+async function roundTyped(p, letters) {
+  await toBoard(p);
+  assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
+  for (const ch of letters)
+    await p.press(letterKey(ch));
+}
+
 test('the intro and the idle board are the Linux game\'s, pixel for pixel', async () => {
   const linux = linuxScreens([]);
   const p = await openPage(browser, '', ONE_WORD);
@@ -129,10 +137,7 @@ for (const c of MISSING_FILE_CASES) {
 test('a round won with typed letters, ą through AltGr, with sound after the first key', async () => {
   const p = await openPage(browser, '', { '/wyrazy.txt': 'gąsienica\n' });
   try {
-    await toBoard(p);
-    assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
-    for (const ch of 'ąsienc')
-      await p.press(letterKey(ch));
+    await roundTyped(p, 'ąsienc');
     assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after typing the hidden letters');
     assert.equal(await p.page.evaluate(() => Module.audioContext.state), 'running');
     assert.ok(await p.page.waitForFunction(() => Module.audible > 0, { timeout: 5000 }),
@@ -150,10 +155,7 @@ for (const c of altgrCases) {
   test(`${c.letter} through AltGr (Ctrl+Alt+${c.key.toUpperCase()}) completes ${c.word}`, async () => {
     const p = await openPage(browser, '', { '/wyrazy.txt': `${c.word}\n` });
     try {
-      await toBoard(p);
-      assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
-      for (const ch of c.plainLetters)
-        await p.press(letterKey(ch));
+      await roundTyped(p, c.plainLetters);
       assert.ok(await p.waitFor((s, lamp, green) => s.pixel(...lamp) === green, 10000,
                                 places.greenLamp, colors.green), `${c.plainLetters} were no hit`);
       assert.equal(await p.ask(s => s.won()), false, 'won before the Polish letter');
@@ -172,8 +174,7 @@ for (const c of altgrCases) {
 test('a wrong letter held down is one miss, however often the keyboard repeats it', async () => {
   const p = await openPage(browser, '', ONE_WORD);
   try {
-    await toBoard(p);
-    assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
+    await roundTyped(p, '');
     const b = letterKey('b');
     await p.keyDown(b);
     assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), 10000,
@@ -205,10 +206,7 @@ test('without Web Audio the page still plays a round, silently', async () => {
   const p = await openPage(browser, '', ONE_WORD, noWebAudio);
   try {
     assert.equal(await p.page.evaluate(() => typeof window.AudioContext), 'undefined');
-    await toBoard(p);
-    assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
-    for (const ch of oneWord.hidden)
-      await p.press(letterKey(ch));
+    await roundTyped(p, oneWord.hidden);
     assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after typing the hidden letters');
     assert.equal(await p.page.evaluate(() => Module.audioContext), undefined);
     assert.deepEqual(p.errors, []);
