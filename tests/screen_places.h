@@ -88,6 +88,7 @@ constexpr rect TIME_BAR_LEFT_END{441, 185, 470, 188};
 constexpr rect TIME_BAR_RIGHT_END{670, 185, 688, 188};
 
 // Star slot s (0 to 9): a 22 by 22 star, or the 20 by 20 eraser, at its corner.
+constexpr int STAR_SLOTS = 10;
 constexpr point star_slot_corner(int s) { return {452 + 23 * s, 224}; }
 constexpr rect star_slot(int s) { return rect_at(452 + 23 * s, 224, 22, 22); }
 
@@ -211,10 +212,12 @@ constexpr unsigned TILE_FACE_TRIED = 0x2A6A2A;
 // ---------------------------------------------------------------------------
 
 constexpr text_place CHOOSER_TITLE{400, 12, anchor::centre, typeface::game}; // grey
+constexpr int CHOOSER_THEME_TILES = 21;
 constexpr rect chooser_theme_tile(int n) // n from 0 (zwierzęta) to 20 (pojęcia)
 {
     return rect_at(20 + 257 * (n % 3), 36 + 44 * (n / 3), 246, 40);
 }
+constexpr int CHOOSER_SET_TILES = 3;
 constexpr rect chooser_set_tile(int n)
 {
     return rect_at(20 + 176 * n, 344, 168, 40);

@@ -57,6 +57,7 @@ std::string json(const point &p)
     return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
 }
 std::string json(std::uint32_t color) { return std::to_string(color); }
+std::string json(int number) { return std::to_string(number); }
 
 std::string json(const text_place &t)
 {
@@ -106,12 +107,12 @@ template <typename T, std::size_t N> std::string json_array(const T (&values)[N]
 
 void print_places()
 {
-    rect stars[10], theme_tiles[18], set_tiles[3];
-    for (int n = 0; n < 10; n++)
+    rect stars[STAR_SLOTS], theme_tiles[CHOOSER_THEME_TILES], set_tiles[CHOOSER_SET_TILES];
+    for (int n = 0; n < STAR_SLOTS; n++)
         stars[n] = star_slot(n);
-    for (int n = 0; n < 18; n++)
+    for (int n = 0; n < CHOOSER_THEME_TILES; n++)
         theme_tiles[n] = chooser_theme_tile(n);
-    for (int n = 0; n < 3; n++)
+    for (int n = 0; n < CHOOSER_SET_TILES; n++)
         set_tiles[n] = chooser_set_tile(n);
     std::cout << "{\n  \"rects\": "
               << json_object<rect>({NAMED(WINDOW),
@@ -173,7 +174,9 @@ void print_places()
                                           NAMED(INTRO_TIME_LINE),  NAMED(INTRO_PRESS_A_KEY),
                                           NAMED(TIME_LIMIT),       NAMED(CHOOSER_TITLE)})
               << ",\n  \"numbers\": "
-              << json_object<std::uint32_t>({NAMED(TIME_BAR_COLUMNS), NAMED(TIME_BAR_NEVER_RED_X)})
+              << json_object<int>({NAMED(TIME_BAR_COLUMNS), NAMED(TIME_BAR_NEVER_RED_X),
+                                   NAMED(STAR_SLOTS), NAMED(CHOOSER_THEME_TILES),
+                                   NAMED(CHOOSER_SET_TILES)})
               << ",\n  \"colors\": "
               << json_object<std::uint32_t>({NAMED(black), NAMED(grey), NAMED(dark_grey),
                                              NAMED(green), NAMED(dark_green), NAMED(red),

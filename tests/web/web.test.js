@@ -219,8 +219,8 @@ test('without Web Audio the page still plays a round, silently', async () => {
 // there and not printed by the Linux reference would be missing here.
 test('the shared table holds every place of tests/screen_places.h', () => {
   const header = fs.readFileSync(path.join(REPO, 'tests/screen_places.h'), 'utf8');
-  const kinds = { rect: shared.rects, point: shared.points, text_place: shared.texts };
-  const declared = [...header.matchAll(/^constexpr (rect|point|text_place) ([A-Z][A-Z0-9_]*)\b/gm)];
+  const kinds = { rect: shared.rects, point: shared.points, text_place: shared.texts, int: shared.numbers };
+  const declared = [...header.matchAll(/^constexpr (rect|point|text_place|int) ([A-Z][A-Z0-9_]*)\b/gm)];
   assert.ok(declared.length > 50, 'the header\'s places were not found');
   const missing = declared.filter(([, kind, name]) => !(name in kinds[kind])).map(([, , name]) => name);
   assert.deepEqual(missing, []);
