@@ -6,6 +6,12 @@
 #include <cstddef>
 #include <string>
 
+// The seed of the word draw: the time mixed with what the system's random
+// source gives this run (the browser's crypto source in a web page), so that
+// games started in the same second, on one computer or on a classroom's
+// many, draw different words.
+unsigned random_seed();
+
 // Files, read as raw bytes (no line-end translation) and never inherited by
 // a process the game starts.
 int open_for_reading(const char *path);                            // -1: cannot open
