@@ -259,12 +259,14 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
             << link;
     }
 
-    // The classroom's entry in the Start menu: the pointer alone, as large as fits.
+    // The classroom's entry in the Start menu: the pointer alone, as large as
+    // fits, and the teacher's own list as with the other entries.
     const std::vector<std::string> whiteboard = whiteboard_shortcuts(p);
     ASSERT_EQ(whiteboard.size(), 1u) << "no Start-menu entry for the interactive whiteboard";
     EXPECT_NE(whiteboard[0].find("/Start Menu/Programs/"), std::string::npos) << whiteboard[0];
-    EXPECT_NE(read_file(whiteboard[0]).find(utf16le("--scale auto --touch --theme ask")),
-              std::string::npos);
+    EXPECT_NE(
+        read_file(whiteboard[0]).find(utf16le("--scale auto --user-words --touch --theme ask")),
+        std::string::npos);
     const std::string own_entry = own_list_entry(p);
     ASSERT_NE(own_entry, "") << "no Start-menu entry for the player's own list";
     EXPECT_NE(read_file(own_entry).find(utf16le("--edit-words")), std::string::npos);
