@@ -208,8 +208,10 @@ void apply_user_words(game_options &o)
     if (!o.user_words || o.words_given)
         return;
     const std::string own = user_word_list();
-    if (!own.empty() && file_readable(own.c_str()))
+    if (!own.empty() && file_exists(own.c_str())) {
         o.word_file = own;
+        o.user_list = true;
+    }
 }
 
 std::string usage_line() { return "Użycie: odgadnij [OPCJE]   (pomoc: odgadnij --help)\n"; }

@@ -206,6 +206,8 @@ bool file_readable(const char *path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool file_exists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
 bool copy_to_new_file(const char *from, const std::string &to)
 {
     const std::size_t slash = to.find_last_of("\\/");
@@ -290,6 +292,12 @@ bool file_readable(const char *path)
 {
     struct stat info;
     return stat(path, &info) == 0 && S_ISREG(info.st_mode) && access(path, R_OK) == 0;
+}
+
+bool file_exists(const char *path)
+{
+    struct stat info;
+    return stat(path, &info) == 0;
 }
 
 // Every folder above the path, made when missing.

@@ -26,6 +26,7 @@ void close_file(int fd);
 std::string user_word_list();
 const char *user_word_list_shown(); // the same as the player would write it
 bool file_readable(const char *path);
+bool file_exists(const char *path); // of any kind, readable or not
 // A copy of a file, its folders made first; false when it could not be made.
 bool copy_to_new_file(const char *from, const std::string &to);
 // Opens a text file in the system's editor (Notepad on Windows) without

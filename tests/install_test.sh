@@ -319,15 +319,24 @@ $(cat "$tmp/err")" empty "$tmp/err"
     check "and says that the list has no playable word: $(cat "$tmp/err")" \
         contains "$tmp/err" "nie ma żadnego hasła"
 
-    # The player's own list, in the per-user place, played by the launcher
-    # with the installed files: an unplayable one is refused by its own name.
+    # The player's own list, in the per-user place, read by the launcher's
+    # game: one without a playable word is set aside for the installed list,
+    # and the game says so by the list's own name and plays on.
     mkdir -p "$tmp/xdg/odgadnij"
     echo "kot dom" >"$tmp/xdg/odgadnij/wyrazy.txt"
-    run_in "$tmp/empty" env XDG_DATA_HOME="$tmp/xdg" timeout 30 "$launcher"
-    status=$?
-    check "the per-user word list is the one played, ending with status 1" [ $status -eq 1 ]
-    check "and the game names it: $(cat "$tmp/err")" \
-        contains "$tmp/err" "W pliku $tmp/xdg/odgadnij/wyrazy.txt nie ma żadnego hasła"
+    (cd "$tmp/empty" && XDG_DATA_HOME="$tmp/xdg" exec "$launcher") >"$tmp/out" 2>"$tmp/err" &
+    game_pid=$!
+    set_aside="Na własnej liście słów $tmp/xdg/odgadnij/wyrazy.txt nie ma żadnego hasła do odgadnięcia. Kodowanie pliku: UTF-8. Gram słowami z dołączonej listy wyrazy.txt."
+    for _ in $(seq 100); do
+        grep -qF "$set_aside" "$tmp/err" && break
+        sleep 0.1
+    done
+    check "the game names the per-user list it sets aside: $(cat "$tmp/err")" \
+        contains "$tmp/err" "$set_aside"
+    window=$(timeout 20 xdotool search --sync --onlyvisible --class odgadnij 2>/dev/null | head -n 1)
+    check "and plays on in its window" [ -n "$window" ]
+    kill -0 "$game_pid" 2>/dev/null && kill "$game_pid"
+    wait "$game_pid"
     # A list of the player's own with themes: the themes take its words that
     # the shipped list files under them.
     echo "krowa kotek motyl zupka" >"$tmp/xdg/odgadnij/wyrazy.txt"

@@ -334,15 +334,22 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
           "jedna",
           "  rock'n'roll - znak, który nie jest literą: „'”",
           "Słów w pliku: 9, do gry trafią 3 słowa.", "Gotowe: pozostałe słowa trafią do gry."}},
-        {"a byte-order mark, another encoding, a hard space",
+        // The mark at the start says UTF-8: the stray bytes stay faults.
+        {"a byte-order mark, stray bytes, a hard space",
          bom + "kotek\nw\xB3\xF3zek motyl\xC2\xA0zielony\n",
-         1,
-         {"  \\xEF\\xBB\\xBFkotek - znak, który nie jest literą: niewidoczny znak BOM (zapisz plik "
-          "jako UTF-8 bez BOM)",
+         0,
+         {"Kodowanie: UTF-8 z BOM",
           "  w\\xB3\\xF3zek - znak, który nie jest literą: bajt \\xB3 (czy plik jest zapisany w "
           "UTF-8?)",
           "  motyl\\xC2\\xA0zielony - znak, który nie jest literą: twarda spacja",
-          "Słów w pliku: 3, do gry trafi 0 słów."}},
+          "Słów w pliku: 3, do gry trafi 1 słowo."}},
+        {"a byte-order mark inside",
+         "kotek\n" + bom + "motyl\n",
+         0,
+         {"Kodowanie: UTF-8",
+          "  \\xEF\\xBB\\xBFmotyl - znak, który nie jest literą: niewidoczny znak BOM (zapisz plik "
+          "jako UTF-8 bez BOM)",
+          "Słów w pliku: 2, do gry trafi 1 słowo."}},
         {"a word twice",
          "kotek motyl kotek\n",
          0,
