@@ -240,6 +240,78 @@ TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
     EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
 }
 
+// A screen as large as a classroom's 4K panel, for the chooser at its
+// largest scales.
+x_server &panel_server()
+{
+    static x_server server("3840x2160x24");
+    return server;
+}
+
+struct chooser_scale_case {
+    const char *name;
+    std::vector<std::string> args;
+    int scale; // the window's pixels per picture pixel that the game must take
+};
+void PrintTo(const chooser_scale_case &c, std::ostream *os) { *os << c.name; }
+
+class ChooserScale : public testing::TestWithParam<chooser_scale_case>
+{
+};
+
+// Each picture pixel is an n by n block, and a click on the last window
+// pixel of a tile chooses that tile and not its neighbour.
+TEST_P(ChooserScale, EachPixelIsABlockAndATileAnswersToItsLastPixel)
+{
+    const chooser_scale_case &c = GetParam();
+    const int n = c.scale;
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), {"--theme", "ask"});
+    game g(&panel_server(), themed(args));
+    ASSERT_TRUE(g.wait_for_window());
+    ASSERT_EQ(g.geometry().width, 800 * n);
+    ASSERT_EQ(g.geometry().height, 400 * n);
+    ASSERT_TRUE(
+        g.wait_for_screen([&](const screenshot &s) { return shows_intro(picture_of(s, n)); }, 8s));
+    ASSERT_TRUE(g.key("Return"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) { return shows_chooser(picture_of(s, n), CHOOSER_ALL_TILE); }, 5s))
+        << "no chooser after the intro";
+    const screenshot big = g.last_shot();
+    const screenshot chooser = picture_of(big, n);
+    int differing = 0;
+    for (int y = 0; y < 400 * n; y++)
+        for (int x = 0; x < 800 * n; x++)
+            differing += big.pixel(x, y) != chooser.pixel(x / n, y / n);
+    EXPECT_EQ(differing, 0) << "pixels of the enlarged chooser that are not their picture's";
+    EXPECT_EQ(chooser.pixel(CHOOSER_CH_H_INSIDE.x, CHOOSER_CH_H_INSIDE.y), dark_grey) << "ch-h";
+    EXPECT_EQ(chooser.pixel(CHOOSER_FOOD_INSIDE.x, CHOOSER_FOOD_INSIDE.y), grey) << "jedzenie";
+
+    // jedzenie (theme 1), clicked on its bottom-right window pixel: the
+    // tile beside it and the one below start one picture pixel further.
+    const rect food = chooser_theme_tile(1);
+    ASSERT_TRUE(g.mouse_move(n * food.x2 + n - 1, n * food.y2 + n - 1));
+    ASSERT_TRUE(g.click());
+    ASSERT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) {
+            const screenshot picture = picture_of(s, n);
+            return shows_board(picture) && shows_count(picture, 2);
+        },
+        5s))
+        << "the click did not choose jedzenie";
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+const chooser_scale_case CHOOSER_SCALE_CASES[] = {
+    {"Three", {"--scale", "3"}, 3},
+    {"Four", {"--scale", "4"}, 4},
+    {"AutoOnA3840By2160Screen", {"--scale", "auto"}, 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Large, ChooserScale, testing::ValuesIn(CHOOSER_SCALE_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // The player's own list in its per-user place.
 // ---------------------------------------------------------------------------
