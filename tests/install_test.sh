@@ -59,6 +59,7 @@ share/doc/odgadnij/changelog.gz
 share/doc/odgadnij/copyright
 share/icons/hicolor/128x128/apps/odgadnij.png
 share/man/man6/odgadnij.6.gz
+share/man/pl/man6/odgadnij.6.gz
 share/odgadnij/elementy.dat
 share/odgadnij/wyrazy-tematy.tsv
 share/odgadnij/wyrazy.txt"
@@ -119,6 +120,15 @@ if command -v groff >/dev/null; then
     for phrase in "NAME odgadnij" "odgadnij $version" "SYNOPSIS" "EXIT STATUS" "wyrazy.txt" "elementy.dat" \
         "$prefix/share/odgadnij"; do
         check "the man page tells of \"$phrase\"" contains "$tmp/man.flat" "$phrase"
+    done
+    # The Polish page, in UTF-8 as man reads it (through preconv).
+    zcat "$prefix/share/man/pl/man6/odgadnij.6.gz" |
+        LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww >"$tmp/man-pl.txt" 2>"$tmp/man-pl.err"
+    check "the Polish man page renders without warnings: $(cat "$tmp/man-pl.err")" empty "$tmp/man-pl.err"
+    sed -e 's/\x1b\[[0-9;]*m//g' -e 's/.\x08//g' "$tmp/man-pl.txt" | tr -s ' \n' ' ' >"$tmp/man-pl.flat"
+    for phrase in "NAZWA odgadnij" "odgadnij $version" "SKŁADNIA" "KOD WYJŚCIA" "DLA NAUCZYCIELA" \
+        "Windows-1250" "$prefix/share/odgadnij"; do
+        check "the Polish man page tells of \"$phrase\"" contains "$tmp/man-pl.flat" "$phrase"
     done
 else
     echo "note: groff is missing (groff-base); the man page is not rendered"
@@ -224,7 +234,8 @@ if (cd "$tmp" && umask 022 && "$cpack" --config "$build/CPackConfig.cmake" -B "$
 /usr/share/games/odgadnij/wyrazy-tematy.tsv
 /usr/share/games/odgadnij/wyrazy.txt
 /usr/share/icons/hicolor/128x128/apps/odgadnij.png
-/usr/share/man/man6/odgadnij.6.gz"
+/usr/share/man/man6/odgadnij.6.gz
+/usr/share/man/pl/man6/odgadnij.6.gz"
     [ -f "$source_dir/README.md" ] && expected_deb+=$'\n'"/usr/share/doc/odgadnij/README.md"
     expected_deb=$(LC_ALL=C sort <<<"$expected_deb")
     check "the package holds exactly the expected files:
@@ -234,6 +245,8 @@ $(diff <(echo "$expected_deb") <(echo "$deb_paths"))" [ "$deb_paths" = "$expecte
     deb_data=$(cd "$tmp/deb root/usr/share/games/odgadnij" && pwd -P)
     zcat "$tmp/deb root/usr/share/man/man6/odgadnij.6.gz" >"$tmp/deb.6"
     check "the package's man page names /usr/share/games/odgadnij" contains "$tmp/deb.6" "/usr/share/games/odgadnij"
+    zcat "$tmp/deb root/usr/share/man/pl/man6/odgadnij.6.gz" >"$tmp/deb-pl.6"
+    check "and so does its Polish one" contains "$tmp/deb-pl.6" "/usr/share/games/odgadnij"
     fake_game "$tmp/deb root/usr"
     run_in "$tmp/empty" "$tmp/deb root/usr/games/odgadnij"
     check "the package's launcher starts the game in its data folder" started_in "$deb_data"
