@@ -264,8 +264,14 @@ static std::size_t decode(word_reader &r, std::size_t held, bool file_ended)
     const unsigned char *p = r.raw;
     std::size_t i = 0;
     if (r.encoding == TEXT_WINDOWS_1250) {
-        for (; i < held; i++)
-            put_character(r, p[i] < 0x80 ? p[i] : WINDOWS_1250_HIGH[p[i] - 0x80], i);
+        for (; i < held; i++) {
+            if (p[i] < 0x80) { // most of a list: one byte as it is
+                r.buffer[r.end] = p[i];
+                r.source[r.end++] = static_cast<std::uint32_t>(i);
+            } else {
+                put_character(r, WINDOWS_1250_HIGH[p[i] - 0x80], i);
+            }
+        }
         return i;
     }
     const bool little = r.encoding == TEXT_UTF16_LE;
@@ -274,6 +280,12 @@ static std::size_t decode(word_reader &r, std::size_t held, bool file_ended)
     };
     while (i + 2 <= held) {
         const std::uint32_t unit = unit_at(i);
+        if (unit < 0x80) {
+            r.buffer[r.end] = static_cast<unsigned char>(unit);
+            r.source[r.end++] = static_cast<std::uint32_t>(i);
+            i += 2;
+            continue;
+        }
         if (unit < 0xD800 || unit > 0xDFFF) {
             put_character(r, unit, i);
             i += 2;
