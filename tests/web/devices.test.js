@@ -114,6 +114,21 @@ for (const d of DEVICES) {
         assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), 5000, tried), `the tile ${letter} was not sunk`);
       }
       assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after the taps');
+
+      // A long press's menu stays shut on a tile.
+      const box = await (await p.page.$('#canvas')).boundingBox();
+      const [tx, ty] = tileMiddle('a');
+      assert.ok(await p.page.evaluate((x, y) => {
+        const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true, clientX: x, clientY: y });
+        document.elementFromPoint(x, y).dispatchEvent(menu);
+        return menu.defaultPrevented;
+      }, box.x + tx * box.width / 800, box.y + ty * box.height / 400), 'a long press on a tile opens a menu');
+      // The line's sound button is F2 for the game: the sound-off sign shows.
+      const signRed = s => s.any([768, 376, 793, 396], 0xff0000);
+      assert.equal(await p.ask(signRed), false, 'the sound-off sign before the button');
+      await p.page.tap('#sound');
+      assert.ok(await p.waitFor(signRed), 'the sound button did not turn the sound off');
+      assert.equal(await p.page.$eval('#sound', e => e.textContent), 'Dźwięk: wyłączony');
       assert.deepEqual(p.errors, []);
     } finally {
       await p.close();
@@ -185,8 +200,10 @@ for (const c of RELOAD_CASES) {
       await c.reach(p);
       if (c.asks) {
         // Dismissed, the question keeps the page and its round.
+        const reloaded = p.page.waitForNavigation({ timeout: 10000 }).then(() => 'reloaded', () => 'stayed');
         p.cdp.send('Page.reload').catch(() => {});
-        await question;
+        assert.equal(await Promise.race([question.then(() => 'asked'), reloaded]), 'asked',
+                     'the page reloaded without asking');
         assert.deepEqual(dialogs, ['beforeunload']);
         assert.ok(await p.ask(s => s.roundInPlay()), 'the round is gone');
       } else {
