@@ -31,7 +31,7 @@
   ];
 
   var $ = function (id) { return document.getElementById(id); };
-  var canvas = $("canvas"), view = $("view"), message = $("message"), messageText = $("message-text");
+  var game = $("game"), canvas = $("canvas"), view = $("view"), message = $("message"), messageText = $("message-text");
   var again = $("again"), turn = $("turn"), soundButton = $("sound"), fullScreenButton = $("full-screen");
   var coarse = window.matchMedia("(pointer: coarse)").matches;
   var query = new URLSearchParams(location.search);
@@ -127,11 +127,15 @@
     var device = Math.max(room, 0.1) * ratio; // device pixels per game pixel, at the most
     var whole = Math.floor(device);
     var step = whole >= 1 && whole >= WHOLE_STEP_FILL * device ? whole : device;
-    var width = Math.floor(W * step) / ratio, height = Math.floor(H * step) / ratio;
+    var w = Math.floor(W * step), h = Math.floor(H * step); // in device pixels
     [canvas, view].forEach(function (c) {
-      c.style.width = width + "px";
-      c.style.height = height + "px";
+      c.style.width = w / ratio + "px";
+      c.style.height = h / ratio + "px";
     });
+    // Centred, on whole device pixels: a picture between two would blur.
+    game.style.marginLeft = Math.max(0, Math.floor((window.innerWidth * ratio - w) / 2)) / ratio + "px";
+    game.style.marginTop =
+      Math.max(0, Math.floor((window.innerHeight * ratio - h - below * ratio) / 2)) / ratio + "px";
     canvas.classList.toggle("smooth", step < 1);
     setViewStep(step > 1 && step !== whole ? Math.ceil(step) : 0);
     showTurnRequest();
@@ -293,7 +297,7 @@
     e.preventDefault();
     e.returnValue = "";
   });
-  $("game").addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  game.addEventListener("contextmenu", function (e) { e.preventDefault(); });
   window.addEventListener("resize", fit);
   window.addEventListener("orientationchange", fit);
   if (window.visualViewport)
