@@ -40,6 +40,7 @@
   var soundOn = true;
   var uprightChosen = false;  // the player chose to play upright anyway, until turned
   var viewStep = 0;           // the view's picture pixels a side per game pixel; 0: no view
+  var carried = "";           // the note of a bad option, from the page that started again
 
   // A line under the game; empty text hides it.
   function note(text) {
@@ -93,7 +94,7 @@
     if (!o || !query.has(o.name))
       return false;
     try {
-      sessionStorage.setItem(NOTE_KEY, badValue(o, named[2]));
+      sessionStorage.setItem(NOTE_KEY, (carried ? carried + " " : "") + badValue(o, named[2]));
     } catch (e) {
       return false; // the note could not be carried over
     }
@@ -240,7 +241,7 @@
   // and starts again without any.
   function gameEnded(status) {
     ended = true;
-    turn.hidden = true;
+    showTurnRequest();
     if (status === 2 && !started) {
       if (restartWithout(errors[0]))
         return;
@@ -313,7 +314,7 @@
   var args = argumentsFromAddress();
   soundOn = args.indexOf("--mute") < 0;
   showSound();
-  var carried = carriedNote();
+  carried = carriedNote();
   if (carried)
     note(carried);
 

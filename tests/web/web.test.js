@@ -98,6 +98,10 @@ const BAD_OPTION_CASES = [
   },
   { query: '?theme=kosmos', left: '', says: /^Opcja „theme” w adresie: nie ma tematu "kosmos"; są: .*zwierzęta.*\. Gra zaczyna się bez niej\.$/ },
   {
+    query: '?time=abc&theme=kosmos', left: '',
+    says: /^Opcja „time” .* Gra zaczyna się bez niej\. Opcja „theme” w adresie: nie ma tematu "kosmos"/
+  },
+  {
     query: '?mute=może&time=45', left: '?mute=mo%C5%BCe&time=45',
     says: /^Opcja „mute” w adresie: „może” to nie 1 ani 0; podaj 1 \(tak\) albo 0 \(nie\)\. Gra zaczyna się bez niej\.$/
   }
