@@ -129,6 +129,9 @@ for (const d of DEVICES) {
       await p.page.tap('#sound');
       assert.ok(await p.waitFor(signRed), 'the sound button did not turn the sound off');
       assert.equal(await p.page.$eval('#sound', e => e.textContent), 'Dźwięk: wyłączony');
+      await p.page.tap('#full-screen');
+      assert.ok(await p.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 }),
+                'the full screen button did not make the page full screen');
       assert.deepEqual(p.errors, []);
     } finally {
       await p.close();
