@@ -110,10 +110,13 @@ for (const c of BAD_OPTION_CASES) {
   test(`the address ${c.query}: a Polish note, and the game without that option`, async () => {
     const p = await openPage(browser, c.query, ONE_WORD);
     try {
-      await p.page.waitForSelector('#note:not([hidden])', { timeout: 20000 });
+      // The page that plays, once it has started again without each bad
+      // option (the look spans the pages, each looked at once it has a canvas).
+      assert.ok(await p.page.waitForFunction(
+        left => location.search === left && document.getElementById('canvas') && window.__shot().introShown(),
+        { timeout: 20000 }, c.left), 'the game did not start');
       assert.match(await p.page.$eval('#note-text', e => e.textContent), c.says);
-      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'the game did not start');
-      assert.equal(new URL(p.page.url()).search, c.left);
+      assert.equal(await p.page.$eval('#note', e => e.hidden), false);
       assert.equal(await p.page.$eval('#message', e => e.classList.contains('shown')), false);
       assert.deepEqual(p.errors, []);
     } finally {
