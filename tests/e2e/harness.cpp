@@ -1161,16 +1161,8 @@ static std::string as_xmessage_shows(const std::string &utf8)
 // message box.
 void expect_failure_reported(game &g, const std::string &message, millis timeout)
 {
-    const exit_result r = g.wait_exit(timeout);
-    EXPECT_EQ(r.describe(), "exit 1");
-    const std::string err = g.stderr_text();
-    EXPECT_NE(err.find("odgadnij: " + message + "\n"), std::string::npos) << err;
-    const auto calls = g.xmessage_calls();
-    ASSERT_EQ(calls.size(), 1u) << "xmessage should be called once";
-    ASSERT_FALSE(calls[0].empty());
-    // The game passes the text as it is; Allegro ends it with a line break
-    // for xmessage, so that a text starting with "-" is no option.
-    EXPECT_EQ(calls[0].back(), as_xmessage_shows(message + "\n"));
+    EXPECT_EQ(g.wait_exit(timeout).describe(), "exit 1");
+    expect_player_told(g, message);
 }
 
 void expect_player_told(const game &g, const std::string &message)
@@ -1180,6 +1172,8 @@ void expect_player_told(const game &g, const std::string &message)
     const auto calls = g.xmessage_calls();
     ASSERT_EQ(calls.size(), 1u) << "xmessage should be called once";
     ASSERT_FALSE(calls[0].empty());
+    // The game passes the text as it is; Allegro ends it with a line break
+    // for xmessage, so that a text starting with "-" is no option.
     EXPECT_EQ(calls[0].back(), as_xmessage_shows(message + "\n"));
 }
 
