@@ -105,11 +105,15 @@ screenshots-windows: windows deps-windows-test
 # tarball as the Windows edition (kept with the built library in
 # $(WEB_BUILD) for the next run), the game from the same sources, and the
 # site in $(WEB_SITE): index.html, odgadnij.js, odgadnij.wasm and the data
-# files; zipped as $(WEB_BUILD)/odgadnij-<version>-web.zip.
+# files; zipped as $(WEB_BUILD)/odgadnij-<version>-web.zip.  The manifest's
+# icons are the ones the Linux build's asset generator draws.
 web: deps-web
+	[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target assets
 	bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS)
 	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
 	    -DALLEGRO_WEB_ROOT=$(abspath $(WEB_BUILD))/allegro \
+	    -DODGADNIJ_WEB_ICONS=$(abspath $(BUILD))/assets \
 	    -DODGADNIJ_WEB_OUT=$(abspath $(WEB_SITE)) \
 	    -DODGADNIJ_WEB_ZIP_DIR=$(abspath $(WEB_BUILD)) > /dev/null
 	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(WEB_BUILD)/game -j$(JOBS)

@@ -10,7 +10,9 @@ const path = require('path');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.txt': 'text/plain; charset=utf-8', '.png': 'image/png', '.dat': 'application/octet-stream'
+  '.txt': 'text/plain; charset=utf-8', '.png': 'image/png', '.dat': 'application/octet-stream',
+  '.css': 'text/css', '.webmanifest': 'application/manifest+json',
+  '.tsv': 'text/tab-separated-values; charset=utf-8'
 };
 
 // A server of the folder's files on 127.0.0.1 (port 0: any free one).
