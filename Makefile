@@ -156,10 +156,11 @@ bench: build
 	$(MAKE) bench-web
 
 # The web edition's costs and round times in headless Chromium, to set
-# beside the desktop game's above.
+# beside the desktop game's above; its size and the time to its intro.
 bench-web: web deps-web-test
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE) bench/web_bench.js
+	bash tests/web/run.sh $(BUILD) $(WEB_SITE) bench/web_load_bench.js
 
 # The README's screenshots, taken from the real game under Xvfb.
 screenshots: deps-test

@@ -144,9 +144,11 @@
   var checkButton = button("own-list-check", "Sprawdź");
   var saveButton = button("own-list-save", "Zapisz i graj tą listą");
   var removeButton = button("own-list-remove", "Usuń moją listę");
+  // A saved list may rest while the game's own words are played.
+  var switchButton = button("own-list-switch", "");
   var closeButton = button("own-list-close", "Zamknij");
   var actions = element("p", { "class": "own-list-actions" });
-  actions.append(checkButton, " ", saveButton, " ", removeButton, " ", closeButton);
+  actions.append(checkButton, " ", saveButton, " ", switchButton, " ", removeButton, " ", closeButton);
   var report = element("pre", { id: "own-list-report", "aria-live": "polite" });
   var shareBox = element("p", { id: "own-list-share" });
   var shareField = element("input", { id: "own-list-link", type: "text", readonly: "",
@@ -180,6 +182,8 @@
     if (saved !== null)
       shareField.value = shareLink(wordsOf(saved));
     removeButton.disabled = saved === null;
+    switchButton.hidden = saved === null;
+    switchButton.textContent = ownPlayed ? "Graj słowami gry (moja lista zostaje)" : "Graj moją listą";
   }
 
   function say(text) { report.textContent = text; }
@@ -234,6 +238,10 @@
     }
     save(STORED_WORDS, words.value);
     save(STORED_PLAYED, "1");
+    restart();
+  });
+  switchButton.addEventListener("click", function () {
+    save(STORED_PLAYED, ownPlayed ? "0" : "1");
     restart();
   });
   removeButton.addEventListener("click", function () {

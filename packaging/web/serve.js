@@ -36,7 +36,12 @@ function serve(folder, port = 0, files = {}) {
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('404');
         return;
       }
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
+      // As a static server dates its files, which lets a browser keep them
+      // a while (the service worker's copy comes from there).
+      if (!given)
+        headers['Last-Modified'] = fs.statSync(file).mtime.toUTCString();
+      res.writeHead(200, headers);
       res.end(data);
     });
   });

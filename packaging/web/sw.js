@@ -18,7 +18,13 @@ const NETWORK_WAIT_MS = 3000;
 self.addEventListener('install', event => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    await cache.addAll([PAGE, ...PLAIN, ...MARKED.map(name => `${name}?v=${BUILD}`)]);
+    // A marked file is the same wherever it comes from: the copy the page
+    // has just loaded into the browser's cache serves.  The page and the
+    // manifest are asked of the server.
+    await cache.addAll([
+      ...[PAGE, ...PLAIN].map(url => new Request(url, { cache: 'no-cache' })),
+      ...MARKED.map(name => new Request(`${name}?v=${BUILD}`, { cache: 'force-cache' }))
+    ]);
     await self.skipWaiting();
   })());
 });

@@ -137,6 +137,30 @@ for (const c of REFUSED_CASES) {
   });
 }
 
+test('a saved list rests while the game\'s own words are played, and comes back', async () => {
+  const saved = () => {
+    if (!localStorage.getItem('odgadnij.mojaLista'))
+      localStorage.setItem('odgadnij.mojaLista', 'gąsienica\n');
+  };
+  const p = await openPage(browser, '', ONE_WORD, saved);
+  p.page.on('dialog', d => d.accept());
+  try {
+    assert.equal(await lineSays(p), 'Gramy słowami z mojej listy.');
+    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    await p.page.click('#own-list-open');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#own-list-switch')]);
+    assert.equal(await lineSays(p), '');
+    await winRound(p, oneWord.word);
+    await p.page.click('#own-list-open');
+    assert.equal(await p.page.$eval('#own-list-switch', e => e.textContent), 'Graj moją listą');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#own-list-switch')]);
+    assert.equal(await lineSays(p), 'Gramy słowami z mojej listy.');
+    await winRound(p, 'gąsienica');
+  } finally {
+    await p.close();
+  }
+});
+
 test('a link written by hand plays its words: Polish letters percent-encoded, a bad escape taken as written', async () => {
   const p = await openPage(browser, '#slowa=%C5%BCabka,%E,kot', ONE_WORD);
   try {
@@ -148,6 +172,14 @@ test('a link written by hand plays its words: Polish letters percent-encoded, a 
   } finally {
     await p.close();
   }
+});
+
+test('a first visit downloads at most 1.5 MB: the files the page and its worker ask for', () => {
+  const worker = fs.readFileSync(path.join(SITE, 'sw.js'), 'utf8');
+  const kept = JSON.parse(worker.match(/const MARKED = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+  const files = ['index.html', 'sw.js', 'odgadnij.webmanifest', ...kept];
+  const bytes = files.reduce((sum, f) => sum + fs.statSync(path.join(SITE, f)).size, 0);
+  assert.ok(bytes <= 1500000, `${bytes} bytes: ${files.join(', ')}`);
 });
 
 // The site's files, copied, with a new word list: a new build, marked anew.
