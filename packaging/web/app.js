@@ -138,7 +138,7 @@
                               "albo otwórz plik .txt. Gra sprawdzi je tak jak polecenie odgadnij --check.");
   var words = element("textarea", { id: "own-list-words", rows: "7", spellcheck: "false",
                                     "aria-label": "Słowa listy", placeholder: "kotek żabka pszczoła" });
-  var fileLabel = element("label", { "class": "own-list-file" }, "Otwórz plik .txt ");
+  var fileLabel = element("label", { "class": "own-list-file" }, "Otwórz plik .txt");
   var file = element("input", { id: "own-list-file", type: "file", accept: ".txt,text/plain" });
   fileLabel.append(file);
   var checkButton = button("own-list-check", "Sprawdź");
@@ -155,7 +155,9 @@
                                       "aria-label": "Link do listy" });
   var copyButton = button("own-list-copy", "Kopiuj link");
   shareBox.append("Link dla klasy: ", shareField, " ", copyButton);
-  box.append(title, help, words, fileLabel, actions, report, shareBox);
+  var fileLine = element("p", {});
+  fileLine.append(fileLabel);
+  box.append(title, help, words, fileLine, actions, report, shareBox);
   panel.append(box);
   var keysLine = document.getElementById("keys");
   if (keysLine)

@@ -137,6 +137,24 @@ for (const c of REFUSED_CASES) {
   });
 }
 
+test('a .txt file opened in the box is checked at once, as the game reads it', async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'odgadnij-web-file-'));
+  const file = path.join(folder, 'lista.txt');
+  const text = '\ufeffgąsienica\r\nkot\r\n';
+  fs.writeFileSync(file, text);
+  const p = await openPage(browser, '', ONE_WORD);
+  try {
+    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    await p.page.click('#own-list-open');
+    await (await p.page.$('#own-list-file')).uploadFile(file);
+    await p.page.waitForFunction(() => document.getElementById('own-list-report').textContent !== '');
+    assert.equal(await p.page.$eval('#own-list-report', e => e.textContent), linuxCheck(text.replace(/^\ufeff/, '')));
+  } finally {
+    await p.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
 test('a saved list rests while the game\'s own words are played, and comes back', async () => {
   const saved = () => {
     if (!localStorage.getItem('odgadnij.mojaLista'))
