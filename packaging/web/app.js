@@ -21,29 +21,31 @@
   var CHECKED_FILE = "sprawdzana-lista.txt";
   var SHARE_KEY = "slowa";
 
+  // The browser's storage; null where it is off (then only links carry lists).
   var store = (function () {
     try {
       localStorage.setItem("odgadnij.proba", "1");
       localStorage.removeItem("odgadnij.proba");
       return localStorage;
     } catch (e) {
-      return null; // storage off: an own list lasts as long as the page
+      return null;
     }
   }());
-  var memory = {};
-  function load(key) { return store ? store.getItem(key) : memory[key] || null; }
+  function load(key) { return store ? store.getItem(key) : null; }
+  // False when the browser keeps nothing, or not this much.
   function save(key, value) {
-    if (store)
+    try {
       store.setItem(key, value);
-    else
-      memory[key] = value;
+      return true;
+    } catch (e) {
+      return false;
+    }
   }
   function forget(key) {
     if (store)
       store.removeItem(key);
-    else
-      delete memory[key];
   }
+  var NOT_KEPT = "Ta przeglądarka nie chce zachować listy (pamięć strony wyłączona albo pełna).";
 
   // The words of a text: what the game reads as words, split at whitespace.
   function wordsOf(text) { return text.split(/\s+/).filter(Boolean); }
@@ -238,8 +240,10 @@
       say(report.textContent + "\nTej listy nie zapisuję: gra nie miałaby czym grać.");
       return;
     }
-    save(STORED_WORDS, words.value);
-    save(STORED_PLAYED, "1");
+    if (!save(STORED_WORDS, words.value) || !save(STORED_PLAYED, "1")) {
+      say(report.textContent + "\n" + NOT_KEPT);
+      return;
+    }
     restart();
   });
   switchButton.addEventListener("click", function () {
@@ -268,8 +272,10 @@
   });
   // One tap makes a shared list the device's own.
   keep.addEventListener("click", function () {
-    save(STORED_WORDS, inPlay.text);
-    save(STORED_PLAYED, "1");
+    if (!save(STORED_WORDS, inPlay.text) || !save(STORED_PLAYED, "1")) {
+      lineText.textContent = NOT_KEPT;
+      return;
+    }
     inPlay.file = OWN_FILE;
     history.replaceState(null, "", location.pathname + location.search);
     showLine();
