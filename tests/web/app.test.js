@@ -21,6 +21,14 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
+// The page of the site, whose leaving during a game asks first: the tests
+// say yes, as a teacher who moves on would.
+async function openApp(browserToUse, ...args) {
+  const p = await openPage(browserToUse, ...args);
+  p.page.on('dialog', d => d.accept());
+  return p;
+}
+
 // Leaves the intro with Return and waits for the idle board.
 async function toBoard(p) {
   assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
@@ -68,7 +76,7 @@ async function offlineReady(p) {
 test('an own list with bad words: the game\'s own check, played, shared by link into a fresh browser and kept there', async () => {
   const word = 'gąsienica';
   const text = `${word}\nkot łódka\r\nmmmmmmmmmmmmmmmmmm Kot3 ${word}\n`;
-  const p = await openPage(browser, '', ONE_WORD);
+  const p = await openApp(browser, '', ONE_WORD);
   let other;
   try {
     assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
@@ -92,7 +100,7 @@ test('an own list with bad words: the game\'s own check, played, shared by link 
 
     // A second browser with a profile of its own, on the link.
     other = await launch();
-    const q = await openPage(other, fragment, ONE_WORD);
+    const q = await openApp(other, fragment, ONE_WORD);
     try {
       assert.equal(await lineSays(q), 'Gramy słowami z listy nauczyciela (z linku).');
       await winRound(q, word);
@@ -121,7 +129,7 @@ const REFUSED_CASES = [
 ];
 for (const c of REFUSED_CASES) {
   test(`a list of ${JSON.stringify(c.words)} is not kept, and the game's list plays on`, async () => {
-    const p = await openPage(browser, '', ONE_WORD);
+    const p = await openApp(browser, '', ONE_WORD);
     try {
       assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
       await p.page.click('#own-list-open');
@@ -142,7 +150,7 @@ test('a .txt file opened in the box is checked at once, as the game reads it', a
   const file = path.join(folder, 'lista.txt');
   const text = '\ufeffgąsienica\r\nkot\r\n';
   fs.writeFileSync(file, text);
-  const p = await openPage(browser, '', ONE_WORD);
+  const p = await openApp(browser, '', ONE_WORD);
   try {
     assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
     await p.page.click('#own-list-open');
@@ -160,8 +168,7 @@ test('a saved list rests while the game\'s own words are played, and comes back'
     if (!localStorage.getItem('odgadnij.mojaLista'))
       localStorage.setItem('odgadnij.mojaLista', 'gąsienica\n');
   };
-  const p = await openPage(browser, '', ONE_WORD, saved);
-  p.page.on('dialog', d => d.accept());
+  const p = await openApp(browser, '', ONE_WORD, saved);
   try {
     assert.equal(await lineSays(p), 'Gramy słowami z mojej listy.');
     assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
@@ -180,7 +187,7 @@ test('a saved list rests while the game\'s own words are played, and comes back'
 });
 
 test('a link written by hand plays its words: Polish letters percent-encoded, a bad escape taken as written', async () => {
-  const p = await openPage(browser, '#slowa=%C5%BCabka,%E,kot', ONE_WORD);
+  const p = await openApp(browser, '#slowa=%C5%BCabka,%E,kot', ONE_WORD);
   try {
     assert.equal(await lineSays(p), 'Gramy słowami z listy nauczyciela (z linku).');
     assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
@@ -192,10 +199,15 @@ test('a link written by hand plays its words: Polish letters percent-encoded, a 
   }
 });
 
+// The files the site's worker keeps beside the page and its manifest, as
+// its sw.js names them.
+function keptFiles(site) {
+  const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+  return JSON.parse(worker.match(/const MARKED = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+}
+
 test('a first visit downloads at most 1.5 MB: the files the page and its worker ask for', () => {
-  const worker = fs.readFileSync(path.join(SITE, 'sw.js'), 'utf8');
-  const kept = JSON.parse(worker.match(/const MARKED = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
-  const files = ['index.html', 'sw.js', 'odgadnij.webmanifest', ...kept];
+  const files = ['index.html', 'sw.js', 'odgadnij.webmanifest', ...keptFiles(SITE)];
   const bytes = files.reduce((sum, f) => sum + fs.statSync(path.join(SITE, f)).size, 0);
   assert.ok(bytes <= 1500000, `${bytes} bytes: ${files.join(', ')}`);
 });
@@ -218,7 +230,7 @@ function stop(server) {
 }
 
 test('offline: loaded once, the server gone, reloaded and a round won; then a new build serves the next load whole', async () => {
-  const p = await openPage(browser, '', ONE_WORD);
+  const p = await openApp(browser, '', ONE_WORD);
   const port = p.server.address().port;
   const build = newBuild('gąsienica');
   try {
@@ -238,14 +250,15 @@ test('offline: loaded once, the server gone, reloaded and a round won; then a ne
     const marks = await p.page.evaluate(() => performance.getEntriesByType('resource')
       .filter(e => new URL(e.name).origin === location.origin && /\.(js|wasm|dat|txt|tsv|css)\?/.test(e.name))
       .map(e => `${new URL(e.name).pathname} ${new URL(e.name).searchParams.get('v')}`));
-    for (const name of ['/odgadnij.js', '/odgadnij.wasm', '/elementy.dat', '/wyrazy.txt', '/app.js', '/app.css'])
+    for (const name of keptFiles(build.folder).map(f => `/${f}`))
       assert.ok(marks.includes(`${name} ${build.mark}`), `${name} of the new build missing: ${marks.join(', ')}`);
     assert.deepEqual(marks.filter(m => !m.endsWith(` ${build.mark}`)), [], 'files of the old build');
     // The new build's worker keeps its own files only, and they play offline too.
     await p.page.waitForFunction(mark => caches.keys().then(k => k.join() === `odgadnij-${mark}`), { timeout: 20000 }, build.mark);
-    await p.page.waitForFunction(mark => navigator.serviceWorker.controller &&
+    await p.page.waitForFunction((mark, count) => navigator.serviceWorker.controller &&
       navigator.serviceWorker.controller.scriptURL.endsWith('/sw.js') &&
-      caches.open(`odgadnij-${mark}`).then(c => c.keys()).then(k => k.length === 9), { timeout: 20000 }, build.mark);
+      caches.open(`odgadnij-${mark}`).then(c => c.keys()).then(k => k.length === count), { timeout: 20000 },
+      build.mark, keptFiles(build.folder).length + 2);
     await stop(p.server);
     await p.page.reload();
     await winRound(p, 'gąsienica');
