@@ -122,7 +122,7 @@ web: deps-web
 serve-web: web
 	node packaging/web/serve.js $(WEB_SITE) $(WEB_PORT)
 
-# docs/web.png, taken from the page in headless Chromium.
+# docs/web.png and docs/web-own-list.png, taken from the page in headless Chromium.
 screenshots-web: web deps-web-test
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE) tests/web/screenshot.js
