@@ -47,6 +47,22 @@
   }
   var NOT_KEPT = "Ta przeglądarka nie chce zachować listy (pamięć strony wyłączona albo pełna).";
 
+  // A file's text, from the encodings a teacher's editor saves in: a
+  // byte-order mark decides (UTF-8, UTF-16), else valid UTF-8 is UTF-8 and
+  // anything else the "ANSI" of a Polish Windows.  With the encoding's name.
+  function decodeFile(bytes) {
+    var marks = [[[0xEF, 0xBB, 0xBF], "utf-8", "UTF-8"], [[0xFF, 0xFE], "utf-16le", "UTF-16"],
+                 [[0xFE, 0xFF], "utf-16be", "UTF-16"]];
+    for (var i = 0; i < marks.length; i++)
+      if (marks[i][0].every(function (b, k) { return bytes[k] === b; }))
+        return { text: new TextDecoder(marks[i][1]).decode(bytes), name: marks[i][2] };
+    try {
+      return { text: new TextDecoder("utf-8", { fatal: true }).decode(bytes), name: "UTF-8" };
+    } catch (e) {
+      return { text: new TextDecoder("windows-1250").decode(bytes), name: "Windows-1250" };
+    }
+  }
+
   // The words of a text: what the game reads as words, split at whitespace.
   function wordsOf(text) { return text.split(/\s+/).filter(Boolean); }
 
@@ -258,9 +274,12 @@
   file.addEventListener("change", function () {
     if (!file.files.length)
       return;
-    file.files[0].text().then(function (text) {
-      words.value = text;
-      checkBox();
+    file.files[0].arrayBuffer().then(function (buffer) {
+      var read = decodeFile(new Uint8Array(buffer));
+      words.value = read.text;
+      if (checkBox() && read.name !== "UTF-8")
+        say("Plik był zapisany w kodowaniu " + read.name + "; czytam go jako polski tekst.\n" +
+            report.textContent);
     }, function () {
       say("Nie mogę przeczytać pliku " + file.files[0].name + ".");
     });

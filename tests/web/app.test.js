@@ -145,23 +145,39 @@ for (const c of REFUSED_CASES) {
   });
 }
 
-test('a .txt file opened in the box is checked at once, as the game reads it', async () => {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'odgadnij-web-file-'));
-  const file = path.join(folder, 'lista.txt');
-  const text = '\ufeffgąsienica\r\nkot\r\n';
-  fs.writeFileSync(file, text);
-  const p = await openApp(browser, '', ONE_WORD);
-  try {
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
-    await p.page.click('#own-list-open');
-    await (await p.page.$('#own-list-file')).uploadFile(file);
-    await p.page.waitForFunction(() => document.getElementById('own-list-report').textContent !== '');
-    assert.equal(await p.page.$eval('#own-list-report', e => e.textContent), linuxCheck(text.replace(/^\ufeff/, '')));
-  } finally {
-    await p.close();
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
-});
+// Files as teachers' editors save them, each opened in the box and checked
+// as the same words in UTF-8 would be.
+const FILE_CASES = [
+  { saved: 'UTF-8 with a byte-order mark, CR LF', bytes: text => Buffer.from(`\ufeff${text}`, 'utf8'), says: null },
+  { saved: 'Windows-1250 ("ANSI")', bytes: text => Buffer.from([...text].map(c => WINDOWS_1250[c] || c.charCodeAt(0))),
+    says: /kodowaniu Windows-1250/ },
+  { saved: 'UTF-16 ("Unicode")', bytes: text => Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]),
+    says: /kodowaniu UTF-16/ }
+];
+const WINDOWS_1250 = { 'ą': 0xb9, 'ł': 0xb3, 'ó': 0xf3, 'ż': 0xbf };
+for (const c of FILE_CASES) {
+  test(`a .txt file in ${c.saved} opened in the box is checked at once, as the game reads its words`, async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'odgadnij-web-file-'));
+    const file = path.join(folder, 'lista.txt');
+    const text = 'gąsienica\r\nkot łódka żabka\r\n';
+    fs.writeFileSync(file, c.bytes(text));
+    const p = await openApp(browser, '', ONE_WORD);
+    try {
+      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+      await p.page.click('#own-list-open');
+      await (await p.page.$('#own-list-file')).uploadFile(file);
+      await p.page.waitForFunction(() => document.getElementById('own-list-report').textContent !== '');
+      const report = await p.page.$eval('#own-list-report', e => e.textContent);
+      assert.ok(report.endsWith(linuxCheck(text)), report);
+      if (c.says)
+        assert.match(report, c.says);
+      assert.equal(await p.page.$eval('#own-list-words', e => e.value), text.replace(/\r\n/g, '\n'));
+    } finally {
+      await p.close();
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+}
 
 test('a saved list rests while the game\'s own words are played, and comes back', async () => {
   const saved = () => {
