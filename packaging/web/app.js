@@ -47,21 +47,10 @@
   }
   var NOT_KEPT = "Ta przeglądarka nie chce zachować listy (pamięć strony wyłączona albo pełna).";
 
-  // A file's text, from the encodings a teacher's editor saves in: a
-  // byte-order mark decides (UTF-8, UTF-16), else valid UTF-8 is UTF-8 and
-  // anything else the "ANSI" of a Polish Windows.  With the encoding's name.
-  function decodeFile(bytes) {
-    var marks = [[[0xEF, 0xBB, 0xBF], "utf-8", "UTF-8"], [[0xFF, 0xFE], "utf-16le", "UTF-16"],
-                 [[0xFE, 0xFF], "utf-16be", "UTF-16"]];
-    for (var i = 0; i < marks.length; i++)
-      if (marks[i][0].every(function (b, k) { return bytes[k] === b; }))
-        return { text: new TextDecoder(marks[i][1]).decode(bytes), name: marks[i][2] };
-    try {
-      return { text: new TextDecoder("utf-8", { fatal: true }).decode(bytes), name: "UTF-8" };
-    } catch (e) {
-      return { text: new TextDecoder("windows-1250").decode(bytes), name: "Windows-1250" };
-    }
-  }
+  // The encodings the game's check names (the "Kodowanie:" line of its
+  // report), as the browser's decoder calls them.
+  var DECODERS = { "UTF-8": "utf-8", "UTF-8 z BOM": "utf-8", "UTF-16 LE": "utf-16le",
+                   "UTF-16 BE": "utf-16be", "Windows-1250 (ANSI)": "windows-1250" };
 
   // The words of a text: what the game reads as words, split at whitespace.
   function wordsOf(text) { return text.split(/\s+/).filter(Boolean); }
@@ -102,13 +91,14 @@
   }
   Module.locateFile = function (path, prefix) { return prefix + path + "?v=" + build; };
 
-  // The game's own check of a list, as `odgadnij --check` gives it: its
-  // report and status (0: a round can start).  Null until the game runs.
+  // The game's own check of a list (its text, or a file's bytes), as
+  // `odgadnij --check` gives it: its report and status (0: a round can
+  // start).  Null until the game runs.
   var gameRuns = false;
-  function check(text) {
+  function check(contents) {
     if (!gameRuns)
       return null;
-    Module.FS.writeFile("/" + CHECKED_FILE, text);
+    Module.FS.writeFile("/" + CHECKED_FILE, contents);
     // Called straight, not through ccall: while the game rests, ccall would
     // take the call for one that rests too.
     var name = "/" + CHECKED_FILE, size = Module.lengthBytesUTF8(name) + 1;
@@ -208,14 +198,15 @@
 
   function say(text) { report.textContent = text; }
 
-  // Checks the words in the box; the result, or null before the game runs.
-  function checkBox() {
+  // Checks the words in the box, or a file's bytes; the result, or null
+  // before the game runs.
+  function checkBox(bytes) {
     var text = words.value;
-    if (!wordsOf(text).length) {
+    if (!bytes && !wordsOf(text).length) {
       say("Lista jest pusta: wklej słowa albo otwórz plik.");
       return null;
     }
-    var result = check(text);
+    var result = check(bytes || text);
     if (!result) {
       say(document.body.dataset.ended ? "Gra się skończyła: zagraj jeszcze raz, a wtedy sprawdzę listę."
                                       : "Gra jeszcze się wczytuje: spróbuj za chwilę.");
@@ -247,7 +238,7 @@
   open.addEventListener("click", openPanel);
   keep.addEventListener("click", function () { keep.blur(); });
   closeButton.addEventListener("click", closePanel);
-  checkButton.addEventListener("click", checkBox);
+  checkButton.addEventListener("click", function () { checkBox(); });
   saveButton.addEventListener("click", function () {
     var result = checkBox();
     if (!result)
@@ -274,12 +265,14 @@
   file.addEventListener("change", function () {
     if (!file.files.length)
       return;
+    // The game reads the file in the encoding it finds, and the box shows
+    // the file's words as the game read them.
     file.files[0].arrayBuffer().then(function (buffer) {
-      var read = decodeFile(new Uint8Array(buffer));
-      words.value = read.text;
-      if (checkBox() && read.name !== "UTF-8")
-        say("Plik był zapisany w kodowaniu " + read.name + "; czytam go jako polski tekst.\n" +
-            report.textContent);
+      var bytes = new Uint8Array(buffer);
+      var result = checkBox(bytes);
+      var found = result && result.report.match(/^Kodowanie: (.*)$/m);
+      var decoder = new TextDecoder(found && DECODERS[found[1]] || "utf-8");
+      words.value = decoder.decode(bytes);
     }, function () {
       say("Nie mogę przeczytać pliku " + file.files[0].name + ".");
     });

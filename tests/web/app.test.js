@@ -46,12 +46,14 @@ async function winRound(p, word) {
   assert.ok(await p.waitFor(s => s.won()), `no GRATULACJE after typing the letters of ${word}`);
 }
 
-// The Linux game's `--check` of these words, without its first line (the
-// file's name), beside the asset pack as the game has it.
+// The Linux game's `--check` of these words (a text, or a file's bytes),
+// without its first line (the file's name), beside the asset pack and the
+// theme file as the game has them.
 function linuxCheck(text) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'odgadnij-web-check-'));
   try {
-    fs.copyFileSync(path.join(SITE, 'elementy.dat'), path.join(folder, 'elementy.dat'));
+    for (const name of ['elementy.dat', 'wyrazy-tematy.tsv'])
+      fs.copyFileSync(path.join(SITE, name), path.join(folder, name));
     fs.writeFileSync(path.join(folder, 'lista.txt'), text);
     let out;
     try {
@@ -145,18 +147,20 @@ for (const c of REFUSED_CASES) {
   });
 }
 
-// Files as teachers' editors save them, each opened in the box and checked
-// as the same words in UTF-8 would be.
-const FILE_CASES = [
-  { saved: 'UTF-8 with a byte-order mark, CR LF', bytes: text => Buffer.from(`\ufeff${text}`, 'utf8'), says: null },
-  { saved: 'Windows-1250 ("ANSI")', bytes: text => Buffer.from([...text].map(c => WINDOWS_1250[c] || c.charCodeAt(0))),
-    says: /kodowaniu Windows-1250/ },
-  { saved: 'UTF-16 ("Unicode")', bytes: text => Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]),
-    says: /kodowaniu UTF-16/ }
-];
+// Files as teachers' editors save them, each opened in the box: the game's
+// check reads it in the encoding it finds, as the Linux game's --check reads
+// the same file, and the box shows its words.
 const WINDOWS_1250 = { 'ą': 0xb9, 'ł': 0xb3, 'ó': 0xf3, 'ż': 0xbf };
+const FILE_CASES = [
+  { saved: 'UTF-8 with a byte-order mark, CR LF', bytes: text => Buffer.from(`\ufeff${text}`, 'utf8'),
+    says: /Kodowanie: UTF-8 z BOM/ },
+  { saved: 'Windows-1250 ("ANSI")', bytes: text => Buffer.from([...text].map(c => WINDOWS_1250[c] || c.charCodeAt(0))),
+    says: /Kodowanie: Windows-1250/ },
+  { saved: 'UTF-16 ("Unicode")', bytes: text => Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]),
+    says: /Kodowanie: UTF-16 LE/ }
+];
 for (const c of FILE_CASES) {
-  test(`a .txt file in ${c.saved} opened in the box is checked at once, as the game reads its words`, async () => {
+  test(`a .txt file in ${c.saved} opened in the box is checked at once, as the game reads it`, async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'odgadnij-web-file-'));
     const file = path.join(folder, 'lista.txt');
     const text = 'gąsienica\r\nkot łódka żabka\r\n';
@@ -168,9 +172,9 @@ for (const c of FILE_CASES) {
       await (await p.page.$('#own-list-file')).uploadFile(file);
       await p.page.waitForFunction(() => document.getElementById('own-list-report').textContent !== '');
       const report = await p.page.$eval('#own-list-report', e => e.textContent);
-      assert.ok(report.endsWith(linuxCheck(text)), report);
-      if (c.says)
-        assert.match(report, c.says);
+      assert.equal(report, linuxCheck(fs.readFileSync(file)));
+      assert.match(report, c.says);
+      await p.page.waitForFunction(() => document.getElementById('own-list-words').value !== '');
       assert.equal(await p.page.$eval('#own-list-words', e => e.value), text.replace(/\r\n/g, '\n'));
     } finally {
       await p.close();

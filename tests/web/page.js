@@ -201,9 +201,9 @@ class GamePage {
   // Holds a key until the canvas answers yes (keys the game polls must be
   // down when it looks); the page's clock when it saw it (as seenAt), false
   // when it never did.
-  async holdUntil(k, question, timeout = 10000) {
+  async holdUntil(k, question, timeout = 10000, ...args) {
     await this.keyDown(k);
-    const seen = await this.seenAt(question, { timeout });
+    const seen = await this.seenAt(question, { timeout }, ...args);
     await this.keyUp(k);
     return seen;
   }

@@ -9,7 +9,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launch, openPage, keys, letterKey, ppm, places, oneWord, SITE } = require('./page.js');
+const { launch, openPage, keys, letterKey, ppm, colors, places, oneWord, SITE } = require('./page.js');
 
 const REFERENCE = process.env.ODGADNIJ_LINUX_REFERENCE; // odgadnij-linux-reference
 const LINUX_GAME = process.env.ODGADNIJ_LINUX_GAME;     // the Linux odgadnij
@@ -121,6 +121,50 @@ for (const c of MISSING_FILE_CASES) {
     }
   });
 }
+
+// Classroom computers are opened together: two pages whose clocks say the
+// very same second draw words of their own, from the browser's random
+// source.  A thousand words of the letters a to j ("aaaaa" to "aajjj"), three
+// rounds each, lost by eleven letters none of them holds: the same three words
+// in the same order come by chance once in 1000 * 999 * 998 (about a billion)
+// runs.
+test('two pages whose clocks say the same second draw different words', async () => {
+  const words = [];
+  for (let i = 0; i < 1000; i++)
+    words.push(String(i).padStart(5, '0').replace(/\d/g, d => 'abcdefghij'[d]));
+  const files = { '/wyrazy.txt': words.join('\n') + '\n' };
+  const sameSecond = () => { Date.now = () => 1766102400000; };
+  // The word's number at the top left, as the canvas shows it.
+  const numberPixels = () => {
+    const d = document.getElementById('canvas').getContext('2d').getImageData(100, 33, 200, 33).data;
+    return Array.from(d).join(',');
+  };
+  const lost = (s, box, red) => s.count(box, red) > 20;
+  const pages = [await openPage(browser, '?time=90', files, sameSecond),
+                 await openPage(browser, '?time=90', files, sameSecond)];
+  try {
+    const drawn = [[], []];
+    for (let i = 0; i < 2; i++) {
+      const p = pages[i];
+      await toBoard(p);
+      for (let round = 1; round <= 3; round++) {
+        assert.ok(await p.holdUntil(keys.space, (s, box, red) => s.roundInPlay() && s.count(box, red) === 0,
+                                    10000, places.messageBox, colors.red),
+                  `page ${i + 1}: space started no round ${round}`);
+        drawn[i].push(await p.ask(numberPixels));
+        for (const ch of 'klmnoprstuw')
+          await p.press(letterKey(ch));
+        assert.ok(await p.waitFor(lost, 10000, places.messageBox, colors.red),
+                  `page ${i + 1}: round ${round} was not lost`);
+      }
+      assert.deepEqual(p.errors, []);
+    }
+    assert.notDeepEqual(drawn[0], drawn[1], 'both pages drew the same three words: the draw follows the clock alone');
+  } finally {
+    for (const p of pages)
+      await p.close();
+  }
+});
 
 test('a round won with typed letters, ą through AltGr, with sound after the first key', async () => {
   const p = await openPage(browser, '', { '/wyrazy.txt': 'gąsienica\n' });
