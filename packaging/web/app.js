@@ -305,7 +305,8 @@
    "touchstart", "touchend"].forEach(function (type) {
     var key = type.indexOf("key") === 0;
     window.addEventListener(type, function (e) {
-      if (panel.contains(e.target) || (!key && line.contains(e.target))) {
+      var on = e.target instanceof Node ? e.target : null;
+      if (on && (panel.contains(on) || (!key && line.contains(on)))) {
         e.stopImmediatePropagation();
         if (type === "keydown" && e.key === "Escape" && panel.contains(e.target))
           closePanel();

@@ -1,6 +1,6 @@
 # The web edition (included by the top-level CMakeLists.txt in a build with
 # Emscripten's toolchain; `make web` runs it all).  Lays out the site in
-# ODGADNIJ_WEB_OUT: index.html, odgadnij.js, odgadnij.wasm, the data files as
+# ODGADNIJ_WEB_OUT: index.html and its game-page.js, odgadnij.js, odgadnij.wasm, the data files as
 # data/ has them, the page's own list and service worker (app.js, app.css,
 # sw.js), its manifest and icons, and licencje/; marks it with its build
 # (stamp-site.cmake); and packs it into
@@ -37,7 +37,7 @@ set(ODGADNIJ_WEB_DATA elementy.dat wyrazy.txt wyrazy-tematy.tsv)
 list(JOIN ODGADNIJ_WEB_DATA "\", \"" ODGADNIJ_WEB_DATA_LIST)
 set(ODGADNIJ_WEB_DATA_LIST "\"${ODGADNIJ_WEB_DATA_LIST}\"")
 # The files the service worker keeps, asked for with the build's mark.
-set(ODGADNIJ_WEB_CACHED odgadnij.js odgadnij.wasm ${ODGADNIJ_WEB_DATA} app.js app.css)
+set(ODGADNIJ_WEB_CACHED odgadnij.js odgadnij.wasm ${ODGADNIJ_WEB_DATA} game-page.js app.js app.css)
 list(JOIN ODGADNIJ_WEB_CACHED "', '" ODGADNIJ_WEB_CACHED)
 set(ODGADNIJ_WEB_CACHED "'${ODGADNIJ_WEB_CACHED}'")
 # The page and the worker hold the build's mark, written once every other
@@ -49,7 +49,7 @@ configure_file("${CMAKE_SOURCE_DIR}/packaging/web/sw.js" "${page_dir}/sw.js" @ON
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/web/sw.js")
 
 set(site_files "")
-foreach(pair "app.js=packaging/web/app.js" "app.css=packaging/web/app.css"
+foreach(pair "game-page.js=packaging/web/game-page.js" "app.js=packaging/web/app.js" "app.css=packaging/web/app.css"
              "odgadnij.webmanifest=packaging/web/odgadnij.webmanifest"
              "odgadnij-192.png=${ODGADNIJ_WEB_ICONS}/odgadnij-192.png"
              "odgadnij-512.png=${ODGADNIJ_WEB_ICONS}/odgadnij-512.png")

@@ -115,14 +115,16 @@ function launch() {
 
 // The page at the site's address with this query, in a context of its own,
 // the site's files replaced by files where given; setup (a function) runs in
-// the page before its own scripts.
-async function openPage(browser, query = '', files = {}, setup = null) {
+// the page before its own scripts; viewport as puppeteer's setViewport takes
+// it (a phone's with isMobile and hasTouch), set before the page loads.
+async function openPage(browser, query = '', files = {}, setup = null,
+                        viewport = { width: 1000, height: 600 }) {
   const server = await serve(SITE, 0, files);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
-  await page.setViewport({ width: 1000, height: 600 });
+  await page.setViewport(viewport);
   await page.evaluateOnNewDocument(canvasQueries, places, colors);
   if (setup)
     await page.evaluateOnNewDocument(setup);
