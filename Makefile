@@ -105,11 +105,15 @@ screenshots-windows: windows deps-windows-test
 # tarball as the Windows edition (kept with the built library in
 # $(WEB_BUILD) for the next run), the game from the same sources, and the
 # site in $(WEB_SITE): index.html, odgadnij.js, odgadnij.wasm and the data
-# files; zipped as $(WEB_BUILD)/odgadnij-<version>-web.zip.
+# files; zipped as $(WEB_BUILD)/odgadnij-<version>-web.zip.  The manifest's
+# icons are the ones the Linux build's asset generator draws.
 web: deps-web
+	[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target assets
 	bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS)
 	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
 	    -DALLEGRO_WEB_ROOT=$(abspath $(WEB_BUILD))/allegro \
+	    -DODGADNIJ_WEB_ICONS=$(abspath $(BUILD))/assets \
 	    -DODGADNIJ_WEB_OUT=$(abspath $(WEB_SITE)) \
 	    -DODGADNIJ_WEB_ZIP_DIR=$(abspath $(WEB_BUILD)) > /dev/null
 	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(WEB_BUILD)/game -j$(JOBS)
@@ -118,7 +122,7 @@ web: deps-web
 serve-web: web
 	node packaging/web/serve.js $(WEB_SITE) $(WEB_PORT)
 
-# docs/web.png, taken from the page in headless Chromium.
+# docs/web.png and docs/web-own-list.png, taken from the page in headless Chromium.
 screenshots-web: web deps-web-test
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE) tests/web/screenshot.js
@@ -152,10 +156,11 @@ bench: build
 	$(MAKE) bench-web
 
 # The web edition's costs and round times in headless Chromium, to set
-# beside the desktop game's above.
+# beside the desktop game's above; its size and the time to its intro.
 bench-web: web deps-web-test
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE) bench/web_bench.js
+	bash tests/web/run.sh $(BUILD) $(WEB_SITE) bench/web_load_bench.js
 
 # The README's screenshots, taken from the real game under Xvfb.
 screenshots: deps-test
