@@ -220,11 +220,30 @@ static void timer_rest(unsigned int ms, void (*callback)(void))
    pump_timers();
 }
 
+/* The time, in timer units, until the quickest timer's ticks-th next call
+ * (a timer is called when its counter runs down to 0); -1: no timer runs. */
+static double units_to_call(int ticks)
+{
+   double soonest = -1;
+   int i;
+   for (i = 0; i < MAX_TIMERS; i++) {
+      const TIMER_QUEUE *t = &_timer_queue[i];
+      if ((t->proc || t->param_proc) && t->speed > 0) {
+         const double due = t->counter + (double)(ticks - 1) * t->speed;
+         if (soonest < 0 || due < soonest)
+            soonest = due;
+      }
+   }
+   return soonest;
+}
+
 /* The game's own wait (its platform layer calls it between two looks at the
- * input): until browser_wake() or the quickest timer's ticks-th next tick
+ * input): until browser_wake() or the quickest timer's ticks-th next call
  * (ticks < 0: no limit), in one task of the browser.  Then the timers are
- * handed all the time owed at once, so that the wait's due tick is counted
- * in it.  A wake while the program was busy ends the next wait at once. */
+ * handed the time owed, up to that call: the wait's due tick is counted in
+ * it, and a wake-up late by more than a tick keeps the rest for the next
+ * ticks instead of counting them at once, where the time bar's step would
+ * drop them.  A wake while the program was busy ends the next wait at once. */
 static int woken = FALSE;
 
 void browser_wake(void)
@@ -235,25 +254,29 @@ void browser_wake(void)
 
 void browser_wait_for_wake(int ticks)
 {
-   const long period = shortest_period();
+   const double due = ticks > 0 && timer_on ? units_to_call(ticks) : -1;
    request_frame_if_drawn();
    drawn_since_rest = FALSE;
+   if (timer_on)
+      count_time();
    if (!woken) {
       double ms = -1;
-      if (ticks >= 0 && timer_on && period > 0) {
-         count_time();
-         ms = (ticks * (double)period - owed_units) / (TIMERS_PER_SECOND / 1000.0);
+      if (due >= 0) {
+         ms = (due - owed_units) / (TIMERS_PER_SECOND / 1000.0);
          if (ms < 0)
             ms = 0;
       }
       browser_wait_or_wake(ms);
    }
    if (timer_on) {
+      double step;
       count_time();
-      if (owed_units >= 1) {
-         const int step = (int)owed_units;
-         owed_units -= step;
-         _handle_timer_tick(step);
+      step = owed_units;
+      if (due >= 0 && step > due)
+         step = due;
+      if (step >= 1) {
+         owed_units -= (int)step;
+         _handle_timer_tick((int)step);
       }
    }
    woken = FALSE; /* the timers' own wakes too: their ticks are counted */
