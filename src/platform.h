@@ -79,6 +79,6 @@ void wake_main_thread();
 // Waits until woken, or until `ticks` more ticks of the 4 ms timer are due
 // (WAIT_NO_LIMIT: only until woken).  The desktop's timer thread is itself
 // the clock here; in a page, where timers run only while the program waits,
-// the wait ends at the due tick and hands the timers all the time owed.
+// the wait ends at the due tick and hands the timers the time owed up to it.
 constexpr int WAIT_NO_LIMIT = -1;
 void wait_until_woken(int ticks);
