@@ -12,6 +12,9 @@ WEB_PORT      ?= 8080
 # The project's own builds: the tests, and warnings as errors.  A plain
 # `make`, `make run` or `make install` needs neither.
 DEV_FLAGS := -DODGADNIJ_TESTS=ON -DODGADNIJ_WERROR=ON
+# The Linux build that the tests, the benchmarks and the screenshots run:
+# each target configures it itself, whatever configured it last.
+CONFIGURE_DEV = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
 
 .PHONY: all build run test test-asan test-install install package bench screenshots \
         deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows \
@@ -42,7 +45,7 @@ build: deps
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Only the game and its asset pack, played in the build's assets/ folder,
-# which holds both of the files the game reads from its working directory.
+# which holds the data files the game reads from its working directory.
 # Configured once; later runs let the build itself notice changes.
 run: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -124,12 +127,13 @@ serve-web: web
 
 # docs/web.png and docs/web-own-list.png, taken from the page in headless Chromium.
 screenshots-web: web deps-web-test
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE) tests/web/screenshot.js
 
 # The web edition's tests in headless Chromium (`make test` runs them too).
 test-web: web deps-web-test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE)
 
@@ -148,7 +152,11 @@ package: build
 test-install: build deps-test
 	bash tests/install_test.sh $(BUILD)
 
-bench: build
+# The desktop's figures (the word list, the CPU it burns, round times, the
+# enlarged window), then the page's.
+bench: deps-test
+	$(CONFIGURE_DEV)
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij wordlist_bench round_time_bench
 	bash bench/wordlist_bench.sh
 	bash bench/idle_cpu.sh
 	bash bench/round_time.sh
@@ -158,13 +166,14 @@ bench: build
 # The web edition's costs and round times in headless Chromium, to set
 # beside the desktop game's above; its size and the time to its intro.
 bench-web: web deps-web-test
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE) bench/web_bench.js
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE) bench/web_load_bench.js
 
 # The README's screenshots, taken from the real game under Xvfb.
 screenshots: deps-test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_screenshots
 	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/odgadnij_screenshots
 
