@@ -774,28 +774,14 @@ std::uint32_t tile_face_of(const screenshot &s, const std::string &letter)
     return s.pixel(middle.x - 15, middle.y - 15);
 }
 
-// A click where the pointer was moved to, once the pointer is there.
-bool click_on(game &g, point p)
+// A tap (a press and its release together, no hold) where the pointer was
+// moved to, once the pointer is there.
+bool tap_on(game &g, point p)
 {
-    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) && g.click();
+    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) && g.tap();
 }
 
-// Clicks until the window shows what the click was for, as a player taps
-// again when a tap went unseen: under Wine on a busy machine a press and its
-// release now and then reach the game together, and the press is lost.
-// Only for clicks that do nothing more when repeated.
-bool click_until(game &g, point p, const std::function<bool(const screenshot &)> &seen)
-{
-    for (int attempt = 0; attempt < 3; attempt++) {
-        if (!click_on(g, p))
-            return false;
-        if (g.wait_for_screen(seen, 8s))
-            return true;
-    }
-    return false;
-}
-
-TEST_F(WindowsTouch, ARoundIsWonByClicksAloneWithAPolishLetter)
+TEST_F(WindowsTouch, ARoundIsWonByTapsAloneWithAPolishLetter)
 {
     game_options options = wine::windows_game(wine::english());
     options.args = {"--touch"};
@@ -804,21 +790,40 @@ TEST_F(WindowsTouch, ARoundIsWonByClicksAloneWithAPolishLetter)
     ASSERT_TRUE(g.wait_for_screen(
         [](const screenshot &s) { return tile_face_of(s, "a") == TILE_FACE; }, 10s))
         << "no tiles on the intro";
-    ASSERT_TRUE(click_until(g, {300, 370}, shows_board)) << "a click did not leave the intro";
-    ASSERT_TRUE(click_until(g, {400, 50}, shows_round_in_play)) << "a click started no round";
-    // Every letter is a hit: a repeated click types it again and does no more.
+    ASSERT_TRUE(tap_on(g, OFF_THE_ARROWS));
+    ASSERT_TRUE(g.wait_for_screen(shows_board, WINE_BUSY)) << "a tap did not leave the intro";
+    ASSERT_TRUE(tap_on(g, ON_TOP_BAND));
+    ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, WINE_BUSY)) << "a tap started no round";
     for (const char *letter : {"ł", "s", "z", "c", "o"}) {
-        ASSERT_TRUE(click_until(
-            g, tile_middle(letter),
-            [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; }))
+        ASSERT_TRUE(tap_on(g, tile_middle(letter)));
+        ASSERT_TRUE(g.wait_for_screen(
+            [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; },
+            WINE_BUSY))
             << "the tile " << letter << " typed nothing";
     }
     EXPECT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
     EXPECT_TRUE(has_star(g.last_shot(), 0)) << "no star";
-    // The keyboard still ends a game played by clicks.
+    // The keyboard still ends a game played by taps.
     ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
     ASSERT_TRUE(g.hold_key("Escape", 300ms));
     EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, WINE_FAREWELL)) << "no \"...pa, pa\"";
+    EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
+}
+
+// A tap on a whiteboard is a press and its release together, and the
+// library's mouse driver once handed both over at once: the game saw
+// neither.  A hundred taps, none repeated, each must do what it is for.
+TEST_F(WindowsTouch, AHundredTapsWithNoHoldEachLandTheFirstTime)
+{
+    game_options options = wine::windows_game(wine::english());
+    options.args = {"--touch"};
+    game g(&shared_server(), options);
+    ASSERT_TRUE(wine_intro(g));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return shows_intro(s) && shows_tiles(s); }, 10s))
+        << "no tiles on the intro";
+    EXPECT_EQ(taps_that_land(g, 100, WINE_BUSY), 100);
+    ASSERT_TRUE(g.hold_key("Escape", 300ms));
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
 }
 
