@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "harness.h"
@@ -27,16 +26,23 @@ namespace
 {
 
 // Wine's first start of a program in a prefix takes a few seconds more on a
-// busy machine, and so does its exit (it waits for the X window to go).  The
-// farewell's 400 frames, each a whole window through DirectDraw, took more
-// than 10 s under Wine on a busy machine: the exit, which follows them,
-// allows for that too.
+// busy machine.
 constexpr millis WINE_START = 40s;
 // A game under Wine on a busy machine stood still for seconds at a time:
 // the longest wait for what a key does.
 constexpr millis WINE_BUSY = 20s;
-constexpr millis WINE_FAREWELL = 60s;
-constexpr millis WINE_EXIT = 60s;
+// From Escape to "...pa, pa": 1.0 to 1.5 s measured under Wine with the
+// machine loaded (0.35 s on Linux).  The farewell's 400 frames each put the
+// whole window through Wine's DirectDraw, about 3 ms a frame.  The limit
+// leaves room for a machine ten times slower.
+constexpr millis WINE_FAREWELL = 20s;
+// From "...pa, pa" to the end of the process: 3.1 s measured, against
+// 1.0 s on Linux; from an answered message box, 2.0 s.  After the game's
+// last second of farewell, Wine hides the window it destroys and waits 2 s
+// for a window manager to confirm (WINEDEBUG=+event: "wait_for_withdrawn_state
+// ... wait timed out"); the tests' X server has none, a desktop answers at
+// once.  The limit leaves room for a machine five times slower.
+constexpr millis WINE_EXIT = 20s;
 
 // Every Wine process of the prefixes ends with the test process.
 class stop_wine_at_exit : public ::testing::Environment
@@ -76,9 +82,6 @@ const wine::prefix &prefix_named(const std::string &name)
     return name == "pl" ? wine::polish() : wine::english();
 }
 
-// Lets the game run for a while (an intro's pointer, a box's layout).
-void pause_for(millis how_long) { std::this_thread::sleep_for(how_long); }
-
 // Pixels of r that differ between two grabs.
 int differing_pixels(const screenshot &a, const screenshot &b, const rect &r)
 {
@@ -90,13 +93,24 @@ int differing_pixels(const screenshot &a, const screenshot &b, const rect &r)
     return n;
 }
 
-// The intro, shown a moment so that its setting loop runs.
-bool wine_intro(game &g)
+// F2 twice, each press waited for: the loudspeaker's sign turns and turns
+// back.  Only a screen's loop draws it, after the steps before the loop, and
+// the game takes its input in order: so the game is in the loop of the
+// screen shown and has acted on what it was sent before.  (The pointer,
+// the sign the Linux tests wait for, does not show in Wine's window.)
+bool f2_there_and_back(game &g, bool muted = false)
 {
-    if (!g.wait_for_intro(WINE_START))
-        return false;
-    pause_for(1s);
-    return true;
+    const auto sign_is = [&g](bool off) {
+        return g.wait_for_screen([off](const screenshot &s) { return shows_sound_off(s) == off; },
+                                 WINE_BUSY);
+    };
+    return sign_is(muted) && g.key("F2") && sign_is(!muted) && g.key("F2") && sign_is(muted);
+}
+
+// The intro, its setting loop running: it takes clicks and keys.
+bool wine_intro(game &g, bool muted = false)
+{
+    return g.wait_for_intro(WINE_START) && f2_there_and_back(g, muted);
 }
 
 // The intro, a key, and the board.
@@ -445,7 +459,7 @@ TEST_F(WindowsWindow, ClientAreaIs800By400AndTheIntroAndBoardAreTheLinuxOnes)
     {
         game linux_game(&shared_server());
         ASSERT_TRUE(linux_game.wait_for_intro());
-        pause_for(1s);
+        ASSERT_TRUE(linux_game.wait_for_shown_pointer(POINTER_START, 5s)) << "no pointer";
         linux_intro = linux_game.shot();
         ASSERT_TRUE(linux_game.key("Return") && linux_game.wait_for_board());
         linux_idle_board = linux_game.shot();
@@ -490,13 +504,14 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
     {
         game linux_game(&shared_server());
         ASSERT_TRUE(linux_game.wait_for_intro());
-        pause_for(1s);
+        ASSERT_TRUE(linux_game.wait_for_shown_pointer(POINTER_START, 5s)) << "no pointer";
         const screenshot before = linux_game.shot();
         ASSERT_TRUE(linux_game.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y) &&
                     linux_game.click_for(CLICK_HOLD));
         ASSERT_TRUE(linux_game.wait_for_screen(
             [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 3s));
-        pause_for(300ms);
+        // Past the pass where a step would repeat while the button is held.
+        ASSERT_TRUE(f2_there_and_back(linux_game));
         linux_after = linux_game.shot();
     }
 
@@ -507,7 +522,8 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
     ASSERT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 5s))
         << "the click on the right arrow changed nothing";
-    pause_for(300ms);
+    // Past the pass where a step would repeat while the button is held.
+    ASSERT_TRUE(f2_there_and_back(g));
     const screenshot after = g.shot();
     EXPECT_EQ(differing_pixels(after, linux_after, SETTING), 0) << "not the Linux game's 31";
     EXPECT_GT(differing_pixels(before, linux_after, SETTING), 0) << "30 and 31 look alike";
@@ -568,8 +584,7 @@ TEST_F(WindowsRound, OptionsShapeTheIntroAsOnLinuxAndF2TurnsTheSoundsBackOn)
     game_options options = wine::windows_game(wine::english());
     options.args = args;
     game g(&shared_server(), options);
-    ASSERT_TRUE(wine_intro(g)) << "no intro";
-    ASSERT_TRUE(g.wait_for_screen(shows_sound_off, 5s)) << "no loudspeaker with --mute";
+    ASSERT_TRUE(wine_intro(g, true)) << "no intro with the loudspeaker's sign of --mute";
     EXPECT_EQ(differing_pixels(g.shot(), linux_intro, WINDOW), 0)
         << "the intro with --time 45 and --mute differs from the Linux one";
 
