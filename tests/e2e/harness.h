@@ -100,8 +100,12 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
-// Do two grabs show the same pixels in r?
+// Writes the grab as a binary PPM; true on success.
+bool write_ppm(const std::string &path, const screenshot &s);
+
+// Do two grabs show the same pixels in r?  How many pixels of r differ?
 bool same_pixels(const screenshot &a, const screenshot &b, const rect &r);
+int differing_pixels(const screenshot &a, const screenshot &b, const rect &r);
 
 // How a process ended.
 struct exit_result {

@@ -21,15 +21,6 @@ at_scale(int n, const std::function<bool(const screenshot &)> &seen)
     return [n, seen](const screenshot &s) { return seen(picture_of(s, n)); };
 }
 
-const rect &tile(const std::string &letter)
-{
-    for (const tile_place &t : ALPHABET_TILES) {
-        if (letter == t.letter)
-            return t.box;
-    }
-    throw std::invalid_argument("no tile for " + letter);
-}
-
 // No tile anywhere: the margins beside the board picture as the picture has them.
 bool shows_no_tiles(const screenshot &s, std::uint32_t margin)
 {
@@ -53,8 +44,7 @@ bool click_at(game &g, int n, point p)
 
 bool click_tile(game &g, int n, const std::string &letter)
 {
-    const rect &box = tile(letter);
-    return click_at(g, n, {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2});
+    return click_at(g, n, middle(tile_box(letter)));
 }
 
 // A click on the intro beside the arrows, and the board with its tiles.

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -120,12 +118,6 @@ std::string drive_c(const prefix &p, const std::string &windows_path)
     return p.dir + "/drive_c" + path;
 }
 
-// A temporary file's path.
-static std::string temp_file(const std::string &name)
-{
-    return (fs::temp_directory_path() / (name + "-" + std::to_string(getpid()))).string();
-}
-
 // A Linux path as a Windows program names it: Wine's drive Z: is the root.
 static std::string on_drive_z(const std::string &path)
 {
@@ -139,8 +131,8 @@ static std::string on_drive_z(const std::string &path)
 
 message_box answer_message_box(const prefix &p, const e2e::x_server &server, e2e::millis timeout)
 {
-    const std::string out = temp_file("odgadnij-message");
-    fs::remove(out);
+    const scratch_dir dir("odgadnij-message");
+    const std::string out = dir.path() + "/box.txt";
     const e2e::program_run r = run(p, server,
                                    {windows_file("game/wine_probe.exe"), "message", on_drive_z(out),
                                     std::to_string(timeout.count())},
@@ -155,18 +147,17 @@ message_box answer_message_box(const prefix &p, const e2e::x_server &server, e2e
         box.caption = report.substr(0, caption_end);
         box.text = report.substr(caption_end + 1, report.size() - caption_end - 2);
     }
-    fs::remove(out);
     return box;
 }
 
 std::optional<e2e::window_geometry> client_area(const prefix &p, const e2e::x_server &server,
                                                 const std::string &title)
 {
-    const std::string out = temp_file("odgadnij-client");
+    const scratch_dir dir("odgadnij-client");
+    const std::string out = dir.path() + "/client.txt";
     const e2e::program_run r = run(
         p, server, {windows_file("game/wine_probe.exe"), "client", on_drive_z(out), title}, 30s);
     std::istringstream fields(e2e::read_file(out));
-    fs::remove(out);
     e2e::window_geometry g;
     if (!r.result.exited || r.result.code != 0 || !(fields >> g.x >> g.y >> g.width >> g.height))
         return std::nullopt;
@@ -175,14 +166,13 @@ std::optional<e2e::window_geometry> client_area(const prefix &p, const e2e::x_se
 
 std::string exe_manifest(const prefix &p, const e2e::x_server &server, const std::string &exe)
 {
-    const std::string out = temp_file("odgadnij-manifest");
-    fs::remove(out);
+    const scratch_dir dir("odgadnij-manifest");
+    const std::string out = dir.path() + "/manifest.xml";
     const e2e::program_run r = run(
         p, server,
         {windows_file("game/wine_probe.exe"), "manifest", on_drive_z(out), on_drive_z(exe)}, 30s);
     const std::string manifest =
         r.result.exited && r.result.code == 0 ? e2e::read_file(out) : std::string();
-    fs::remove(out);
     return manifest;
 }
 
