@@ -3,7 +3,8 @@
 // mouse events, checked on the canvas's pixels, and against the Linux game
 // where it shows the same thing.  Run by tests/web/run.sh (make test-web).
 'use strict';
-const { test, before, after } = require('node:test');
+const nodeTest = require('node:test');
+const { before, after } = nodeTest;
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
@@ -16,6 +17,16 @@ const LINUX_GAME = process.env.ODGADNIJ_LINUX_GAME;     // the Linux odgadnij
 const REPO = path.resolve(__dirname, '../..');
 // The word list of the Linux reference's folder: the tests serve it too.
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
+
+// timedTest() is a test that times the game against the clock, test() any
+// other.  ODGADNIJ_WEB_TIMED=only runs only the timed ones and =none only the
+// others, so that `make test` can run the timed ones alone, apart from every
+// other stage; unset, all run.
+const TIMED = process.env.ODGADNIJ_WEB_TIMED || 'all';
+const test = (name, fn) =>
+  nodeTest(name, { skip: TIMED === 'only' && 'not timed (ODGADNIJ_WEB_TIMED=only)' }, fn);
+const timedTest = (name, fn) =>
+  nodeTest(name, { skip: TIMED === 'none' && 'timed: run alone (ODGADNIJ_WEB_TIMED=none)' }, fn);
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -189,7 +200,7 @@ const WAIT_CASES = [
   }
 ];
 for (const c of WAIT_CASES) {
-  test(`at ?time=10 the round ends with "Koniec czasu" when the bar has run down (waits: ${c.waits})`, async () => {
+  timedTest(`at ?time=10 the round ends with "Koniec czasu" when the bar has run down (waits: ${c.waits})`, async () => {
     const p = await openPage(browser, '?time=10', ONE_WORD, c.setup);
     try {
       await toBoard(p);
