@@ -202,6 +202,7 @@ test-install: build deps-test
 
 bench: build
 	bash bench/wordlist_bench.sh
+	bash bench/startup_bench.sh
 	bash bench/idle_cpu.sh
 	bash bench/round_time.sh
 	bash bench/scale_cost.sh
