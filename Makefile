@@ -21,8 +21,8 @@ DEV_FLAGS := -DODGADNIJ_TESTS=ON -DODGADNIJ_WERROR=ON
 .PHONY: all build run test test-asan test-install install package bench screenshots \
         deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows \
         deps-web deps-web-test web serve-web test-web bench-web screenshots-web clean format \
-        deps-all test-linux-side test-windows-side test-web-side test-timing \
-        asan-side windows-edition web-edition
+        deps-all linux-tests windows-tests web-tests test-timing asan-side \
+        windows-edition web-edition
 
 all: build
 
@@ -63,26 +63,18 @@ run: deps
 # Everything, from one plain build: then the Linux tests, the Windows
 # edition under Wine and the web edition in Chromium side by side (they share
 # no build folder, display, Wine prefix or port; each line of their output
-# starts with its edition), and last the tests that time the game, alone.
+# starts with [linux], [windows] or [web]), and last the tests that time the
+# game, alone.
 test: deps-all
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
-	$(MAKE) --no-print-directory -j3 test-linux-side test-windows-side test-web-side
+	bash tools/side_by_side.sh linux '$(MAKE) --no-print-directory linux-tests' \
+	    windows '$(MAKE) --no-print-directory windows-tests' \
+	    web '$(MAKE) --no-print-directory web-tests'
 	$(MAKE) --no-print-directory test-timing
-
-# One edition's part of `make test`, its output marked with its name.
-side = @bash -c 'set -o pipefail; $(MAKE) --no-print-directory -j1 $(1) 2>&1 | sed -u "s/^/[$(2)] /"'
-
-test-linux-side:
-	$(call side,linux-tests,linux)
-test-windows-side:
-	$(call side,windows-tests,windows)
-test-web-side:
-	$(call side,web-tests,web)
 
 # The Linux tests on the plain build, the sanitizer build's, the fuzz test:
 # all but the timed ones.
-.PHONY: linux-tests windows-tests web-tests
 linux-tests:
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)
@@ -120,9 +112,10 @@ asan-side:
 
 # The Windows edition, cross-built: Allegro 4.4.3.1 for Windows from Debian's
 # source package (the tarball kept in $(SOURCES), the built library in
-# $(WINDOWS_BUILD), both for the next run), the game from the same sources, and in $(WINDOWS_BUILD):
-# odgadnij-<version>-setup.exe and odgadnij-<version>-windows.zip.  The icon
-# is the one the Linux build's asset generator draws.
+# $(WINDOWS_BUILD), both for the next run), the game from the same sources,
+# and in $(WINDOWS_BUILD): odgadnij-<version>-setup.exe and
+# odgadnij-<version>-windows.zip.  The icon is the one the Linux build's
+# asset generator draws.
 windows: deps-windows
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS) --target assets
