@@ -6,6 +6,9 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # The end-to-end tests side by side: each mostly waits for the game, so twice
 # as many as the cores.
 TEST_JOBS  ?= $(shell echo $$(( $(JOBS) * 2 )))
+# The Wine tests side by side: as many as the sets of Wine prefixes that
+# tests/wine/CMakeLists.txt makes (ODGADNIJ_WINE_SETS).
+WINE_JOBS  ?= 2
 
 WINDOWS_BUILD ?= $(BUILD)/windows
 WEB_BUILD     ?= $(BUILD)/web-build
@@ -86,7 +89,7 @@ linux-tests:
 
 windows-tests:
 	$(MAKE) windows-edition WINDOWS_FLAGS='$(DEV_FLAGS)'
-	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine -j$(WINE_JOBS)
 
 web-tests: web-edition
 	ODGADNIJ_WEB_TIMED=none bash tests/web/run.sh $(BUILD) $(WEB_SITE)
@@ -137,7 +140,7 @@ test-windows: WINDOWS_FLAGS = $(DEV_FLAGS)
 test-windows: windows deps-windows-test
 	cmake -S . -B $(BUILD) $(DEV_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
-	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine -j$(WINE_JOBS)
 
 # The README's Windows screenshots, taken from the Windows build under Wine.
 screenshots-windows: WINDOWS_FLAGS = $(DEV_FLAGS)
