@@ -89,13 +89,14 @@ linux-tests:
 
 windows-tests:
 	$(MAKE) windows-edition WINDOWS_FLAGS='$(DEV_FLAGS)'
-	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine -j$(WINE_JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine -LE timing -j$(WINE_JOBS)
 
 web-tests: web-edition
 	ODGADNIJ_WEB_TIMED=none bash tests/web/run.sh $(BUILD) $(WEB_SITE)
 
 # The tests that time the game against the clock: run alone, as a loaded
-# machine slows the game they time.
+# machine slows the game they time (the Linux and Wine ones of the plain
+# build, the sanitizer build's, the web edition's).
 test-timing:
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L timing
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L timing
