@@ -4,8 +4,9 @@ ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # The end-to-end tests side by side: each mostly waits for the game, so twice
-# as many as the cores.
-TEST_JOBS  ?= $(shell echo $$(( $(JOBS) * 2 )))
+# as many as the cores, but no more than 16 (a game and an Xvfb each; the
+# longest tests take as long as all the rest at 16).
+TEST_JOBS  ?= $(shell n=$$(( $(JOBS) * 2 )); echo $$(( n < 16 ? n : 16 )))
 # The Wine tests side by side: as many as the sets of Wine prefixes that
 # tests/wine/CMakeLists.txt makes (ODGADNIJ_WINE_SETS).
 WINE_JOBS  ?= 2
