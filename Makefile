@@ -64,26 +64,25 @@ run: deps
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij assets
 	cd $(abspath $(BUILD))/assets && $(abspath $(BUILD))/odgadnij --scale auto
 
-# Everything, from one plain build: then the Linux tests, the Windows
-# edition under Wine and the web edition in Chromium side by side (they share
-# no build folder, display, Wine prefix or port; each line of their output
-# starts with [linux], [windows] or [web]), and last the tests that time the
-# game, alone.
+# Everything, from one plain build: then the Linux tests, the sanitizer
+# build's, the Windows edition under Wine and the web edition in Chromium
+# side by side (they share no build folder, display, Wine prefix or port;
+# each line of their output starts with [linux], [asan], [windows] or [web]),
+# and last the tests that time the game, alone.
 test: deps-all
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 	bash tools/side_by_side.sh linux '$(MAKE) --no-print-directory linux-tests' \
+	    asan '$(MAKE) --no-print-directory asan-side' \
 	    windows '$(MAKE) --no-print-directory windows-tests' \
 	    web '$(MAKE) --no-print-directory web-tests'
 	$(MAKE) --no-print-directory test-timing
 
-# The Linux tests on the plain build, the sanitizer build's, the fuzz test:
-# all but the timed ones.
+# The Linux tests on the plain build and the fuzz test: all but the timed ones.
 linux-tests:
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L install
-	$(MAKE) asan-side
 	cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j$(JOBS)
 	cd build-fuzz && ctest --output-on-failure --no-tests=error -L fuzz
