@@ -90,7 +90,7 @@ TEST_P(ChosenWords, TheBoardCountsThemAndOnlyTheyArePlayed)
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(c.count));
     EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()), c.shown);
     g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 const chosen_case CHOSEN_CASES[] = {
@@ -206,7 +206,7 @@ TEST(ThemeChooser, AClickOnATileAtScaleTwoPlaysItsWords)
         5s))
         << "the click did not choose jedzenie";
     g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
@@ -237,7 +237,7 @@ TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
         << "Enter did not choose przyroda";
     EXPECT_EQ(shown_words_of_rounds(g, 2), (std::vector<std::string>{"r___a", "r___a"}));
     g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 // ---------------------------------------------------------------------------
@@ -270,7 +270,7 @@ TEST_P(OwnList, IsPlayedWhenAskedForUnlessAListIsNamed)
     ASSERT_TRUE(start_round(g));
     EXPECT_TRUE(shows_word(g.last_shot(), c.shown));
     g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 const own_list_case OWN_LIST_CASES[] = {
