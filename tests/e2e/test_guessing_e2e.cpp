@@ -250,10 +250,10 @@ TEST_P(GameEnd, TheRatingFollowsTheRoundsPlayedAndTheAnswerIsTaken)
 
     ASSERT_TRUE(g.key_down(c.answer));
     if (c.answer == std::string("n")) {
-        const bool farewell = g.wait_for_screen(shows_farewell_text, 5s);
+        const bool farewell = g.wait_for_screen(shows_farewell_text, QUIT_LIMIT);
         g.key_up(c.answer);
         EXPECT_TRUE(farewell) << "no \"...pa, pa\"";
-        EXPECT_EQ(g.wait_exit(4s).describe(), "exit 0");
+        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
         return;
     }
     const bool new_game = g.wait_for_screen(shows_new_game, 3s);
