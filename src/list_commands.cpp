@@ -37,7 +37,8 @@ static bool measure_words()
 int run_check()
 {
     const bool measured = measure_words();
-    return report_word_list(options.checked_file.c_str(), measured, stdout);
+    read_themes(); // the sets of the shipped words; without it, the rules
+    return report_word_list(options.checked_file.c_str(), measured, stdout, known_themes());
 }
 
 // A name padded with spaces to a width in letters.

@@ -33,7 +33,8 @@ static int widest_letter()
     return widest;
 }
 
-// The themes of the shipped words, read when a theme may be chosen.
+// The themes and spelling sets of the shipped words, read when a theme or a
+// set may be chosen.
 static theme_table themes;
 static bool themes_read = false;
 
@@ -60,10 +61,11 @@ static std::string chosen_names()
     return names;
 }
 
-// Leave when a chosen theme has no words to give.
+// Leave when a chosen theme has no words to give.  The sets do without the
+// theme file: then every word goes by the rules.
 static void require_chosen_words()
 {
-    if (choice_needs_themes(options.groups) && !read_themes())
+    if (!read_themes() && choice_needs_themes(options.groups))
         fatal_error(no_word_file_message(THEME_FILE).c_str());
     if (count_chosen(options.word_file.c_str(), chosen_words()) == 0) {
         const std::string message = "Na liście " + options.word_file +

@@ -21,12 +21,12 @@
 // The tiles: the themes three to a row, then a row of the spelling sets and
 // "wszystkie".  Each is large enough for a finger at the whiteboard.
 static const int THEME_COLUMNS = 3;
-static const int THEME_ROWS = 6;
+static const int THEME_ROWS = 7;
 static const int TILE_LEFT = 20;
 static const int THEME_TILE_W = 246, THEME_TILE_STEP_X = 257;
 static const int SET_TILE_W = 168, SET_TILE_STEP_X = 176;
 static const int ALL_TILE_W = 232; // "wszystkie" and a count of thousands
-static const int TILE_TOP = 42, TILE_H = 44, TILE_STEP_Y = 50;
+static const int TILE_TOP = 36, TILE_H = 40, TILE_STEP_Y = 44; // eight rows in 400
 static const int TITLE_Y = 12;
 static const int FRAME = 3; // the chosen tile's frame, in pixels
 static const int ALL_WORDS = -1;

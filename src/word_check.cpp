@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "words.h"
 
@@ -12,7 +13,35 @@ static void say(std::FILE *out, const std::string &line)
     std::fprintf(out, "%s\n", line.c_str());
 }
 
-int report_word_list(const char *path, bool width_measured, std::FILE *out)
+// The spelling set each playable word goes to, and the words that hold a
+// set's letters where the spelling is no choice, so that a teacher sees why
+// they are not in it.
+static void report_sets(const std::vector<std::string> &words, const theme_table *themes,
+                        std::FILE *out)
+{
+    say(out, "Zestawy ortograficzne:");
+    std::string no_choice;
+    for (int g = 0; g < WORD_GROUP_COUNT; g++) {
+        if (WORD_GROUPS[g].key)
+            continue;
+        std::string in;
+        long count = 0;
+        for (const std::string &w : words) {
+            if (group_takes(g, themes, w)) {
+                in += (count++ ? ", " : ": ") + w;
+            } else if (holds_set_letters(g, w)) {
+                no_choice += (no_choice.empty() ? "" : ", ") + w + " (" + WORD_GROUPS[g].name + ")";
+            }
+        }
+        say(out, "  " + std::string(WORD_GROUPS[g].name) + " - " +
+                     polish_count(count, "słowo", "słowa", "słów") + in);
+    }
+    if (!no_choice.empty())
+        say(out, "  Poza zestawem, bo tu nie ma wyboru pisowni: " + no_choice);
+}
+
+int report_word_list(const char *path, bool width_measured, std::FILE *out,
+                     const theme_table *themes)
 {
     word_reader reader;
     if (!open_words(reader, path)) {
@@ -25,15 +54,17 @@ int report_word_list(const char *path, bool width_measured, std::FILE *out)
                  "tablicy.");
     long words = 0, played = 0, rejected = 0;
     std::unordered_set<std::string> playable;
+    std::vector<std::string> in_order; // each playable word once, as the file has them
     std::string repeated;
     std::string word;
     while (read_word(reader, word)) {
         words++;
         const word_fault fault = judge_word(word);
         if (fault == WORD_PLAYABLE) {
-            if (playable.insert(word).second)
+            if (playable.insert(word).second) {
                 played++;
-            else
+                in_order.push_back(word);
+            } else
                 repeated += (repeated.empty() ? "" : ", ") + word;
             continue;
         }
@@ -58,6 +89,7 @@ int report_word_list(const char *path, bool width_measured, std::FILE *out)
         say(out, "Z tej listy nie da się grać: żadne słowo nie trafi do gry.");
         return 1;
     }
+    report_sets(in_order, themes, out);
     say(out, rejected == 0 ? "Gotowe: wszystkie słowa trafią do gry."
                            : "Gotowe: pozostałe słowa trafią do gry.");
     return 0;

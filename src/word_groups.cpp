@@ -1,7 +1,9 @@
 // Themes and spelling sets: their names, the theme file, and which words a
 // group takes.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "platform.h"
 #include "words.h"
@@ -13,13 +15,16 @@ const word_group WORD_GROUPS[] = {
     {"szkoła", "szkola", "school"},
     {"dom", "dom", "home"},
     {"ludzie", "ludzie", "people"},
-    {"sztuka", "sztuka", "art"},
+    {"kultura", "kultura", "culture"},
+    {"baśnie", "basnie", "fairy-tales"},
     {"rzeczy", "rzeczy", "things"},
     {"transport", "transport", "transport"},
     {"ciało", "cialo", "body"},
     {"sport", "sport", "sport"},
     {"święta", "swieta", "holidays"},
+    {"czas", "czas", "time"},
     {"pogoda", "pogoda", "weather"},
+    {"kosmos", "kosmos", "space"},
     {"ubrania", "ubrania", "clothes"},
     {"rośliny", "rosliny", "plants"},
     {"miasto", "miasto", "town"},
@@ -31,17 +36,25 @@ const word_group WORD_GROUPS[] = {
     {"ch-h", "ch-h", nullptr},
 };
 const int WORD_GROUP_COUNT = sizeof WORD_GROUPS / sizeof WORD_GROUPS[0];
+static_assert(sizeof WORD_GROUPS / sizeof WORD_GROUPS[0] <= 32,
+              "theme_table::sets_of holds one bit per group");
 
-// The spellings each spelling set is about, lower case, by the set's name.
-struct spelling_set {
+// Old names of themes that were renamed, so that a teacher's shortcut or
+// notes still work: the old name in either spelling, and the theme's key.
+struct group_alias {
     const char *name;
-    const char *spellings[3];
+    const char *ascii;
+    const char *key;
 };
-static const spelling_set SPELLING_SETS[] = {
-    {"ó-u", {"ó", "u", nullptr}},
-    {"rz-ż", {"rz", "ż", nullptr}},
-    {"ch-h", {"ch", "h", nullptr}},
+static const group_alias ALIASES[] = {
+    {"sztuka", "sztuka", "culture"},
 };
+
+// Where sz stands after a consonant that takes rz: the classic exceptions
+// (pszczoła, pszenica, kształt), which belong with rz and ż.
+static const char *const SZ_EXCEPTIONS[] = {"pszcz", "pszen", "kształ", "bukszpan", "kszyk"};
+// A final -um that makes a Latin noun, in which u is never ó.
+static const char *const LATIN_UM[] = {"ium", "eum", "rum", "bum", "mum"};
 
 // The capitals a word may begin or end with, and their small letters.
 struct capital {
@@ -71,12 +84,24 @@ static std::string small_letters(const std::string &word)
     return small;
 }
 
+// The group whose theme key this is; -1: none.
+static int group_of_key(const std::string &key)
+{
+    for (int g = 0; g < WORD_GROUP_COUNT; g++)
+        if (WORD_GROUPS[g].key && key == WORD_GROUPS[g].key)
+            return g;
+    return -1;
+}
+
 int find_word_group(const std::string &name)
 {
     const std::string wanted = ascii_lower(name);
     for (int g = 0; g < WORD_GROUP_COUNT; g++)
         if (wanted == WORD_GROUPS[g].name || wanted == WORD_GROUPS[g].ascii)
             return g;
+    for (const group_alias &a : ALIASES)
+        if (wanted == a.name || wanted == a.ascii)
+            return group_of_key(a.key);
     return -1;
 }
 
@@ -88,13 +113,41 @@ std::string word_group_names()
     return names;
 }
 
-// The group whose theme key this is; -1: none.
-static int group_of_key(const std::string &key)
+// The group of a spelling set's name; -1: none.
+static int group_of_set(const std::string &name)
 {
     for (int g = 0; g < WORD_GROUP_COUNT; g++)
-        if (WORD_GROUPS[g].key && key == WORD_GROUPS[g].key)
+        if (!WORD_GROUPS[g].key && name == WORD_GROUPS[g].name)
             return g;
     return -1;
+}
+
+// The fields of a line between its tabs.
+static std::vector<std::string> fields_of(const std::string &line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// The sets of a sets field ("ó-u,rz-ż" or "-"), one bit per group.
+static std::uint32_t sets_field(const std::string &field)
+{
+    std::uint32_t sets = 0;
+    std::size_t start = 0;
+    while (start <= field.size()) {
+        std::size_t comma = field.find(',', start);
+        if (comma == std::string::npos)
+            comma = field.size();
+        const int g = group_of_set(field.substr(start, comma - start));
+        if (g >= 0)
+            sets |= std::uint32_t{1} << g;
+        start = comma + 1;
+    }
+    return sets;
 }
 
 // The whole of a small file; false when it cannot be read.
@@ -111,14 +164,16 @@ static bool read_whole(const char *path, std::string &bytes)
     return got == 0;
 }
 
-// Read word<TAB>key lines; comment lines, blank lines and unknown keys are
-// passed over, and CR LF line ends are taken as LF.
+// Read word<TAB>key[<TAB>sets[<TAB>left out]] lines; comment lines, blank
+// lines and unknown keys are passed over, and CR LF line ends are taken as
+// LF.  A line with no sets field leaves the word's sets to the rules.
 bool load_theme_table(const char *path, theme_table &table)
 {
     std::string bytes;
     if (!read_whole(path, bytes))
         return false;
     table.group_of.clear();
+    table.sets_of.clear();
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -128,35 +183,77 @@ bool load_theme_table(const char *path, theme_table &table)
         start = end + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const std::size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#' || tab == std::string::npos)
+        if (line.empty() || line[0] == '#' || line.find('\t') == std::string::npos)
             continue;
-        const int group = group_of_key(line.substr(tab + 1));
+        const std::vector<std::string> fields = fields_of(line);
+        const int group = group_of_key(fields[1]);
         if (group >= 0)
-            table.group_of[line.substr(0, tab)] = group;
+            table.group_of[fields[0]] = group;
+        if (fields.size() > 2)
+            table.sets_of[fields[0]] = sets_field(fields[2]);
     }
     return true;
 }
 
-// Does the word hold one of the set's spellings?
-static bool holds_spelling(const char *set_name, const std::string &word)
+// Does the letter stand anywhere in the word other than right after one of
+// the bytes of `not_after`?
+static bool holds_except_after(const std::string &small, const char *letter, const char *not_after)
+{
+    for (std::size_t at = small.find(letter); at != std::string::npos;
+         at = small.find(letter, at + 1))
+        if (at == 0 || !std::strchr(not_after, small[at - 1]))
+            return true;
+    return false;
+}
+
+static bool ends_with(const std::string &text, const char *end)
+{
+    const std::size_t n = std::strlen(end);
+    return text.size() >= n && text.compare(text.size() - n, n, end) == 0;
+}
+
+// The sets of a word with no data, by the rules that leave out what can
+// never be a choice: the u of au and eu (said as ł) and of Latin nouns in
+// -um; the ż of dż; an h after g, t or s (spaghetti, thriller, sushi).
+static bool rule_takes(const char *set_name, const std::string &word)
 {
     const std::string small = small_letters(word);
-    for (const spelling_set &set : SPELLING_SETS) {
-        if (std::strcmp(set.name, set_name) != 0)
-            continue;
-        for (const char *const *s = set.spellings; *s; s++)
-            if (small.find(*s) != std::string::npos)
-                return true;
+    const auto holds = [&](const char *s) { return small.find(s) != std::string::npos; };
+    if (std::strcmp(set_name, "ó-u") == 0) {
+        const bool latin = std::any_of(std::begin(LATIN_UM), std::end(LATIN_UM),
+                                       [&](const char *end) { return ends_with(small, end); });
+        return holds("ó") || (!latin && holds_except_after(small, "u", "ae"));
     }
-    return false;
+    if (std::strcmp(set_name, "rz-ż") == 0)
+        return holds("rz") || holds_except_after(small, "ż", "d") ||
+               std::any_of(std::begin(SZ_EXCEPTIONS), std::end(SZ_EXCEPTIONS), holds);
+    return holds_except_after(small, "h", "gts");
+}
+
+bool holds_set_letters(int group, const std::string &word)
+{
+    const std::string small = small_letters(word);
+    const auto holds = [&](const char *s) { return small.find(s) != std::string::npos; };
+    const char *name = WORD_GROUPS[group].name;
+    if (std::strcmp(name, "ó-u") == 0)
+        return holds("ó") || holds("u");
+    if (std::strcmp(name, "rz-ż") == 0)
+        return holds("rz") || holds("ż") ||
+               std::any_of(std::begin(SZ_EXCEPTIONS), std::end(SZ_EXCEPTIONS), holds);
+    return holds("h");
 }
 
 bool group_takes(int group, const theme_table *themes, const std::string &word)
 {
     const word_group &g = WORD_GROUPS[group];
-    if (!g.key)
-        return holds_spelling(g.name, word);
+    if (!g.key) {
+        if (themes) {
+            const auto chosen = themes->sets_of.find(word);
+            if (chosen != themes->sets_of.end())
+                return chosen->second >> group & 1;
+        }
+        return rule_takes(g.name, word);
+    }
     if (!themes)
         return false;
     const auto found = themes->group_of.find(word);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
@@ -129,12 +130,15 @@ struct played_words {
 
 // ---------------------------------------------------------------------------
 // Themes and spelling sets: groups of words the player may choose to play.
-// A theme takes the words that the theme file files under it; a spelling set
-// takes the playable words that hold one of its spellings.  Either takes only
-// words of the list in play.
+// A theme takes the words that the theme file files under it.  A spelling
+// set takes the words the theme file puts in it, chosen by a person; a word
+// the file does not name (a teacher's own list) goes by the rules, which
+// leave out what can never be a choice.  Either takes only words of the
+// list in play.
 // ---------------------------------------------------------------------------
 
-// word<TAB>key lines, '#' comment lines; beside the shipped list.
+// word<TAB>key<TAB>sets[<TAB>left out] lines, '#' comment lines; beside the
+// shipped list.
 constexpr const char *THEME_FILE = "wyrazy-tematy.tsv";
 
 struct word_group {
@@ -145,14 +149,17 @@ struct word_group {
 extern const word_group WORD_GROUPS[];
 extern const int WORD_GROUP_COUNT;
 
-// The group of a name in either spelling (ASCII letters in any case); -1: none.
+// The group of a name in either spelling (ASCII letters in any case), or of
+// a renamed theme's old name; -1: none.
 int find_word_group(const std::string &name);
 // Every group's name, comma-separated, for messages.
 std::string word_group_names();
 
-// The theme of every word the theme file names.
+// The theme of every word the theme file names, and the spelling sets of
+// those it gives sets (one bit per group).
 struct theme_table {
     std::unordered_map<std::string, int> group_of;
+    std::unordered_map<std::string, std::uint32_t> sets_of;
 };
 bool load_theme_table(const char *path, theme_table &table); // false: cannot read
 
@@ -162,6 +169,9 @@ struct word_choice {
     const theme_table *themes = nullptr;
 };
 bool group_takes(int group, const theme_table *themes, const std::string &word);
+// Does the word hold a spelling set's letters (ó or u; rz, ż or an sz after
+// a consonant where rz is expected; h), whether or not the set takes it?
+bool holds_set_letters(int group, const std::string &word);
 bool choice_takes(const word_choice &choice, const std::string &word);
 bool choice_needs_themes(const std::vector<int> &groups);
 
@@ -174,10 +184,12 @@ int count_chosen(const char *path, const word_choice &choice);
 
 // ---------------------------------------------------------------------------
 // The check of a player's own list: a Polish report of what will be played
-// and why each other word will not.  Returns the exit status: 0 when a
-// round can start, 1 when it cannot.
+// and why each other word will not, and the spelling set each playable word
+// goes to (with `themes`, as the game sets it).  Returns the exit status: 0
+// when a round can start, 1 when it cannot.
 // ---------------------------------------------------------------------------
-int report_word_list(const char *path, bool width_measured, std::FILE *out);
+int report_word_list(const char *path, bool width_measured, std::FILE *out,
+                     const theme_table *themes = nullptr);
 std::string fault_text(word_fault fault, const std::string &word); // the reason, in Polish
 std::string printable_word(const std::string &word);               // as a terminal can show it
 // "1 słowo", "3 słowa", "5 słów": a count with the Polish plural it takes.

@@ -196,16 +196,16 @@ constexpr unsigned TILE_FACE_TRIED = 0x2A6A2A;
 // ---------------------------------------------------------------------------
 
 constexpr text_place CHOOSER_TITLE{400, 12, anchor::centre, typeface::game}; // grey
-constexpr rect chooser_theme_tile(int n) // n from 0 (zwierzęta) to 17 (pojęcia)
+constexpr rect chooser_theme_tile(int n) // n from 0 (zwierzęta) to 20 (pojęcia)
 {
-    return rect_at(20 + 257 * (n % 3), 42 + 50 * (n / 3), 246, 44);
+    return rect_at(20 + 257 * (n % 3), 36 + 44 * (n / 3), 246, 40);
 }
 constexpr rect chooser_set_tile(int n)
 {
-    return rect_at(20 + 176 * n, 342, 168, 44);
+    return rect_at(20 + 176 * n, 344, 168, 40);
 } // ó-u, rz-ż, ch-h
-constexpr rect CHOOSER_ALL_TILE = rect_at(548, 342, 232, 44);
-constexpr rect CHOOSER_TITLE_ROWS{0, 0, 799, 38};
+constexpr rect CHOOSER_ALL_TILE = rect_at(548, 344, 232, 40);
+constexpr rect CHOOSER_TITLE_ROWS{0, 0, 799, 33};
 constexpr point CHOOSER_OFF_TILES{5, 5}; // dark green
 // A pixel of the background of two tiles: ch-h's (set 2) and jedzenie's (theme 1).
 constexpr point CHOOSER_CH_H_INSIDE{380, 364};

@@ -12,7 +12,8 @@
 
 The files, all UTF-8 and under data/:
     wyrazy.txt              the words, one a line, in Polish alphabetical order
-    wyrazy-tematy.tsv       word<TAB>theme for every word of the list
+    wyrazy-tematy.tsv       word<TAB>theme<TAB>sets[<TAB>left out] for every
+                            word of the list
     wyrazy-wykluczone.txt   word<TAB>kind: words that must never be in the list
 
 The rules of play are those of src/word_rules.cpp (is_accepted, is_playable),
@@ -39,7 +40,14 @@ MIN_SHARE.update({c: 3.0 for c in "ąęóś"})
 MAX_THEME_SHARE = 12.0
 # Why a word is never played (the kinds of wyrazy-wykluczone.txt).
 KINDS = ("vulgar", "alcohol-tobacco-drugs", "weapon-danger", "insult",
-         "plural", "diminutive", "likely-unknown")
+         "plural", "diminutive", "babyish", "likely-unknown")
+# The spelling sets, and the reasons a word is left out of one whose letters
+# it holds (data/README.md).
+SETS = ("ó-u", "rz-ż", "ch-h")
+REASONS = {"ó-u": ("au-eu", "latin-um", "foreign-us"), "rz-ż": ("dż",),
+           "ch-h": ("ch-said-cz", "silent-h")}
+# Where sz stands after a consonant that takes rz: the classic exceptions.
+SZ_EXCEPTIONS = ("pszcz", "pszen", "kształ", "bukszpan", "kszyk")
 
 # The two-byte letters: (lead, tail) -> a key types it (lower case).
 TWO_BYTE = {}
@@ -51,21 +59,24 @@ for low in POLISH:
 
 THEME_NAMES = {
     "animals": "animals",
-    "art": "music, art and books",
+    "culture": "music, art, books, theatre and television",
+    "fairy-tales": "fairy tales and legends",
     "body": "the body and health",
     "clothes": "clothes and shoes",
     "food": "food and drink",
-    "holidays": "holidays, celebrations and time",
+    "holidays": "holidays and celebrations",
+    "space": "space and the stars",
+    "time": "time and the calendar",
     "home": "the home and household things",
     "nature": "nature and the landscape",
     "people": "people, family and jobs",
     "plants": "plants, trees and flowers",
-    "school": "school and learning",
-    "sport": "sport and play outdoors",
+    "school": "school, learning and measures",
+    "sport": "sport, camping and play outdoors",
     "things": "tools and everyday things",
     "town": "town, buildings and places",
     "toys": "toys and games",
-    "transport": "transport and travel",
+    "transport": "vehicles, roads and travel",
     "weather": "weather, seasons and the sky",
     "ideas": "feelings, qualities and ideas",
 }
@@ -120,8 +131,9 @@ def read_words(path):
         return f.read().split()
 
 
-def read_table(path):
-    """Lines of word<TAB>value, without blank lines and # comments."""
+def read_table(path, columns=(2, 2)):
+    """Lines of word<TAB>value..., without blank lines and # comments, as
+    tuples of `columns` fields at least and at most."""
     rows = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -129,10 +141,50 @@ def read_table(path):
             if not line.strip() or line.startswith("#"):
                 continue
             parts = line.split("\t")
-            if len(parts) != 2 or not parts[0] or not parts[1]:
+            if not columns[0] <= len(parts) <= columns[1] or not all(parts):
                 raise SystemExit(f"{path}:{number}: not word<TAB>value: {line!r}")
-            rows.append((parts[0], parts[1]))
+            rows.append(tuple(parts))
     return rows
+
+
+def read_themes():
+    """(word, theme, sets, reasons) for each line of the theme file; sets a
+    tuple of names, reasons a dict of set name to reason."""
+    rows = []
+    for parts in read_table(THEMES, (3, 4)):
+        sets = () if parts[2] == "-" else tuple(parts[2].split(","))
+        reasons = dict(r.split(":", 1) for r in parts[3].split(",")) if len(parts) > 3 else {}
+        rows.append((parts[0], parts[1], sets, reasons))
+    return rows
+
+
+def holds_letters(word, set_name):
+    """Does the word hold the set's letters (or an sz exception)?"""
+    if set_name == "ó-u":
+        return "ó" in word or "u" in word
+    if set_name == "rz-ż":
+        return "rz" in word or "ż" in word or any(s in word for s in SZ_EXCEPTIONS)
+    return "h" in word
+
+
+def set_faults(rows):
+    """Each word's sets against the rules of data/README.md."""
+    faults = []
+    for word, _, sets, reasons in rows:
+        for s in sets:
+            if s not in SETS:
+                faults.append(f"unknown set {s}: {word}")
+            elif not holds_letters(word, s):
+                faults.append(f"in {s} without its letters: {word}")
+            if s in reasons:
+                faults.append(f"in {s} and left out of it: {word}")
+        for s, why in reasons.items():
+            if why not in REASONS.get(s, ()):
+                faults.append(f"unknown reason {s}:{why}: {word}")
+        for s in SETS:
+            if holds_letters(word, s) and s not in sets and s not in reasons:
+                faults.append(f"left out of {s} with no reason: {word}")
+    return faults
 
 
 def in_dictionary(words):
@@ -153,7 +205,8 @@ def letter_shares(words):
 def check():
     faults = []
     words = read_words(LIST)
-    themes = read_table(THEMES)
+    theme_rows = read_themes()
+    themes = [(w, t) for w, t, _, _ in theme_rows]
     excluded = read_table(EXCLUDED)
     theme_of = dict(themes)
 
@@ -188,6 +241,8 @@ def check():
     faults += [f"themed but not in the list: {w}" for w in theme_of if w not in listed]
     faults += [f"unknown theme {t}: {w}" for w, t in themes if t not in THEME_NAMES]
 
+    faults += set_faults(theme_rows)
+
     for c, share in letter_shares(words).items():
         if share < MIN_SHARE[c]:
             faults.append(f"{c} in {share:.2f} % of the words, fewer than {MIN_SHARE[c]} %")
@@ -205,7 +260,8 @@ def check():
 
 def counts():
     words = read_words(LIST)
-    theme_of = dict(read_table(THEMES))
+    theme_rows = read_themes()
+    theme_of = {w: t for w, t, _, _ in theme_rows}
     n = len(words)
     print(f"{n} words\n")
     print("| letter | words | share |")
@@ -221,6 +277,18 @@ def counts():
     by_theme = collections.Counter(theme_of.get(w, "(none)") for w in words)
     for t, k in sorted(by_theme.items(), key=lambda p: (-p[1], p[0])):
         print(f"| {THEME_NAMES.get(t, t)} | {k} | {100.0 * k / n:.1f} % |")
+    print("\n| set | words | with the first spelling | with the second | only an sz exception |")
+    print("| --- | ---: | ---: | ---: | ---: |")
+    for s, (first, second) in zip(SETS, (("ó", "u"), ("rz", "ż"), ("ch", "h"))):
+        members = [w for w, _, sets, _ in theme_rows if s in sets]
+        if s == "ch-h":
+            seconds = sum(1 for w in members if "h" in w.replace("ch", ""))
+        else:
+            seconds = sum(1 for w in members if second in w)
+        firsts = sum(1 for w in members if first in w)
+        rest = sum(1 for w in members if first not in w and second not in w)
+        print(f"| {s} | {len(members)} | {firsts} ({100.0 * firsts / len(members):.1f} %) "
+              f"| {seconds} | {rest} |")
     return 0
 
 
@@ -230,9 +298,9 @@ def sort_files():
         f.write("".join(w + "\n" for w in words))
     with open(THEMES, encoding="utf-8") as f:
         header = [line for line in f if line.startswith("#")]
-    themes = sorted(dict(read_table(THEMES)).items(), key=lambda p: sort_key(p[0]))
+    rows = sorted(read_table(THEMES, (3, 4)), key=lambda p: sort_key(p[0]))
     with open(THEMES, "w", encoding="utf-8") as f:
-        f.write("".join(header) + "".join(f"{w}\t{t}\n" for w, t in themes))
+        f.write("".join(header) + "".join("\t".join(p) + "\n" for p in rows))
     return 0
 
 

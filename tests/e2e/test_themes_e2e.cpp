@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,21 +104,51 @@ const chosen_case CHOSEN_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Themes, ChosenWords, testing::ValuesIn(CHOSEN_CASES),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(ShippedThemes, TheAnimalsOfTheShippedListAreCountedOnTheBoard)
+// The lines of a theme file whose field (0: the word) is the value, or holds
+// it among its comma-separated names.
+int lines_with(const std::string &themes, std::size_t field, const std::string &value)
+{
+    int lines = 0;
+    std::istringstream in(themes);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string f;
+        for (std::size_t n = 0; n <= field && std::getline(fields, f, '\t'); n++)
+            if (n == field && line[0] != '#')
+                lines += ("," + f + ",").find("," + value + ",") != std::string::npos;
+    }
+    return lines;
+}
+
+// A theme, a renamed theme's old name and a spelling set of the shipped list
+// count on the board the words its data gives them.
+TEST(ShippedThemes, TheShippedListsThemesAndSetsAreCountedOnTheBoard)
 {
     const std::string themes = read_file(source_path("data/wyrazy-tematy.tsv"));
-    int animals = 0;
-    for (std::size_t at = themes.find("\tanimals\n"); at != std::string::npos;
-         at = themes.find("\tanimals\n", at + 1))
-        animals++;
-    ASSERT_GT(animals, 100);
-    game_options o = with_files(copy_of(source_path("data/wyrazy.txt")));
-    o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))}};
-    o.args = {"--theme", "zwierzeta"};
-    game g(&shared_server(), o);
-    ASSERT_TRUE(g.leave_intro());
-    EXPECT_TRUE(g.wait_for_screen([&](const screenshot &s) { return shows_count(s, animals); }, 3s))
-        << "no count of " << animals;
+    struct counted_case {
+        const char *name;
+        int words;
+    };
+    const counted_case cases[] = {
+        {"zwierzeta", lines_with(themes, 1, "animals")},
+        {"sztuka", lines_with(themes, 1, "culture")},
+        // Not the words that hold ó or u: nauka, autobus and the like are out.
+        {"o-u", lines_with(themes, 2, "ó-u")},
+    };
+    for (const counted_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.words, 100);
+        game_options o = with_files(copy_of(source_path("data/wyrazy.txt")));
+        o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))}};
+        o.args = {"--theme", c.name};
+        game g(&shared_server(), o);
+        ASSERT_TRUE(g.leave_intro());
+        EXPECT_TRUE(
+            g.wait_for_screen([&](const screenshot &s) { return shows_count(s, c.words); }, 3s))
+            << "no count of " << c.words;
+        g.hold_key("Escape", 300ms);
+        EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    }
 }
 
 struct refused_case {
@@ -229,7 +260,7 @@ TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
         << "the chooser did not stay after Enter on a tile without words";
     ASSERT_TRUE(g.key("Up")); // the theme nearest above rz-ż: przyroda
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_chooser(s, chooser_theme_tile(16)); }, 3s))
+        [](const screenshot &s) { return shows_chooser(s, chooser_theme_tile(19)); }, 3s))
         << "Up did not go to przyroda";
     ASSERT_TRUE(g.key("Return"));
     ASSERT_TRUE(g.wait_for_screen(
@@ -341,5 +372,23 @@ const check_case CHECK_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Check, CheckList, testing::ValuesIn(CHECK_CASES),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The check reads the theme file beside it, so that it tells a shipped
+// word's set as the game will play it: autobus and chips hold the letters
+// of ó-u and ch-h, but their data leaves them out.
+TEST(CheckList, TellsTheSetsOfTheShippedWordsByTheThemeFile)
+{
+    game_options o = with_files(text("ulica\nautobus\nchips\nkebab\n"), real_assets());
+    o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))}};
+    o.display = "-";
+    o.args = {"--check", "wyrazy.txt"};
+    game g(nullptr, o);
+    EXPECT_EQ(g.wait_exit(20s).describe(), "exit 0");
+    const std::string out = "\n" + g.stdout_text();
+    for (const std::string line :
+         {"  ó-u - 1 słowo: ulica", "  ch-h - 0 słów",
+          "  Poza zestawem, bo tu nie ma wyboru pisowni: autobus (ó-u), chips (ch-h)"})
+        EXPECT_NE(out.find("\n" + line + "\n"), std::string::npos) << line << "\nin:" << out;
+}
 
 } // namespace

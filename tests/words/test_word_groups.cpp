@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -54,7 +55,15 @@ TEST(ThemeOptions, NamesInEitherSpellingAndRefusedOnes)
         {{"--themes"}, OPTIONS_THEMES, {}, false, ""},
         {{"--check", "moje.txt", "--themes"}, OPTIONS_CHECK, {}, false, ""},
         {{"--edit-words"}, OPTIONS_EDIT_WORDS, {}, false, ""},
-        {{"--theme", "kosmos"}, OPTIONS_BAD, {}, false, "nie ma tematu \"kosmos\"; są: zwierzęta,"},
+        {{"--theme", "basnie,czas,Kosmos"}, OPTIONS_PLAY, {"baśnie", "czas", "kosmos"}, false, ""},
+        // A renamed theme answers to its old name.
+        {{"--theme", "sztuka"}, OPTIONS_PLAY, {"kultura"}, false, ""},
+        {{"--theme", "Sztuka,kultura"}, OPTIONS_PLAY, {"kultura", "kultura"}, false, ""},
+        {{"--theme", "planety"},
+         OPTIONS_BAD,
+         {},
+         false,
+         "nie ma tematu \"planety\"; są: zwierzęta,"},
         {{"--theme", "dom,,sport"}, OPTIONS_BAD, {}, false, "nie ma tematu \"\""},
         {{"--theme", "dom,"}, OPTIONS_BAD, {}, false, "ch-h oraz ask"},
         {{"--theme", "ZWIERZĘTA"}, OPTIONS_BAD, {}, false, "\"ZWIERZĘTA\""},
@@ -87,10 +96,11 @@ TEST(ThemeOptions, TheErrorNamesEveryThemeAndSet)
     const char *argv[] = {"odgadnij", "--theme", "x"};
     ASSERT_EQ(parse_options(3, argv, o, error), OPTIONS_BAD);
     for (const char *name :
-         {"zwierzęta", "jedzenie", "szkoła",   "dom",     "ludzie", "sztuka",  "rzeczy",
-          "transport", "ciało",    "sport",    "święta",  "pogoda", "ubrania", "rośliny",
-          "miasto",    "zabawki",  "przyroda", "pojęcia", "ó-u",    "rz-ż",    "ch-h"})
+         {"zwierzęta", "jedzenie", "szkoła",  "dom",      "ludzie",  "kultura", "baśnie", "rzeczy",
+          "transport", "ciało",    "sport",   "święta",   "czas",    "pogoda",  "kosmos", "ubrania",
+          "rośliny",   "miasto",   "zabawki", "przyroda", "pojęcia", "ó-u",     "rz-ż",   "ch-h"})
         EXPECT_NE(error.find(name), std::string::npos) << name;
+    EXPECT_EQ(error.find("sztuka"), std::string::npos) << "an old name is not offered";
     const std::string help = usage_text();
     for (const char *name : {"--theme", "--themes", "--check", "--user-words", "--edit-words"})
         EXPECT_NE(help.find(name), std::string::npos) << name;
@@ -128,6 +138,27 @@ TEST(WordGroups, SpellingSetsAndThemesTakeTheirWords)
         {"źrebak", {}}, // ź is not ż
         {"Krowa", {}},  // the theme file's words as they are written
         {"czapka", {}}, // c then z, no rz
+        // Where the spelling is no choice, a word without data stays out.
+        {"nauka", {}},        // the u of au
+        {"zaufanie", {}},     // the u of au
+        {"farmaceuta", {}},   // the u of eu
+        {"akwarium", {}},     // a Latin noun in -um
+        {"muzeum", {}},       // its first u too: a Latin noun
+        {"centrum", {}},      // a Latin noun in -um
+        {"dżungla", {"ó-u"}}, // the ż of dż
+        {"dżdżownica", {}},
+        {"drożdże", {"rz-ż"}}, // one ż is not in dż
+        {"spaghetti", {}},     // an h after g
+        {"sushi", {"ó-u"}},    // an h after s
+        {"schody", {"ch-h"}},  // the ch after s is
+        // What can be a choice stays in.
+        {"rozum", {"ó-u"}}, // -um, but no Latin noun
+        {"obrus", {"ó-u"}},
+        {"autobus", {"ó-u"}},   // its last u
+        {"pszczoła", {"rz-ż"}}, // sz after p: the classic exceptions
+        {"pszenica", {"rz-ż"}},
+        {"Kształt", {"rz-ż"}},
+        {"koszula", {"ó-u"}}, // sz after a vowel is no exception
     };
     for (const membership_case &c : cases) {
         std::set<std::string> got;
@@ -139,6 +170,12 @@ TEST(WordGroups, SpellingSetsAndThemesTakeTheirWords)
     // Without the theme file the themes take nothing and the sets still work.
     EXPECT_FALSE(group_takes(group("zwierzęta"), nullptr, "krowa"));
     EXPECT_TRUE(group_takes(group("ch-h"), nullptr, "chomik"));
+    // The sets the theme file gives a word stand over the rules, either way.
+    themes.sets_of = {{"chips", 0}, {"chomik", 0}, {"autobus", 0}};
+    for (const char *word : {"chips", "chomik", "autobus"})
+        for (const char *set : {"ó-u", "rz-ż", "ch-h"})
+            EXPECT_FALSE(group_takes(group(set), &themes, word)) << word << " in " << set;
+    EXPECT_TRUE(group_takes(group("ch-h"), nullptr, "chips")) << "no rule knows its ch is cz";
     // A choice of several groups takes what any of them takes.
     const word_choice both{{group("jedzenie"), group("rz-ż")}, &themes};
     EXPECT_TRUE(choice_takes(both, "herbata"));
@@ -150,19 +187,30 @@ TEST(WordGroups, SpellingSetsAndThemesTakeTheirWords)
 TEST_F(WordFileTest, TheThemeFileIsReadLineByLine)
 {
     const std::string path = put_file(dir, "tematy.tsv",
-                                      "# word<TAB>theme\r\n"
-                                      "krowa\tanimals\r\n"
+                                      "# word<TAB>theme<TAB>sets<TAB>left out\r\n"
+                                      "krowa\tanimals\t-\r\n"
                                       "\n"
                                       "zupa\tfood\n"
-                                      "kosmos\tspace\n"
+                                      "planeta\tplanets\n"
                                       "bez tabulatora\n"
+                                      "żuraw\tanimals\tó-u,rz-ż\n"
+                                      "chips\tfood\t-\tch-h:ch-said-cz\r\n"
+                                      "burza\tweather\trz-ż,x-y\n"
                                       "kotek\tanimals");
     theme_table themes;
     ASSERT_TRUE(load_theme_table(path.c_str(), themes));
     const std::map<std::string, int> expected = {
-        {"krowa", group("zwierzęta")}, {"zupa", group("jedzenie")}, {"kotek", group("zwierzęta")}};
+        {"krowa", group("zwierzęta")}, {"zupa", group("jedzenie")}, {"żuraw", group("zwierzęta")},
+        {"chips", group("jedzenie")},  {"burza", group("pogoda")},  {"kotek", group("zwierzęta")}};
     const std::map<std::string, int> got(themes.group_of.begin(), themes.group_of.end());
     EXPECT_EQ(got, expected);
+    // The sets of the lines that give them; an unknown set is passed over.
+    const auto bit = [](const char *name) { return std::uint32_t{1} << group(name); };
+    const std::map<std::string, std::uint32_t> sets = {
+        {"krowa", 0}, {"żuraw", bit("ó-u") | bit("rz-ż")}, {"chips", 0}, {"burza", bit("rz-ż")}};
+    const std::map<std::string, std::uint32_t> got_sets(themes.sets_of.begin(),
+                                                        themes.sets_of.end());
+    EXPECT_EQ(got_sets, sets);
     EXPECT_FALSE(load_theme_table((dir.path + "/brak.tsv").c_str(), themes));
 }
 
@@ -178,11 +226,12 @@ TEST(ShippedThemes, EveryWordHasAThemeTheGameKnows)
         const std::size_t tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string::npos)
             continue;
+        const std::string key = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
         bool known = false;
         for (int g = 0; g < WORD_GROUP_COUNT; g++)
-            known = known || (WORD_GROUPS[g].key && line.substr(tab + 1) == WORD_GROUPS[g].key);
+            known = known || (WORD_GROUPS[g].key && key == WORD_GROUPS[g].key);
         if (!known)
-            unknown.insert(line.substr(tab + 1));
+            unknown.insert(key);
     }
     EXPECT_TRUE(unknown.empty()) << *unknown.begin();
 
@@ -351,6 +400,14 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
           "Z tej listy nie da się grać: żadne słowo nie trafi do gry."}},
         {"an empty file", "", 1, {"Słów w pliku: 0, do gry trafi 0 słów."}},
         {"one word", "pszczoła", 0, {"Słów w pliku: 1, do gry trafi 1 słowo."}},
+        {"the spelling sets",
+         "ulica nauka dżungla pszczoła chomik spaghetti kotek ulica\n",
+         0,
+         {"Zestawy ortograficzne:", "  ó-u - 2 słowa: ulica, dżungla", "  rz-ż - 1 słowo: pszczoła",
+          "  ch-h - 1 słowo: chomik",
+          "  Poza zestawem, bo tu nie ma wyboru pisowni: nauka (ó-u), dżungla (rz-ż), spaghetti "
+          "(ch-h)"}},
+        {"no word in a set", "kotek\n", 0, {"  ó-u - 0 słów", "  ch-h - 0 słów"}},
     };
     for (const check_case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -367,6 +424,24 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
     EXPECT_EQ(missing.text, "Nie mogę otworzyć pliku " + dir.path + "/brak.txt\n");
     const report unmeasured = check_file(put("kotek\n"), false);
     EXPECT_NE(unmeasured.text.find("bez pliku elementy.dat"), std::string::npos);
+}
+
+// The check tells the sets as the game plays them: a shipped word by its
+// data, whatever the rules would say.
+TEST_F(WordFileTest, TheCheckTellsTheSetsOfTheShippedWordsByTheirData)
+{
+    theme_table themes;
+    themes.sets_of = {{"chips", 0}, {"ulica", std::uint32_t{1} << group("ó-u")}};
+    std::FILE *out = std::tmpfile();
+    ASSERT_EQ(report_word_list(put("chips ulica\n").c_str(), true, out, &themes), 0);
+    std::rewind(out);
+    std::string text;
+    for (int c; (c = std::fgetc(out)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(out);
+    EXPECT_NE(text.find("\n  ó-u - 1 słowo: ulica\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n  ch-h - 0 słów\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("nie ma wyboru pisowni: chips (ch-h)\n"), std::string::npos) << text;
 }
 
 // The check and the game judge a word alike: the check's verdict is the

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <locale>
 #include <map>
 #include <set>
@@ -12,34 +13,71 @@
 #include <vector>
 
 #include "test_files.h"
+#include "words.h"
 
 namespace
 {
 
 std::string data_path(const std::string &name) { return source_path("data/" + name); }
 
-// The word<TAB>value lines of a data file, without blank lines and # comments;
-// a malformed line fails the test.
-std::vector<std::pair<std::string, std::string>> table(const std::string &name)
+// The parts of a text between separators.
+std::vector<std::string> split(const std::string &text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// The fields of a line between its tabs.
+std::vector<std::string> fields_of(const std::string &line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// The lines of a data file as fields, without blank lines and # comments; a
+// line with fewer than `least` or more than `most` fields, or an empty one,
+// fails the test.
+std::vector<std::vector<std::string>> rows_of(const std::string &name, std::size_t least,
+                                              std::size_t most)
 {
     std::ifstream in(data_path(name), std::ios::binary);
     EXPECT_TRUE(in.is_open()) << data_path(name);
-    std::vector<std::pair<std::string, std::string>> rows;
+    std::vector<std::vector<std::string>> rows;
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         number++;
         if (line.empty() || line[0] == '#')
             continue;
-        const std::size_t tab = line.find('\t');
-        const bool well_formed = tab != std::string::npos && tab > 0 && tab + 1 < line.size() &&
-                                 line.find('\t', tab + 1) == std::string::npos;
+        const std::vector<std::string> fields = fields_of(line);
+        const bool well_formed = fields.size() >= least && fields.size() <= most &&
+                                 std::none_of(fields.begin(), fields.end(),
+                                              [](const std::string &f) { return f.empty(); });
         if (!well_formed) {
-            ADD_FAILURE() << name << ":" << number << ": not word<TAB>value: " << line;
+            ADD_FAILURE() << name << ":" << number << ": not " << least << " to " << most
+                          << " fields: " << line;
             continue;
         }
-        rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        rows.push_back(fields);
     }
     return rows;
+}
+
+// The word<TAB>value lines of a data file: the word and the next field.
+std::vector<std::pair<std::string, std::string>> table(const std::string &name,
+                                                       std::size_t most = 2)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto &row : rows_of(name, 2, most))
+        pairs.emplace_back(row[0], row[1]);
+    return pairs;
 }
 
 // The code points of a UTF-8 string; a malformed byte stands for itself.
@@ -98,8 +136,8 @@ TEST(WordListContent, NoWordThatMustNeverBePlayed)
 TEST(WordListContent, EveryKindOfNeverPlayedWordIsKnownAndKept)
 {
     static const char *const kinds[] = {
-        "vulgar",     "alcohol-tobacco-drugs", "weapon-danger", "insult", "plural",
-        "diminutive", "likely-unknown",
+        "vulgar",  "alcohol-tobacco-drugs", "weapon-danger", "insult", "plural", "diminutive",
+        "babyish", "likely-unknown",
     };
     std::map<std::string, int> words_of;
     for (const char *k : kinds)
@@ -166,7 +204,7 @@ TEST(WordListContent, EveryPolishLetterComesUpOften)
 TEST(WordListContent, EveryWordHasAThemeAndNoThemeHoldsOverTwelvePercent)
 {
     const std::vector<std::string> words = shipped_words();
-    const auto themes = table("wyrazy-tematy.tsv");
+    const auto themes = table("wyrazy-tematy.tsv", 4);
     std::map<std::string, std::string> theme_of;
     for (const auto &row : themes)
         EXPECT_TRUE(theme_of.insert(row).second) << "themed twice: " << row.first;
@@ -185,6 +223,88 @@ TEST(WordListContent, EveryWordHasAThemeAndNoThemeHoldsOverTwelvePercent)
     for (const auto &c : count)
         EXPECT_LE(100.0 * c.second / static_cast<double>(words.size()), 12.0)
             << c.first << ": " << c.second << " words";
+}
+
+// The spelling sets a person chose for each shipped word, held to the rules
+// of data/README.md: a word is in a set only with the set's letters and
+// never where the rules say there is no choice; a word that holds a set's
+// letters and is left out of it says why, and the reason holds.
+TEST(WordListContent, EverySpellingSetFollowsItsRules)
+{
+    struct reason {
+        const char *set, *name;
+        bool (*holds)(const std::string &word);
+    };
+    static const reason reasons[] = {
+        {"ó-u", "au-eu",
+         [](const std::string &w) {
+             return w.find("au") != std::string::npos || w.find("eu") != std::string::npos;
+         }},
+        {"ó-u", "latin-um",
+         [](const std::string &w) {
+             return w.size() > 2 && w.compare(w.size() - 2, 2, "um") == 0;
+         }},
+        {"ó-u", "foreign-us",
+         [](const std::string &w) {
+             return w.size() > 2 && w.compare(w.size() - 2, 2, "us") == 0;
+         }},
+        {"rz-ż", "dż", [](const std::string &w) { return w.find("dż") != std::string::npos; }},
+        {"ch-h", "ch-said-cz",
+         [](const std::string &w) { return w.find("ch") != std::string::npos; }},
+        {"ch-h", "silent-h", [](const std::string &w) { return w.find('h') != std::string::npos; }},
+    };
+    std::vector<std::string> faults;
+    int in_a_set = 0;
+    for (const auto &row : rows_of("wyrazy-tematy.tsv", 3, 4)) {
+        const std::string &word = row[0];
+        std::set<std::string> sets;
+        if (row[2] != "-")
+            for (const std::string &s : split(row[2], ','))
+                sets.insert(s);
+        std::map<std::string, std::string> left_out;
+        if (row.size() > 3)
+            for (const std::string &r : split(row[3], ',')) {
+                const std::size_t colon = r.find(':');
+                left_out[r.substr(0, colon)] =
+                    colon == std::string::npos ? "" : r.substr(colon + 1);
+            }
+        in_a_set += !sets.empty();
+        for (int g = 0; g < WORD_GROUP_COUNT; g++) {
+            if (WORD_GROUPS[g].key)
+                continue;
+            const std::string set = WORD_GROUPS[g].name;
+            const bool in = sets.erase(set) > 0;
+            const auto why = left_out.find(set);
+            if (in && !holds_set_letters(g, word))
+                faults.push_back(word + ": in " + set + " without its letters");
+            if (in && !group_takes(g, nullptr, word))
+                faults.push_back(word + ": in " + set + ", where the rules say it is no choice");
+            if (in && why != left_out.end())
+                faults.push_back(word + ": in " + set + " and left out of it");
+            if (!in && holds_set_letters(g, word) && why == left_out.end())
+                faults.push_back(word + ": left out of " + set + " with no reason");
+            if (why == left_out.end())
+                continue;
+            const auto known =
+                std::find_if(std::begin(reasons), std::end(reasons), [&](const reason &r) {
+                    return set == r.set && why->second == r.name;
+                });
+            if (known == std::end(reasons))
+                faults.push_back(word + ": unknown reason " + set + ":" + why->second);
+            else if (!known->holds(word))
+                faults.push_back(word + ": the reason " + why->second + " does not hold");
+            left_out.erase(why);
+        }
+        for (const std::string &s : sets)
+            faults.push_back(word + ": unknown set " + s);
+        for (const auto &r : left_out)
+            faults.push_back(word + ": left out of the unknown set " + r.first);
+    }
+    EXPECT_GT(in_a_set, 500) << "the sets' column lost";
+    std::string all;
+    for (const std::string &f : faults)
+        all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " words break the sets' rules:" << all;
 }
 
 } // namespace
