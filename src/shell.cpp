@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "alphabet.h"
 #include "board.h"
@@ -31,7 +30,7 @@ void init_game()
     install_mouse();
     install_keyboard();
     install_timer();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(random_seed());
     if (!open_window(options.scale))
         fatal_error(MSG_NO_WINDOW);
     set_sounds_on(!options.muted);
