@@ -3,30 +3,20 @@
 // mouse events, checked on the canvas's pixels, and against the Linux game
 // where it shows the same thing.  Run by tests/web/run.sh (make test-web).
 'use strict';
-const nodeTest = require('node:test');
-const { before, after } = nodeTest;
+const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launch, openPage, keys, letterKey, ppm, colors, places, oneWord, SITE } = require('./page.js');
+const { test, timedTest, launch, openPage, keys, letterKey, ppm, colors, places, oneWord, SITE } =
+  require('./page.js');
 
 const REFERENCE = process.env.ODGADNIJ_LINUX_REFERENCE; // odgadnij-linux-reference
 const LINUX_GAME = process.env.ODGADNIJ_LINUX_GAME;     // the Linux odgadnij
 const REPO = path.resolve(__dirname, '../..');
 // The word list of the Linux reference's folder: the tests serve it too.
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
-
-// timedTest() is a test that times the game against the clock, test() any
-// other.  ODGADNIJ_WEB_TIMED=only runs only the timed ones and =none only the
-// others, so that `make test` can run the timed ones alone, apart from every
-// other stage; unset, all run.
-const TIMED = process.env.ODGADNIJ_WEB_TIMED || 'all';
-const test = (name, fn) =>
-  nodeTest(name, { skip: TIMED === 'only' && 'not timed (ODGADNIJ_WEB_TIMED=only)' }, fn);
-const timedTest = (name, fn) =>
-  nodeTest(name, { skip: TIMED === 'none' && 'timed: run alone (ODGADNIJ_WEB_TIMED=none)' }, fn);
 
 let browser;
 before(async () => { browser = await launch(); });
