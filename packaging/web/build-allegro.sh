@@ -43,7 +43,7 @@ build_key() {
     {
         echo "$tarball_sha256"
         cat "${patches[@]}" "$0" "$here/../allegro-source.sh"
-        emcc --version 2>/dev/null | head -1
+        emcc --version 2>/dev/null | sed -n 1p
     } | sha256sum | cut -d' ' -f1
 }
 

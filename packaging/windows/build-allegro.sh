@@ -33,7 +33,7 @@ build_key() {
     {
         echo "$tarball_sha256"
         cat "${patches[@]}" "$toolchain" "$0" "$here/../allegro-source.sh"
-        x86_64-w64-mingw32-gcc-win32 --version | head -1
+        x86_64-w64-mingw32-gcc-win32 --version | sed -n 1p
     } | sha256sum | cut -d' ' -f1
 }
 

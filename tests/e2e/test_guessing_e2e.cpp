@@ -375,7 +375,7 @@ TEST(RandomDraw, GamesStartedTogetherDrawDifferentWords)
             ASSERT_TRUE(g.wait_for_screen(shows_hanged, 5s)) << "round " << round;
         }
         g.hold_key("Escape", 300ms);
-        EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
     }
     // Two games drawing apart give the same three words, in the same order,
     // once in 1000 * 999 * 998 (about a billion) runs.

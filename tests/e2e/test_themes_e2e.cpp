@@ -147,7 +147,7 @@ TEST(ShippedThemes, TheShippedListsThemesAndSetsAreCountedOnTheBoard)
             g.wait_for_screen([&](const screenshot &s) { return shows_count(s, c.words); }, 3s))
             << "no count of " << c.words;
         g.hold_key("Escape", 300ms);
-        EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
     }
 }
 
@@ -331,7 +331,7 @@ TEST_P(ChooserScale, EachPixelIsABlockAndATileAnswersToItsLastPixel)
         5s))
         << "the click did not choose jedzenie";
     g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 const chooser_scale_case CHOOSER_SCALE_CASES[] = {
@@ -460,7 +460,7 @@ TEST_P(SavedList, IsCheckedAndPlayedInItsEncodingOrSetAsideForTheShippedOne)
         expect_player_told(g, c.told_before + own + c.told_after);
     }
     g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 std::vector<std::string> with(std::vector<std::string> lines, const std::vector<std::string> &more)
