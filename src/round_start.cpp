@@ -134,6 +134,8 @@ void require_word_list()
 
 void count_words()
 {
+    // Deliberately as the game always did: the count leaves the list's last
+    // word in target_word, where a draw that ran off the list's end found it.
     int count = options.groups.empty() ? count_words_in(options.word_file.c_str(), target_word)
                                        : count_chosen(options.word_file.c_str(), chosen_words());
     if (count < 0)

@@ -18,13 +18,18 @@
 #include "sound.h"
 #include "state.h"
 
-void close_button_handler() { close_requested = 1; }
+void close_button_handler()
+{
+    close_requested = 1;
+    note_input();
+}
 
 void init_game()
 {
     use_fine_timer();
     set_uformat(U_UTF8);
     name_window();
+    pace_library_thread();
     if (allegro_init() != 0)
         fatal_error(MSG_NO_LIBRARY);
     install_mouse();

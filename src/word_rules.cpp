@@ -40,8 +40,8 @@ static int letter_at(const std::string &word, std::size_t i, bool &typed)
 }
 
 // The most letters a word in play may have: a huge word would hold every
-// pass of the game over its letters (no word of the shipped list has more
-// than 14).
+// pass of the game over its letters (the shipped list's words are far
+// shorter; `--check` tells of any longer).
 static const int MAX_WORD_LETTERS = WORD_MAX_LETTERS;
 
 // How wide a word may be where it is shown; no measure until the game has one.

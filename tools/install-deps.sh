@@ -30,7 +30,8 @@ for group in "${@:-run}"; do
         windows) wanted+=("${run_packages[@]}" "${windows_packages[@]}") ;;
         windows-test) wanted+=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
                                "${windows_test_packages[@]}") ;;
-        web) wanted+=(cmake make "${web_packages[@]}") ;;
+        # The web edition's icons come from the Linux build's assets.
+        web) wanted+=("${run_packages[@]}" "${web_packages[@]}") ;;
         web-test) wanted+=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}"
                            "${web_test_packages[@]}") ;;
         *) echo "$usage" >&2; exit 2 ;;
