@@ -246,10 +246,10 @@ TEST_P(GameEnd, TheRatingFollowsTheRoundsPlayedAndTheAnswerIsTaken)
 
     ASSERT_TRUE(g.key_down(c.answer));
     if (c.answer == std::string("n")) {
-        const bool farewell = g.wait_for_screen(shows_farewell_text, 5s);
+        const bool farewell = g.wait_for_screen(shows_farewell_text, QUIT_LIMIT);
         g.key_up(c.answer);
         EXPECT_TRUE(farewell) << "no \"...pa, pa\"";
-        EXPECT_EQ(g.wait_exit(4s).describe(), "exit 0");
+        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
         return;
     }
     const bool new_game = g.wait_for_screen(shows_new_game, 3s);
@@ -372,7 +372,7 @@ TEST(RandomDraw, GamesStartedTogetherDrawDifferentWords)
             ASSERT_TRUE(g.wait_for_screen(shows_hanged, 5s)) << "round " << round;
         }
         g.hold_key("Escape", 300ms);
-        EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
     }
     // Two games drawing apart give the same three words, in the same order,
     // once in 1000 * 999 * 998 (about a billion) runs.

@@ -44,7 +44,7 @@ void expect_idle(game &g, millis stretch, double most, const char *what)
 void expect_escape_ends_it(game &g)
 {
     ASSERT_TRUE(g.key_down("Escape"));
-    const exit_result r = g.wait_exit(6s);
+    const exit_result r = g.wait_exit(QUIT_LIMIT);
     g.key_up("Escape");
     EXPECT_EQ(r.describe(), "exit 0");
 }
@@ -440,7 +440,7 @@ TEST_P(ReplayPrompt, TheCloseButtonWaitsForTheAnswer)
     EXPECT_TRUE(shows_replay_prompt(g.shot())) << "the prompt should wait for T or N";
 
     ASSERT_TRUE(g.key_down(GetParam().answer));
-    const exit_result r = g.wait_exit(6s);
+    const exit_result r = g.wait_exit(QUIT_LIMIT);
     g.key_up(GetParam().answer);
     EXPECT_EQ(r.describe(), "exit 0");
 }

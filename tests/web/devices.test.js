@@ -2,9 +2,9 @@
 // and no address option, turned both ways; a laptop's small screen; and a
 // game in progress kept from a reload.  Run by tests/web/run.sh.
 'use strict';
-const { test, before, after } = require('node:test');
+const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, openPage, keys, colors, places, tile, oneWord } = require('./page.js');
+const { test, launch, openPage, keys, colors, places, tile, oneWord } = require('./page.js');
 
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 

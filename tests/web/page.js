@@ -266,4 +266,15 @@ function ppm(file) {
   return { width: +header[1], height: +header[2], rgb: data.subarray(header[0].length) };
 }
 
-module.exports = { launch, openPage, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE };
+// timedTest() is a test that times the game against the clock, test() any
+// other.  ODGADNIJ_WEB_TIMED=only runs only the timed ones and =none only the
+// others, so that `make test` can run the timed ones alone, apart from every
+// other stage; unset, all run.  node:test is loaded only by the tests, not
+// by the scripts that share this file (screenshots, bench).
+const TIMED = process.env.ODGADNIJ_WEB_TIMED || 'all';
+const test = (name, fn) =>
+  require('node:test').test(name, { skip: TIMED === 'only' && 'not timed (ODGADNIJ_WEB_TIMED=only)' }, fn);
+const timedTest = (name, fn) =>
+  require('node:test').test(name, { skip: TIMED === 'none' && 'timed: run alone (ODGADNIJ_WEB_TIMED=none)' }, fn);
+
+module.exports = { test, timedTest, launch, openPage, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE };

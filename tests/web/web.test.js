@@ -3,14 +3,14 @@
 // mouse events, checked on the canvas's pixels, and against the Linux game
 // where it shows the same thing.  Run by tests/web/run.sh (make test-web).
 'use strict';
-const { test, before, after } = require('node:test');
+const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {
-  launch, openPage, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE
+  test, timedTest, launch, openPage, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE
 } = require('./page.js');
 
 const REFERENCE = process.env.ODGADNIJ_LINUX_REFERENCE; // odgadnij-linux-reference
@@ -340,7 +340,7 @@ const WAIT_CASES = [
   }
 ];
 for (const c of WAIT_CASES) {
-  test(`at ?time=10 the round ends with "Koniec czasu" when the bar has run down (waits: ${c.waits})`, async () => {
+  timedTest(`at ?time=10 the round ends with "Koniec czasu" when the bar has run down (waits: ${c.waits})`, async () => {
     const p = await openPage(browser, '?time=10', ONE_WORD, c.setup);
     try {
       await toBoard(p);

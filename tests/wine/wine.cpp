@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -21,17 +25,46 @@ static std::vector<std::string> wine_variables(const std::string &dir)
             "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d"};
 }
 
+// The tests may run side by side (ctest -j): make_prefixes.sh makes
+// ODGADNIJ_WINE_SETS sets of the two prefixes, and each test process takes
+// one set for itself, locked until the process ends however it ends.  With
+// every set taken it waits for one.
+static std::string own_set()
+{
+    static const std::string set = [] {
+        const auto lock_of = [](int n) {
+            const std::string lock = ODGADNIJ_WINE_PREFIXES "/set" + std::to_string(n) + ".lock";
+            const int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0)
+                throw std::runtime_error("cannot open " + lock);
+            return fd;
+        };
+        fs::create_directories(ODGADNIJ_WINE_PREFIXES);
+        for (int n = 1; n <= ODGADNIJ_WINE_SETS; n++) {
+            const int fd = lock_of(n);
+            if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+                return ODGADNIJ_WINE_PREFIXES "/" + std::to_string(n);
+            close(fd);
+        }
+        const int n = 1 + getpid() % ODGADNIJ_WINE_SETS;
+        if (flock(lock_of(n), LOCK_EX) != 0)
+            throw std::runtime_error("cannot lock Wine prefix set " + std::to_string(n));
+        return ODGADNIJ_WINE_PREFIXES "/" + std::to_string(n);
+    }();
+    return set;
+}
+
 // Makes the prefixes when they are missing (a test run by hand).
 static void ensure_prefixes()
 {
     static const bool made = [] {
-        const std::string dir = ODGADNIJ_WINE_PREFIXES;
+        const std::string dir = own_set();
         if (fs::exists(dir + "/en/system.reg") && fs::exists(dir + "/pl/system.reg"))
             return true;
-        const e2e::program_run r =
-            e2e::run_program({"bash", e2e::source_path("tests/wine/make_prefixes.sh"), dir,
-                              ODGADNIJ_WINE64, ODGADNIJ_WINESERVER},
-                             {}, 180s);
+        const e2e::program_run r = e2e::run_program(
+            {"bash", e2e::source_path("tests/wine/make_prefixes.sh"), ODGADNIJ_WINE_PREFIXES,
+             ODGADNIJ_WINE64, ODGADNIJ_WINESERVER, std::to_string(ODGADNIJ_WINE_SETS)},
+            {}, 180s);
         if (!r.result.exited || r.result.code != 0)
             throw std::runtime_error("make_prefixes.sh failed: " + r.result.describe());
         return true;
@@ -43,7 +76,7 @@ const prefix &english()
 {
     static const prefix p = [] {
         ensure_prefixes();
-        prefix e{"en", ODGADNIJ_WINE_PREFIXES "/en", {}};
+        prefix e{"en", own_set() + "/en", {}};
         e.env = wine_variables(e.dir);
         e.env.insert(e.env.end(), {"LC_ALL=C.UTF-8", "LANG=C.UTF-8", "LOCPATH"});
         return e;
@@ -55,7 +88,7 @@ const prefix &polish()
 {
     static const prefix p = [] {
         ensure_prefixes();
-        prefix e{"pl", ODGADNIJ_WINE_PREFIXES "/pl", {}};
+        prefix e{"pl", own_set() + "/pl", {}};
         e.env = wine_variables(e.dir);
         e.env.insert(e.env.end(), {"LC_ALL=pl_PL.UTF-8", "LANG=pl_PL.UTF-8",
                                    "LOCPATH=" ODGADNIJ_WINE_PREFIXES "/locale"});
