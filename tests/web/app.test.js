@@ -229,8 +229,8 @@ function keptFiles(site) {
 test('a first visit downloads at most 1.5 MB: the files the page and its worker ask for', () => {
   const files = ['index.html', 'sw.js', 'odgadnij.webmanifest', ...keptFiles(SITE)];
   const bytes = files.reduce((sum, f) => sum + fs.statSync(path.join(SITE, f)).size, 0);
-  // 1.5 MB in binary megabytes; the bench (make bench-web) prints the bytes.
-  assert.ok(bytes <= 1.5 * 1024 * 1024, `${bytes} bytes: ${files.join(', ')}`);
+  // 1.5 million bytes; the bench (make bench-web) prints the bytes.
+  assert.ok(bytes <= 1.5e6, `${bytes} bytes: ${files.join(', ')}`);
 });
 
 // The site's files, copied, with a new word list: a new build, marked anew.
