@@ -124,7 +124,7 @@ void serve_controls()
     }
     for (int n = scale_switches.exchange(0); n > 0; n--) {
         if (!switch_window_scale())
-            fatal_error(MSG_NO_WINDOW);
+            fatal_no_window();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "alphabet.h"
 #include "board.h"
 #include "display.h"
+#include "rules.h"
 #include "score.h"
 #include "sound.h"
 #include "words.h"
@@ -14,7 +15,7 @@
 bool key_clicks(int key_code)
 {
     const int key_byte = key_code & 0xFF;
-    return key_byte >= 0x61 && key_byte <= 0x7F;
+    return key_byte >= KEY_LETTER_FIRST && key_byte <= KEY_CLICK_LAST;
 }
 
 // Print the typed letter in a fresh letter box.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "display.h"
 #include "pack.h"
 #include "platform.h"
 #include "round_start.h"
@@ -24,11 +25,8 @@ static bool measure_words()
     set_uformat(U_UTF8);
     if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
         return false;
-    set_color_depth(24);
-    if (!pack_loads_safely(ASSET_FILE))
-        return false;
-    assets = load_datafile(ASSET_FILE);
-    if (!assets_usable(assets))
+    set_color_depth(COLOR_DEPTH);
+    if (!open_asset_pack(ASSET_FILE, PACK_TRIED_FIRST))
         return false;
     fit_words_to_board();
     return true;

@@ -18,8 +18,7 @@
 static bool top_band_clicked()
 {
     int x = 0, y = 0;
-    return take_wanted_click(x, y) && x >= TOP_BAND.x1 && x <= TOP_BAND.x2 && y >= TOP_BAND.y1 &&
-           y <= TOP_BAND.y2;
+    return take_wanted_click(x, y) && holds(TOP_BAND, x, y);
 }
 
 void offer_round(round_state &round)

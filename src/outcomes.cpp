@@ -8,11 +8,10 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "rules.h"
 #include "score.h"
 #include "sound.h"
 
-static const int MISSES_TO_HANG = 11;
-static const int STARS_TO_WIN = 10;
 static const int WINNING_REVEALS = 3; // fewer reveals never win a round
 static const int RATING_COUNT = 5;
 

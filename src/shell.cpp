@@ -33,7 +33,7 @@ void init_game()
     install_timer();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     if (!open_window(options.scale))
-        fatal_error(MSG_NO_WINDOW);
+        fatal_no_window();
     set_sounds_on(!options.muted);
     install_sound_or_none();
     install_controls();

@@ -3,7 +3,6 @@
 
 game_options options;
 BITMAP *back_buffer = nullptr;
-DATAFILE *assets = nullptr;
 std::string target_word;
 std::string shown_word;
 int time_limit = 0;

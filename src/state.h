@@ -13,7 +13,6 @@ struct DATAFILE;
 
 extern game_options options;             // what the command line asked for
 extern BITMAP *back_buffer;              // every frame is composed here
-extern DATAFILE *assets;                 // the loaded asset pack
 extern std::string target_word;          // the word to be guessed
 extern std::string shown_word;           // first and last letter, "_" for the rest
 extern int time_limit;                   // seconds per word, 10 to 90

@@ -95,8 +95,7 @@ static void draw_chooser(const std::vector<tile> &tiles, int focus)
 static int tile_at(const std::vector<tile> &tiles, int x, int y)
 {
     for (std::size_t i = 0; i < tiles.size(); i++) {
-        const board_rect &b = tiles[i].box;
-        if (x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2 && tiles[i].words > 0)
+        if (holds(tiles[i].box, x, y) && tiles[i].words > 0)
             return static_cast<int>(i);
     }
     return -1;

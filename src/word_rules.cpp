@@ -39,11 +39,6 @@ static int letter_at(const std::string &word, std::size_t i, bool &typed)
     return 0;
 }
 
-// The most letters a word in play may have: a huge word would hold every
-// pass of the game over its letters (no word of the shipped list has more
-// than 14).
-static const int MAX_WORD_LETTERS = WORD_MAX_LETTERS;
-
 // How wide a word may be where it is shown; no measure until the game has one.
 static word_room room = {nullptr, 0, 0};
 
@@ -61,9 +56,8 @@ static bool fits_room(const std::string &word, int letters)
 }
 
 // The first fault that keeps a word out of play, or WORD_PLAYABLE: made
-// only of letters, five to MAX_WORD_LETTERS of them (a win needs three
-// revealed places), a key types every letter that starts hidden, accepted,
-// and it fits the board.
+// only of letters, WORD_MIN_LETTERS to WORD_MAX_LETTERS of them, a key types every letter that
+// starts hidden, accepted, and it fits the board.
 word_fault judge_word(const std::string &word)
 {
     int letters = 0;
@@ -75,7 +69,7 @@ word_fault judge_word(const std::string &word)
         if (bytes == 0)
             return WORD_NOT_A_LETTER;
         // A huge word is not scanned on: it is too long whatever follows.
-        if (letters == MAX_WORD_LETTERS)
+        if (letters == WORD_MAX_LETTERS)
             return WORD_TOO_LONG;
         if (letters > 0 && !typed)
             untyped_after_first++;
@@ -86,7 +80,7 @@ word_fault judge_word(const std::string &word)
     int untyped_inside = untyped_after_first - (last_typed ? 0 : 1);
     if (untyped_inside > 0)
         return WORD_CAPITAL_INSIDE;
-    if (letters < 5)
+    if (letters < WORD_MIN_LETTERS)
         return WORD_TOO_SHORT;
     if (!is_accepted(word))
         return WORD_TWO_POLISH_LETTERS;
@@ -165,7 +159,7 @@ bool letter_for_key(int key_code, std::string &typed_letter, int &guess_byte)
 {
     const int key_byte = key_code & 0xFF;
     bool letter = false;
-    if (key_byte >= 0x61 && key_byte <= 0x7E) {
+    if (key_byte >= KEY_LETTER_FIRST && key_byte <= KEY_LETTER_LAST) {
         typed_letter.assign(1, static_cast<char>(key_byte));
         guess_byte = key_byte;
         letter = true;

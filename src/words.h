@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "rules.h"
+
 // What the player is told when the list can never give a round; the texts
 // name the list, wyrazy.txt unless the player chose another.
 std::string no_word_file_message(const std::string &path);
@@ -42,8 +44,6 @@ bool seek_word(word_reader &reader, long long offset);  // read on from a word's
 void close_words(word_reader &reader);
 
 // The rules of the words.
-constexpr int WORD_MIN_LETTERS = 5;  // a win needs three revealed places
-constexpr int WORD_MAX_LETTERS = 20; // a huge word would hold every pass of the game
 
 // Why a word is never played; the first fault found, in this order.
 enum word_fault {
