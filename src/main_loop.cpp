@@ -39,7 +39,6 @@ void offer_round(round_state &round)
         forget_clicks();
         start_round();
         round.time_bar_step = 0;
-        round.round_active = true;
         round.guess_byte = 0;
     }
 }

@@ -8,6 +8,7 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "round.h"
 #include "rules.h"
 #include "score.h"
 #include "sound.h"
@@ -58,7 +59,7 @@ static void show_message(const char *message, int color)
 
 void check_solved(round_state &round)
 {
-    if (shown_word != target_word || revealed_count() < WINNING_REVEALS)
+    if (shown_word() != target_word() || revealed_count() < WINNING_REVEALS)
         return;
     clear_top_band();
     play(ASSET_SND_SOLVED);
@@ -68,8 +69,8 @@ void check_solved(round_state &round)
     darken_lamps();
     show_message("GRATULACJE", color_green);
     end_word();
+    end_round(WORD_SOLVED);
     present();
-    round.round_active = false;
 }
 
 void check_hanged(round_state &round)
@@ -78,7 +79,6 @@ void check_hanged(round_state &round)
         return;
     clear_top_band();
     lose_round(round, ASSET_SND_HANGED, "Masz pecha");
-    round.round_active = false;
 }
 
 void lose_round(round_state &round, asset_entry sample, const char *message)
@@ -89,9 +89,9 @@ void lose_round(round_state &round, asset_entry sample, const char *message)
     erase_star(star_count());
     darken_lamps();
     show_message(message, color_red);
-    print_word(target_word); // over the shown word, so the missing letters appear
-    target_word.clear();
+    print_word(target_word()); // over the shown word, so the missing letters appear
     end_word();
+    end_round(WORD_LOST);
     present();
 }
 
@@ -105,7 +105,7 @@ static void show_game_end()
                 END_LEFT_AT.y, SHEET_END_LEFT.w, SHEET_END_LEFT.h);
     textprintf_centre_ex(back_buffer, game_font(), RATING_CENTRE.x, RATING_CENTRE.y,
                          color_dark_green, color_transparent, "%s",
-                         rating_message(round_count).c_str());
+                         rating_message(round_count()).c_str());
     const std::string question =
         std::string(QUESTION_LEAD) + ANSWER_YES + ANSWER_SEPARATOR + ANSWER_NO;
     textprintf_centre_ex(back_buffer, game_font(), TOP_TEXT_CENTRE.x, TOP_TEXT_CENTRE.y,
@@ -169,8 +169,7 @@ static void start_new_game(round_state &round)
     clear_stars(); // first, so that the board comes back without stars
     draw_board();
     end_word();
-    round_count = 0;
-    round.round_active = false;
+    clear_rounds();
     round.hit_count = 1;
 }
 

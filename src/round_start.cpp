@@ -9,6 +9,7 @@
 #include "display.h"
 #include "failure.h"
 #include "pack.h"
+#include "round.h"
 #include "score.h"
 #include "sound.h"
 #include "state.h"
@@ -93,8 +94,11 @@ void require_word_list()
 
 void count_words()
 {
-    int count = options.groups.empty() ? count_words_in(options.word_file.c_str(), target_word)
-                                       : count_chosen(options.word_file.c_str(), chosen_words());
+    std::string last_word = target_word();
+    const int count = options.groups.empty()
+                          ? count_words_in(options.word_file.c_str(), last_word)
+                          : count_chosen(options.word_file.c_str(), chosen_words());
+    hold_word(last_word);
     if (count < 0)
         fatal_error(no_word_file_message(options.word_file).c_str());
     word_count = count;
@@ -108,8 +112,11 @@ int counted_words() { return word_count; }
 void draw_word()
 {
     const word_choice choice = chosen_words();
-    word_draw draw = draw_unplayed_word(options.word_file.c_str(), word_count, words_played,
-                                        target_word, choice.groups.empty() ? nullptr : &choice);
+    // The draw leaves what it read last in the word, also when it fails.
+    std::string word = target_word();
+    word_draw draw = draw_unplayed_word(options.word_file.c_str(), word_count, words_played, word,
+                                        choice.groups.empty() ? nullptr : &choice);
+    hold_word(word);
     if (draw.status == LIST_UNREADABLE)
         fatal_error(no_word_file_message(options.word_file).c_str());
     if (draw.status == LIST_NO_PLAYABLE_WORD)
@@ -124,19 +131,17 @@ void start_round()
     fill(back_buffer, TIME_BAR_FULL, color_red);
     rest(200);
     draw_word();
-    int wide_letters = 0;
-    shown_word = make_shown_word(target_word, wide_letters);
+    begin_round(target_word());
     textprintf_ex(back_buffer, game_font(), WORD_NUMBER_AT.x, WORD_NUMBER_AT.y, color_dark_grey,
                   color_grey, "%d   ", word_number());
     textprintf_centre_ex(back_buffer, game_font(), ROUND_PROMPT_CENTRE.x, ROUND_PROMPT_CENTRE.y,
                          color_dark_grey, color_transparent, "%s", "Odgadnij to hasło");
     textprintf_centre_ex(back_buffer, large_font(), WORD_CENTRE.x, WORD_CENTRE.y, color_dark_green,
-                         color_transparent, "%s", shown_word.c_str());
+                         color_transparent, "%s", shown_word().c_str());
     play(ASSET_SND_NEW_ROUND);
     clear_keybuf();
     forget_tried_letters();
-    round_count++;
     textprintf_ex(back_buffer, game_font(), ROUND_COUNTER_AT.x, ROUND_COUNTER_AT.y, color_dark_grey,
-                  color_grey, "%d   ", round_count);
+                  color_grey, "%d   ", round_count());
     present();
 }

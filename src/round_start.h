@@ -12,7 +12,7 @@ void require_word_list();          // end the game at once when no round can eve
 // the count on the board.
 void count_words();
 int counted_words(); // what count_words found
-// Pick a random playable word into target_word, one not played since the list
+// Pick a random playable word as the target word, one not played since the list
 // last started over; end the game when the list can no longer give one.
 void draw_word();
 void start_round(); // draw a word, reset the board and show the new round

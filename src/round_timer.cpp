@@ -7,12 +7,13 @@
 #include "board.h"
 #include "display.h"
 #include "outcomes.h"
+#include "round.h"
 
 void timer_tick() { tick_count++; }
 
 void update_round_timer(round_state &round)
 {
-    if (round.round_active && tick_count > time_limit) {
+    if (round_active() && tick_count > time_limit) {
         round.time_bar_step++;
         tick_count = 0;
         vline(back_buffer, TIME_BAR_STRIP.x2 - round.time_bar_step, TIME_BAR_STRIP.y1,
@@ -23,6 +24,5 @@ void update_round_timer(round_state &round)
         clear_top_band();
         lose_round(round, ASSET_SND_TIME_OUT, "Koniec czasu");
         round.time_bar_step = 0;
-        round.round_active = false;
     }
 }

@@ -21,9 +21,7 @@ void reset_game_state()
     clear_keybuf();
     clear_to_color(back_buffer, color_black);
     clear_window();
-    target_word.clear();
-    shown_word.clear();
-    round_count = 0;
+    clear_rounds();
     clear_stars();
     end_word();
     time_limit = 30;

@@ -24,12 +24,12 @@ TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
         draw_word();
         ASSERT_GE(word_number(), 1);
         ASSERT_LE(word_number(), counted_words());
-        EXPECT_EQ(target_word, DRAW_LIST[word_number() - 1]);
-        EXPECT_TRUE(is_playable(target_word));
+        EXPECT_EQ(target_word(), DRAW_LIST[word_number() - 1]);
+        EXPECT_TRUE(is_playable(target_word()));
         // The run remembers its words: the four playable ones come in turn.
         if (i % 4 == 0)
             this_cycle.clear();
-        EXPECT_TRUE(this_cycle.insert(target_word).second) << "again: " << target_word;
+        EXPECT_TRUE(this_cycle.insert(target_word()).second) << "again: " << target_word();
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(RoundStartTest, CountShowsTheNumberOfWordsInTheFile)
     fill(back_buffer, WORD_AREA, color_grey);
     count_words();
     EXPECT_EQ(counted_words(), 3);
-    EXPECT_EQ(target_word, "mysz");
+    EXPECT_EQ(target_word(), "mysz");
     EXPECT_TRUE(shows_text(back_buffer, game_font(), WORD_COUNT_CENTRE, true, color_dark_grey,
                            color_transparent, "Haseł w zbiorze: 3"));
     EXPECT_FALSE(shows_text(back_buffer, game_font(), WORD_COUNT_CENTRE, true, color_dark_grey,
@@ -148,10 +148,10 @@ TEST_F(RoundStartTest, RoundStartShowsTheFreshBoardWithTheWordInOneFrame)
     start_round();
 
     EXPECT_EQ(word_number(), 1);
-    EXPECT_EQ(target_word, "pszczoła");
-    EXPECT_EQ(shown_word, "p______a");
+    EXPECT_EQ(target_word(), "pszczoła");
+    EXPECT_EQ(shown_word(), "p______a");
     EXPECT_EQ(revealed_count(), 0);
-    EXPECT_EQ(round_count, 1);
+    EXPECT_EQ(round_count(), 1);
     EXPECT_FALSE(keypressed());
 
     // Everything reached the screen.
