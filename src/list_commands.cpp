@@ -14,9 +14,9 @@
 #include "display.h"
 #include "pack.h"
 #include "platform.h"
-#include "round_start.h"
 #include "state.h"
 #include "words.h"
+#include "words_in_play.h"
 
 // Bring up the library without a display and load the asset pack, so that
 // words too wide for the board are found; false when the pack cannot be had.
@@ -36,7 +36,8 @@ int run_check()
 {
     const bool measured = measure_words();
     read_themes(); // the sets of the shipped words; without it, the rules
-    return report_word_list(options.checked_file.c_str(), measured, stdout, known_themes());
+    return report_word_list(options.checked_file.c_str(), measured, stdout, known_themes(),
+                            board_room());
 }
 
 // A name padded with spaces to a width in letters.
@@ -52,7 +53,8 @@ int run_theme_list()
     const bool themes_known = read_themes();
     std::vector<int> in_group;
     int playable = 0;
-    if (!count_groups(options.word_file.c_str(), known_themes(), in_group, playable)) {
+    if (!count_groups(options.word_file.c_str(), known_themes(), in_group, playable,
+                      board_room())) {
         std::fprintf(stderr, "odgadnij: %s\n", no_word_file_message(options.word_file).c_str());
         return 1;
     }

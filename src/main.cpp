@@ -18,6 +18,7 @@
 #include "shell.h"
 #include "state.h"
 #include "theme_chooser.h"
+#include "words_in_play.h"
 
 // Read the command line; the help, the version and a bad option end the run
 // here, before any window opens.

@@ -14,9 +14,9 @@
 #include "controls.h"
 #include "display.h"
 #include "pack.h"
-#include "round_start.h"
 #include "state.h"
 #include "words.h"
+#include "words_in_play.h"
 
 // The tiles: the themes three to a row, then a row of the spelling sets and
 // "wszystkie".  Each is large enough for a finger at the whiteboard.
@@ -147,7 +147,7 @@ void choose_theme()
 {
     std::vector<int> in_group;
     int playable = 0;
-    if (!count_groups(options.word_file.c_str(), known_themes(), in_group, playable))
+    if (!count_groups(options.word_file.c_str(), known_themes(), in_group, playable, board_room()))
         return; // the list went away: the start of the game reports it
     const std::vector<tile> tiles = lay_out_tiles(in_group, playable);
     BITMAP *board = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);

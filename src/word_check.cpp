@@ -41,7 +41,7 @@ static void report_sets(const std::vector<std::string> &words, const theme_table
 }
 
 int report_word_list(const char *path, bool width_measured, std::FILE *out,
-                     const theme_table *themes)
+                     const theme_table *themes, const word_room &room)
 {
     word_reader reader;
     if (!open_words(reader, path)) {
@@ -59,7 +59,7 @@ int report_word_list(const char *path, bool width_measured, std::FILE *out,
     std::string word;
     while (read_word(reader, word)) {
         words++;
-        const word_fault fault = judge_word(word);
+        const word_fault fault = judge_word(word, room);
         if (fault == WORD_PLAYABLE) {
             if (playable.insert(word).second) {
                 played++;

@@ -39,14 +39,9 @@ static int letter_at(const std::string &word, std::size_t i, bool &typed)
     return 0;
 }
 
-// How wide a word may be where it is shown; no measure until the game has one.
-static word_room room = {nullptr, 0, 0};
-
-void set_word_room(const word_room &r) { room = r; }
-
 // Do the word and its shown form fit the room?  Only words with enough
 // letters to overflow it with the widest letter are measured.
-static bool fits_room(const std::string &word, int letters)
+static bool fits_room(const std::string &word, int letters, const word_room &room)
 {
     if (!room.width || letters * room.widest_letter <= room.max_width)
         return true;
@@ -58,7 +53,7 @@ static bool fits_room(const std::string &word, int letters)
 // The first fault that keeps a word out of play, or WORD_PLAYABLE: made
 // only of letters, WORD_MIN_LETTERS to WORD_MAX_LETTERS of them, a key types every letter that
 // starts hidden, accepted, and it fits the board.
-word_fault judge_word(const std::string &word)
+word_fault judge_word(const std::string &word, const word_room &room)
 {
     int letters = 0;
     int untyped_after_first = 0;
@@ -84,10 +79,13 @@ word_fault judge_word(const std::string &word)
         return WORD_TOO_SHORT;
     if (!is_accepted(word))
         return WORD_TWO_POLISH_LETTERS;
-    return fits_room(word, letters) ? WORD_PLAYABLE : WORD_TOO_WIDE;
+    return fits_room(word, letters, room) ? WORD_PLAYABLE : WORD_TOO_WIDE;
 }
 
-bool is_playable(const std::string &word) { return judge_word(word) == WORD_PLAYABLE; }
+bool is_playable(const std::string &word, const word_room &room)
+{
+    return judge_word(word, room) == WORD_PLAYABLE;
+}
 
 // The letters of a word, each counted once whatever its bytes.
 int letter_count(const std::string &word)

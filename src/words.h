@@ -56,12 +56,6 @@ enum word_fault {
     WORD_TOO_WIDE,           // it or its shown form overflows the board
 };
 
-bool is_lead_byte(unsigned char byte);          // first byte of a two-byte letter
-bool is_accepted(const std::string &word);      // at most one wide letter inside
-word_fault judge_word(const std::string &word); // why it is not played, if it is not
-bool is_playable(const std::string &word);      // a round with it can be won
-int letter_count(const std::string &word);      // letters, whatever their bytes
-
 // The room a word has where it is shown, in the measure of its font: a word
 // is played only when it and its shown form both fit.  Words of fewer than
 // max_width / widest_letter letters always fit and are not measured.
@@ -70,7 +64,16 @@ struct word_room {
     int widest_letter;
     int max_width;
 };
-void set_word_room(const word_room &room);
+constexpr word_room ANY_ROOM{nullptr, 0, 0}; // no measure: every word fits
+
+bool is_lead_byte(unsigned char byte);     // first byte of a two-byte letter
+bool is_accepted(const std::string &word); // at most one wide letter inside
+// Why the word is not played, if it is not; and whether a round with it can
+// be won, where it is shown in this room.
+word_fault judge_word(const std::string &word, const word_room &room = ANY_ROOM);
+bool is_playable(const std::string &word, const word_room &room = ANY_ROOM);
+int letter_count(const std::string &word); // letters, whatever their bytes
+
 std::string make_shown_word(const std::string &word, int &wide_letters);
 
 // The Polish letters beyond plain ASCII, each small and capital: the code
@@ -178,9 +181,9 @@ bool choice_needs_themes(const std::vector<int> &groups);
 // The playable words of the list in each group (WORD_GROUP_COUNT entries)
 // and in all; false when the list cannot be read.
 bool count_groups(const char *path, const theme_table *themes, std::vector<int> &in_group,
-                  int &playable);
+                  int &playable, const word_room &room = ANY_ROOM);
 // The playable words of the list that the choice takes; -1: unreadable.
-int count_chosen(const char *path, const word_choice &choice);
+int count_chosen(const char *path, const word_choice &choice, const word_room &room = ANY_ROOM);
 
 // ---------------------------------------------------------------------------
 // The check of a player's own list: a Polish report of what will be played
@@ -189,17 +192,19 @@ int count_chosen(const char *path, const word_choice &choice);
 // when a round can start, 1 when it cannot.
 // ---------------------------------------------------------------------------
 int report_word_list(const char *path, bool width_measured, std::FILE *out,
-                     const theme_table *themes = nullptr);
+                     const theme_table *themes = nullptr, const word_room &room = ANY_ROOM);
 std::string fault_text(word_fault fault, const std::string &word); // the reason, in Polish
 std::string printable_word(const std::string &word);               // as a terminal can show it
 // "1 słowo", "3 słowa", "5 słów": a count with the Polish plural it takes.
 std::string polish_count(long n, const char *one, const char *few, const char *many);
 
-list_status check_word_list(const char *path);                // can a round ever start?
+// Can a round ever start?
+list_status check_word_list(const char *path, const word_room &room = ANY_ROOM);
 int count_words_in(const char *path, std::string &last_word); // -1: unread
 // A playable word among the first `count`, each number as likely as every
 // other, as if no word had ever been played.
-word_draw draw_playable_word(const char *path, int count, std::string &word);
+word_draw draw_playable_word(const char *path, int count, std::string &word,
+                             const word_room &room = ANY_ROOM);
 // A playable word not played yet, each number of those as likely as every
 // other, added to `played`.  When every playable word has been played, the
 // memory is cleared and the list starts over with any word but the last one
@@ -207,4 +212,4 @@ word_draw draw_playable_word(const char *path, int count, std::string &word);
 // With a choice, only the playable words it takes are drawn, numbered among
 // themselves from 1 to their count.
 word_draw draw_unplayed_word(const char *path, int count, played_words &played, std::string &word,
-                             const word_choice *choice = nullptr);
+                             const word_choice *choice = nullptr, const word_room &room = ANY_ROOM);

@@ -11,6 +11,7 @@
 #include "round_start.h"
 #include "word_files.h"
 #include "words.h"
+#include "words_in_play.h"
 
 TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
 {
@@ -25,7 +26,7 @@ TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
         ASSERT_GE(word_number(), 1);
         ASSERT_LE(word_number(), counted_words());
         EXPECT_EQ(target_word(), DRAW_LIST[word_number() - 1]);
-        EXPECT_TRUE(is_playable(target_word()));
+        EXPECT_TRUE(is_playable(target_word(), board_room()));
         // The run remembers its words: the four playable ones come in turn.
         if (i % 4 == 0)
             this_cycle.clear();
@@ -199,9 +200,8 @@ TEST_F(RoundStartTest, WordsWiderThanTheWordAreaAreNeverPlayed)
         int wide = 0;
         const int shown = text_length(large_font(), make_shown_word(c.word, wide).c_str());
         EXPECT_EQ(whole <= 568 && shown <= 568, c.played) << c.word << " " << whole << " " << shown;
-        EXPECT_EQ(is_playable(c.word), c.played) << c.word;
+        EXPECT_EQ(is_playable(c.word, board_room()), c.played) << c.word;
     }
     put_file(dir, "wide.txt", "mmmmmmmmmmmmmmmmmmmm wwwwwwwwwwwwwwwwwwww\n");
-    EXPECT_EQ(check_word_list("wide.txt"), LIST_NO_PLAYABLE_WORD);
-    set_word_room({nullptr, 0, 0});
+    EXPECT_EQ(check_word_list("wide.txt", board_room()), LIST_NO_PLAYABLE_WORD);
 }
