@@ -11,6 +11,7 @@
 #include "alphabet.h"
 #include "display.h"
 #include "failure.h"
+#include "options.h"
 #include "sound.h"
 #include "state.h"
 

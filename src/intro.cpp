@@ -8,6 +8,7 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "options.h"
 #include "pack.h"
 #include "state.h"
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display.h"
+#include "options.h"
 #include "pack.h"
 #include "platform.h"
 #include "state.h"

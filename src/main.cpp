@@ -25,8 +25,7 @@
 static void read_options(int argc, char **argv)
 {
     std::string error;
-    const options_outcome outcome = parse_options(argc, argv, options, error);
-    apply_user_words(options);
+    const options_outcome outcome = read_command_line(argc, argv, error);
     if (outcome != OPTIONS_PLAY)
         print_to_console();
     switch (outcome) {

@@ -13,6 +13,7 @@
 #include "round_start.h"
 #include "round_timer.h"
 #include "score.h"
+#include "shell.h"
 
 // Was the top band, where "SPACJA TO START" stands, clicked?
 static bool top_band_clicked()
@@ -47,7 +48,7 @@ void run_main_loop(round_state &round)
 {
     while (!key[KEY_ESC] && !take_escape_tap()) {
         offer_round(round);
-        if (close_requested)
+        if (close_requested())
             return;
         read_letter_key(round);
         scan_word(round);

@@ -196,6 +196,24 @@ options_outcome parse_options(int argc, const char *const *argv, game_options &o
     return outcome;
 }
 
+static game_options chosen; // what options reads
+const game_options &options = chosen;
+
+options_outcome read_command_line(int argc, const char *const *argv, std::string &error)
+{
+    const options_outcome outcome = parse_options(argc, argv, chosen, error);
+    apply_user_words(chosen);
+    return outcome;
+}
+
+void choose_group(int group)
+{
+    chosen.groups.clear();
+    if (group >= 0)
+        chosen.groups.push_back(group);
+    chosen.ask_theme = false;
+}
+
 void apply_user_words(game_options &o)
 {
     if (!o.user_words || o.words_given)

@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include <atomic>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -12,6 +14,7 @@
 #include "controls.h"
 #include "display.h"
 #include "failure.h"
+#include "options.h"
 #include "outcomes.h"
 #include "pack.h"
 #include "platform.h"
@@ -19,7 +22,11 @@
 #include "sound.h"
 #include "state.h"
 
-void close_button_handler() { close_requested = 1; }
+static std::atomic<bool> closing{false}; // set by request_close, never cleared
+
+bool close_requested() { return closing; }
+
+void request_close() { closing = true; }
 
 void init_game()
 {
@@ -38,7 +45,7 @@ void init_game()
     install_sound_or_none();
     install_controls();
     install_int_ex(timer_tick, MSEC_TO_TIMER(4));
-    set_close_handler(close_button_handler);
+    set_close_handler(request_close);
     back_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (!back_buffer)
         fatal_error(MSG_NO_BUFFER);

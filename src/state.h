@@ -1,21 +1,20 @@
-// The program-wide state of the game: every global is declared here and
-// defined once, with its starting value, in state.cpp.
+// The state the game's steps share: the few globals, declared here and
+// defined once, with their starting values, in state.cpp.  Everything else
+// has one module that owns it (the round, the score, the options, the pack).
 #pragma once
 
 #include <atomic>
 #include <string>
 
-#include "options.h"
-#include "words.h"
-
 struct BITMAP;
-struct DATAFILE;
 
-extern game_options options;             // what the command line asked for
-extern BITMAP *back_buffer;              // every frame is composed here
-extern int time_limit;                   // seconds per word, 10 to 90
-extern std::atomic<int> close_requested; // set by the close button
-extern std::atomic<int> tick_count;      // 4 ms ticks since the last column
+// Every frame is composed here; made by init_game (shell.cpp).
+extern BITMAP *back_buffer;
+// Seconds per word, 10 to 90; set by the intro (intro.cpp) alone.
+extern int time_limit;
+// 4 ms ticks since the last column; counted by timer_tick on the timer
+// thread and started over by update_round_timer (round_timer.cpp).
+extern std::atomic<int> tick_count;
 
 // The round variables: owned by main and handed to the steps by reference.
 struct round_state {

@@ -13,7 +13,9 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "options.h"
 #include "pack.h"
+#include "shell.h"
 #include "state.h"
 #include "words.h"
 #include "words_in_play.h"
@@ -131,13 +133,7 @@ static int step_focus(const std::vector<tile> &tiles, int focus, int scancode)
 }
 
 // Take the tile's choice for the game.
-static void choose(const tile &t)
-{
-    options.groups.clear();
-    if (t.group != ALL_WORDS)
-        options.groups.push_back(t.group);
-    options.ask_theme = false;
-}
+static void choose(const tile &t) { choose_group(t.group == ALL_WORDS ? -1 : t.group); }
 
 // Is an Enter key down?  A press still held from the intro must not choose.
 static bool enter_held() { return key[KEY_ENTER] || key[KEY_ENTER_PAD]; }
@@ -161,7 +157,7 @@ void choose_theme()
     pause_alphabet(true); // the chooser's own tiles fill the margins
     draw_chooser(tiles, focus);
     present();
-    while (chosen < 0 && !close_requested) {
+    while (chosen < 0 && !close_requested()) {
         serve_controls();
         enter_armed = enter_armed || !enter_held();
         int x = 0, y = 0;
@@ -171,7 +167,7 @@ void choose_theme()
             int scancode = 0;
             ureadkey(&scancode);
             if (scancode == KEY_ESC)
-                close_requested = 1; // Escape ends the game here as on the board
+                request_close(); // Escape ends the game here as on the board
             else if ((scancode == KEY_ENTER || scancode == KEY_ENTER_PAD) && enter_armed &&
                      tiles[static_cast<std::size_t>(focus)].words > 0)
                 chosen = focus;

@@ -5,6 +5,7 @@
 
 #include "board.h"
 #include "failure.h"
+#include "options.h"
 #include "pack.h"
 #include "state.h"
 

@@ -25,7 +25,6 @@ void reset_game_state()
     clear_stars();
     end_word();
     time_limit = 30;
-    close_requested = 0;
     tick_count = 0;
 }
 
