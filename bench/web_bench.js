@@ -5,10 +5,13 @@
 // the desktop's idle_cpu.sh counts the game's; beside it the time the
 // browser counts its tasks on that thread busy (busy_percent); and the time
 // from a round's first frame to "Koniec czasu" at limits 10 and 30 (ROUNDS
-// rounds each, default 1).  Each line ends with the machine's load average
-// over the last minute: a busy machine wakes the page late.  Run it through
-// tests/web/run.sh (make bench-web).  Prints, e.g.
+// rounds each, default 1); and the time from the address to the intro's
+// picture on a first visit (an empty cache) and on the next (the browser's
+// caches), with the bytes the first visit downloaded.  Each line ends with
+// the machine's load average over the last minute: a busy machine wakes the
+// page late.  Run it through tests/web/run.sh (make bench-web).  Prints, e.g.
 //   web_intro_cpu_percent=4.8 busy_percent=3.9 load=0.52
+//   web_first_intro_s=0.62 web_next_intro_s=0.35 web_download_bytes=1389512 load=0.40
 //   web_limit=10 measured_s=10.93 expected_s=10.9 rounds=1 min_s=10.93 max_s=10.93 load=0.61
 'use strict';
 const fs = require('fs');
@@ -83,9 +86,35 @@ async function timeRound(p) {
   return seconds;
 }
 
+// Seconds from the address to the intro's picture (the page's clock starts
+// with the navigation).
+async function secondsToIntro(p) {
+  const seen = await p.seenAt(s => s.introShown(), { timeout: 30000 });
+  if (!seen)
+    throw new Error('no intro');
+  return (seen / 1000).toFixed(2);
+}
+
+// The first visit in a fresh profile, its download, and the visit after it.
+async function loading(browser) {
+  const p = await openPage(browser);
+  try {
+    const first = await secondsToIntro(p);
+    const bytes = await p.page.evaluate(() =>
+      [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+        .reduce((n, e) => n + e.transferSize, 0));
+    await p.page.reload();
+    const next = await secondsToIntro(p);
+    console.log(`web_first_intro_s=${first} web_next_intro_s=${next} web_download_bytes=${bytes} load=${load()}`);
+  } finally {
+    await p.close();
+  }
+}
+
 async function main() {
   const browser = await launch();
   try {
+    await loading(browser);
     let p = await openPage(browser, '?time=90', ONE_WORD);
     if (!(await p.waitFor(s => s.introShown(), 30000)))
       throw new Error('no intro');

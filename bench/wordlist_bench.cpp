@@ -1,11 +1,12 @@
 // Measures the word list's real code paths on a file of any size:
 //   wordlist-bench FILE ROUNDS
 //   wordlist-bench FILE cycle
-// counts the words of FILE and plays ROUNDS rounds' draws as the game does,
-// remembering the words played (with "cycle": rounds until every playable
-// word has been played and the list starts over), then prints one line
-//   words=N playable=P count_ms=X rounds=K draw_ms=Y worst_draw_ms=W
-//   attempts=A started_over=S remembered=M max_rss_kb=R
+// finds the encoding of FILE as the game does for a player's own list, counts
+// its words and plays ROUNDS rounds' draws as the game does, remembering the
+// words played (with "cycle": rounds until every playable word has been
+// played and the list starts over), then prints one line
+//   encoding=E detect_ms=D words=N playable=P count_ms=X rounds=K draw_ms=Y
+//   worst_draw_ms=W attempts=A started_over=S remembered=M max_rss_kb=R
 // with draw_ms the mean time of one draw, worst_draw_ms the longest,
 // attempts the total number of numbers drawn, started_over the draws that
 // started the list over and remembered the words the memory holds at the end.
@@ -63,8 +64,17 @@ int main(int argc, char **argv)
     // A fixed seed makes runs comparable with each other.
     std::srand(1);
 
-    std::string last_word;
     double started = now_ms();
+    text_encoding encoding = TEXT_UTF8;
+    if (!detect_encoding(path, encoding)) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 1;
+    }
+    const double detect_ms = now_ms() - started;
+    read_list_as(path, encoding);
+
+    std::string last_word;
+    started = now_ms();
     int words = count_words_in(path, last_word);
     double count_ms = now_ms() - started;
     if (words < 0) {
@@ -96,9 +106,10 @@ int main(int argc, char **argv)
     double mean_ms = played_rounds > 0 ? draws_ms / played_rounds : 0.0;
 
     long playable = count_playable(path);
-    std::printf("words=%d playable=%ld count_ms=%.1f rounds=%d draw_ms=%.2f worst_draw_ms=%.2f "
-                "attempts=%ld started_over=%d remembered=%zu max_rss_kb=%ld\n",
-                words, playable, count_ms, played_rounds, mean_ms, worst_ms, attempts, started_over,
-                played.words.size(), peak_rss_kb());
+    std::printf("encoding=\"%s\" detect_ms=%.1f words=%d playable=%ld count_ms=%.1f rounds=%d "
+                "draw_ms=%.2f worst_draw_ms=%.2f attempts=%ld started_over=%d remembered=%zu "
+                "max_rss_kb=%ld\n",
+                encoding_name(encoding), detect_ms, words, playable, count_ms, played_rounds,
+                mean_ms, worst_ms, attempts, started_over, played.words.size(), peak_rss_kb());
     return 0;
 }

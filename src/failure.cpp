@@ -1,4 +1,5 @@
-// The one way out when the game cannot go on.
+// The one way out when the game cannot go on, and the word to the player
+// when it goes on otherwise than asked.
 #include "failure.h"
 
 #include <allegro.h>
@@ -10,14 +11,25 @@
 #include "display.h"
 #include "platform.h"
 
+// Without a system driver allegro_message would only repeat stderr.
+static void show_message_box(const char *message)
+{
+    if (system_driver && system_driver->id != SYSTEM_NONE)
+        allegro_message("%s", message_box_text(message).c_str());
+}
+
+void notify_player(const char *message)
+{
+    std::fprintf(stderr, "odgadnij: %s\n", message);
+    show_message_box(message);
+}
+
 // Leave graphics mode, tell the player what went wrong, and end with status 1.
 void fatal_error(const char *message)
 {
     close_window();
     std::fprintf(stderr, "odgadnij: %s\n", message);
-    // Without a system driver allegro_message would only repeat stderr.
-    if (system_driver && system_driver->id != SYSTEM_NONE)
-        allegro_message("%s", message_box_text(message).c_str());
+    show_message_box(message);
     allegro_exit();
     std::exit(1);
 }

@@ -1,4 +1,5 @@
-// The one way out when the game cannot go on.
+// The one way out when the game cannot go on, and the word to the player
+// when it goes on otherwise than asked.
 #pragma once
 
 // What the player is told when the game cannot start.
@@ -8,3 +9,5 @@ constexpr char MSG_NO_BUFFER[] = "Brak pamięci na bufor ekranu";
 
 [[noreturn]] void fatal_error(const char *message); // leave graphics mode, report, exit 1
 [[noreturn]] void fatal_no_window(); // the window cannot open at the picture's size and depth
+// On stderr and in a message box, and then the game goes on.
+void notify_player(const char *message);

@@ -57,7 +57,7 @@ static void draw_intro()
     intro_line(game_font(), 400, 210, color_dark_green,
                "wpisując brakujące litery prosto z klawiatury");
     intro_line(game_font(), 410, 240, color_dark_green, "Powodzenia");
-    intro_line(font, 410, 350, color_dark_grey, "Kliknij dowolny klawsz");
+    intro_line(font, 410, 350, color_dark_grey, "Kliknij dowolny klawisz");
     intro_line(game_font(), 410, 289, color_dark_green, "Czas na odgadnięcie hasła       sek.");
     draw_arrow(LEFT_ARROW);
     draw_arrow(RIGHT_ARROW);

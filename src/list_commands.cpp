@@ -51,6 +51,11 @@ static std::string padded(const std::string &text, int width)
 int run_theme_list()
 {
     measure_words();
+    // A player's own list counts as the game reads it: in its encoding.
+    text_encoding encoding = TEXT_UTF8;
+    if ((options.words_given || options.user_list) &&
+        detect_encoding(options.word_file.c_str(), encoding))
+        read_list_as(options.word_file, encoding);
     const bool themes_known = read_themes();
     std::vector<int> in_group;
     int playable = 0;

@@ -77,10 +77,17 @@ static bool read_words(const std::string &text, game_options &o, std::string &er
     return true;
 }
 
-// The comma-separated names of --theme, or "ask".
+// The words that ask for the chooser on screen: English, Polish, and the
+// Polish without its letter ó, as theme names are written either way.
+static bool asks_for_chooser(const std::string &text)
+{
+    return text == "ask" || text == "wybór" || text == "wybor";
+}
+
+// The comma-separated names of --theme, or "ask" ("wybór").
 static bool read_theme(const std::string &text, game_options &o, std::string &error)
 {
-    if (text == "ask") {
+    if (asks_for_chooser(text)) {
         o.ask_theme = true;
         o.groups.clear();
         return true;
@@ -93,7 +100,7 @@ static bool read_theme(const std::string &text, game_options &o, std::string &er
         const int group = find_word_group(name);
         if (group < 0) {
             error = "--theme: nie ma tematu \"" + name + "\"; są: " + word_group_names() +
-                    " oraz ask (wybór na ekranie)";
+                    " oraz ask albo wybór (wybór na ekranie)";
             return false;
         }
         groups.push_back(group);
@@ -214,13 +221,21 @@ void choose_group(int group)
     chosen.ask_theme = false;
 }
 
+void use_shipped_list()
+{
+    chosen.word_file = WORD_FILE;
+    chosen.user_list = false;
+}
+
 void apply_user_words(game_options &o)
 {
     if (!o.user_words || o.words_given)
         return;
     const std::string own = user_word_list();
-    if (!own.empty() && file_readable(own.c_str()))
+    if (!own.empty() && file_exists(own.c_str())) {
         o.word_file = own;
+        o.user_list = true;
+    }
 }
 
 std::string usage_line() { return "Użycie: odgadnij [OPCJE]   (pomoc: odgadnij --help)\n"; }
@@ -238,8 +253,8 @@ std::string usage_text()
            ")\n"
            "      --theme NAZWA[,NAZWA...]\n"
            "                       graj tylko słowami tych tematów albo zestawów\n"
-           "                       ortograficznych (ó-u, rz-ż, ch-h); ask: wybór\n"
-           "                       na ekranie po powitaniu\n"
+           "                       ortograficznych (ó-u, rz-ż, ch-h); wybór\n"
+           "                       (albo ask): wybór na ekranie po powitaniu\n"
            "      --themes         pokaż tematy i zestawy z liczbą słów i zakończ\n"
            "      --check PLIK     sprawdź listę słów bez otwierania okna: ile słów\n"
            "                       trafi do gry i dlaczego inne nie\n"

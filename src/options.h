@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "words.h"
+
 constexpr int SCALE_AUTO = 0; // --scale auto: the largest that fits the desktop
 constexpr int MAX_SCALE = 4;  // window pixels per picture pixel, at the most
 
@@ -15,12 +17,13 @@ int clamp_time_limit(long seconds); // brought within the bounds
 
 // What the player asked for; the defaults are a bare start.
 struct game_options {
-    std::string word_file = "wyrazy.txt";
+    std::string word_file = WORD_FILE;
     int first_time_limit = FIRST_TIME_LIMIT; // where the intro starts
     int scale = 1;                           // 1 to 4, or SCALE_AUTO
     bool muted = false;
     bool words_given = false; // --words: the player named the list
     bool user_words = false;  // --user-words: the per-user list, when there is one
+    bool user_list = false;   // the per-user list is the list in play
     std::vector<int> groups;  // --theme: themes and spelling sets; none: all words
     bool ask_theme = false;   // --theme ask: the player chooses on screen
     std::string checked_file; // --check
@@ -43,7 +46,7 @@ options_outcome parse_options(int argc, const char *const *argv, game_options &o
                               std::string &error);
 
 // With --user-words and no --words, the per-user list becomes the list in
-// play when it exists.
+// play when it exists (even when it cannot be read: the player is told).
 void apply_user_words(game_options &options);
 
 // The options of this run, read by everyone and changed only here: once from
@@ -51,6 +54,7 @@ void apply_user_words(game_options &options);
 extern const game_options &options;
 options_outcome read_command_line(int argc, const char *const *argv, std::string &error);
 void choose_group(int group); // one theme or set; -1: every word
+void use_shipped_list();      // the per-user list set aside for the shipped one
 
 std::string usage_text();   // the whole --help
 std::string usage_line();   // the one line that follows an error

@@ -21,7 +21,7 @@ static std::string rating_messages[RATING_COUNT];
 void store_rating_messages()
 {
     rating_messages[0] = "Genialny wynik - pozazdrościć";
-    rating_messages[1] = "No, nieżle - język polski dla Ciebie to pestka";
+    rating_messages[1] = "No, nieźle - język polski dla Ciebie to pestka";
     rating_messages[2] = "Wynik całkiem dobry choć mógłby być lepszy";
     rating_messages[3] = "...ale nie ma co ukrywać - wynik kiepski ";
     rating_messages[4] = "to tak na zachętę bo powinna być raczej nagana";
@@ -89,7 +89,9 @@ void lose_round(round_state &round, asset_entry sample, const char *message)
     erase_star(star_count());
     darken_lamps();
     show_message(message, color_red);
-    print_word(target_word()); // over the shown word, so the missing letters appear
+    // The whole word alone, so that the child reads the word to learn.
+    fill(back_buffer, WORD_AREA_INNER, color_grey);
+    print_word(target_word());
     end_word();
     end_round(WORD_LOST);
     present();

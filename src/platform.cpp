@@ -1,12 +1,18 @@
-// The operating system: files, the game's own child process, crashes, the
-// message box's character set, the timer's period, the window's class and
-// the sound library's noise, for Linux, for Windows and for a web page.
+// The operating system: the draw's random seed, files, the game's own child
+// process, crashes, the message box's character set, the timer's period, the
+// window's class and the sound library's noise, for Linux, for Windows and
+// for a web page.
+
+// rand_s, Windows' own random source, is declared only when asked for.
+#define _CRT_RAND_S
 #include "platform.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "words.h"
 
@@ -18,6 +24,7 @@
 #include <mmsystem.h>
 #else
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +39,24 @@
 extern char **environ;
 #endif
 #endif
+
+// The bits of x spread over every bit of the result (splitmix64's finish):
+// seeds that differ in one bit differ in about half of theirs.
+static std::uint64_t mixed(std::uint64_t x)
+{
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+static std::uint64_t random_bits(); // the system's random source, per platform below
+
+unsigned random_seed()
+{
+    const std::uint64_t seed =
+        mixed(mixed(static_cast<std::uint64_t>(std::time(nullptr))) ^ random_bits());
+    return static_cast<unsigned>(seed ^ (seed >> 32));
+}
 
 static volatile std::sig_atomic_t crash_status = 1;
 
@@ -50,6 +75,18 @@ void exit_on_crash(int status)
 }
 
 #if defined(_WIN32)
+
+// rand_s draws from the system's random source.  Should it fail, the
+// process's number and the performance counter still differ between runs.
+static std::uint64_t random_bits()
+{
+    unsigned high = 0, low = 0;
+    if (rand_s(&high) == 0 && rand_s(&low) == 0)
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return mixed(static_cast<std::uint64_t>(counter.QuadPart)) ^ GetCurrentProcessId();
+}
 
 // Open a file as raw bytes: without O_BINARY, CR LF would reach the reader as LF.
 int open_for_reading(const char *path) { return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
@@ -169,6 +206,8 @@ bool file_readable(const char *path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool file_exists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
 bool copy_to_new_file(const char *from, const std::string &to)
 {
     const std::size_t slash = to.find_last_of("\\/");
@@ -194,6 +233,21 @@ bool open_in_editor(const std::string &path)
 }
 
 #else
+
+// getentropy reads the kernel's random source, and in a web page the
+// browser's crypto.getRandomValues.  Should it fail, the process's number
+// and the clock's nanoseconds still differ between runs.
+static std::uint64_t random_bits()
+{
+    std::uint64_t bits = 0;
+    if (getentropy(&bits, sizeof bits) == 0)
+        return bits;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return mixed(static_cast<std::uint64_t>(now.tv_nsec) ^
+                 (static_cast<std::uint64_t>(now.tv_sec) << 32)) ^
+           static_cast<std::uint64_t>(getpid());
+}
 
 // Open a file as raw bytes, read front to back, closed for programs we start.
 int open_for_reading(const char *path)
@@ -238,6 +292,12 @@ bool file_readable(const char *path)
 {
     struct stat info;
     return stat(path, &info) == 0 && S_ISREG(info.st_mode) && access(path, R_OK) == 0;
+}
+
+bool file_exists(const char *path)
+{
+    struct stat info;
+    return stat(path, &info) == 0;
 }
 
 // Every folder above the path, made when missing.

@@ -6,6 +6,12 @@
 #include <cstddef>
 #include <string>
 
+// The seed of the word draw: the time mixed with what the system's random
+// source gives this run (the browser's crypto source in a web page), so that
+// games started in the same second, on one computer or on a classroom's
+// many, draw different words.
+unsigned random_seed();
+
 // Files, read as raw bytes (no line-end translation) and never inherited by
 // a process the game starts.
 int open_for_reading(const char *path);                            // -1: cannot open
@@ -20,6 +26,7 @@ void close_file(int fd);
 std::string user_word_list();
 const char *user_word_list_shown(); // the same as the player would write it
 bool file_readable(const char *path);
+bool file_exists(const char *path); // of any kind, readable or not
 // A copy of a file, its folders made first; false when it could not be made.
 bool copy_to_new_file(const char *from, const std::string &to);
 // Opens a text file in the system's editor (Notepad on Windows) without

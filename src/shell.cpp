@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "alphabet.h"
 #include "board.h"
@@ -38,7 +37,7 @@ void init_game()
     install_mouse();
     install_keyboard();
     install_timer();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(random_seed());
     if (!open_window(options.scale))
         fatal_no_window();
     set_sounds_on(!options.muted);

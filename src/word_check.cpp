@@ -43,12 +43,18 @@ static void report_sets(const std::vector<std::string> &words, const theme_table
 int report_word_list(const char *path, bool width_measured, std::FILE *out,
                      const theme_table *themes, const word_room &room)
 {
+    // Read as the game reads a player's own list: in the encoding it was saved in.
+    text_encoding encoding = TEXT_UTF8;
+    const bool detected = detect_encoding(path, encoding);
+    read_list_as(path, encoding);
     word_reader reader;
     if (!open_words(reader, path)) {
         say(out, no_word_file_message(path));
         return 1;
     }
     say(out, std::string("Sprawdzam listę słów: ") + path);
+    if (detected)
+        say(out, std::string("Kodowanie: ") + encoding_name(encoding));
     if (!width_measured)
         say(out, "Uwaga: bez pliku elementy.dat nie sprawdzam, czy słowa zmieszczą się na "
                  "tablicy.");

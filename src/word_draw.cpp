@@ -245,3 +245,24 @@ std::string no_playable_word_message(const std::string &path)
 {
     return "W pliku " + path + " nie ma żadnego hasła do odgadnięcia";
 }
+
+std::string encoding_note(text_encoding encoding)
+{
+    return std::string(". Kodowanie pliku: ") + encoding_name(encoding);
+}
+
+std::string own_list_set_aside_message(const std::string &path, own_list_fault fault,
+                                       text_encoding encoding)
+{
+    const std::string instead = std::string(". Gram słowami z dołączonej listy ") + WORD_FILE + ".";
+    switch (fault) {
+    case OWN_LIST_UNREADABLE:
+        return "Nie mogę przeczytać własnej listy słów " + path + instead;
+    case OWN_LIST_EMPTY:
+        return "Własna lista słów " + path + " jest pusta" + instead;
+    case OWN_LIST_NO_PLAYABLE_WORD:
+        break;
+    }
+    return "Na własnej liście słów " + path + " nie ma żadnego hasła do odgadnięcia" +
+           encoding_note(encoding) + instead;
+}

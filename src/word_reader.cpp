@@ -1,9 +1,12 @@
 // The word list's reader: a fast streaming scanner of whitespace-separated
-// words, and the count of a list's words.
+// words, the decoding of lists saved in other encodings than UTF-8, and the
+// count of a list's words.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -60,10 +63,292 @@ static std::size_t find_class(const unsigned char *p, std::size_t n, bool space)
     return i;
 }
 
+// ---------------------------------------------------------------------------
+// Encodings.
+// ---------------------------------------------------------------------------
+
+const char *encoding_name(text_encoding encoding)
+{
+    switch (encoding) {
+    case TEXT_UTF8:
+        return "UTF-8";
+    case TEXT_UTF8_BOM:
+        return "UTF-8 z BOM";
+    case TEXT_UTF16_LE:
+        return "UTF-16 LE";
+    case TEXT_UTF16_BE:
+        return "UTF-16 BE";
+    case TEXT_WINDOWS_1250:
+        return "Windows-1250 (ANSI)";
+    }
+    return "?";
+}
+
+// The lists read in another encoding than plain UTF-8, by path.
+static std::map<std::string, text_encoding> list_encodings;
+
+void read_list_as(const std::string &path, text_encoding encoding)
+{
+    if (encoding == TEXT_UTF8)
+        list_encodings.erase(path);
+    else
+        list_encodings[path] = encoding;
+}
+
+static text_encoding encoding_of(const char *path)
+{
+    const auto known = list_encodings.find(path);
+    return known == list_encodings.end() ? TEXT_UTF8 : known->second;
+}
+
+// Where the text starts, past its byte-order mark.
+static long long text_start(text_encoding encoding)
+{
+    switch (encoding) {
+    case TEXT_UTF8_BOM:
+        return 3;
+    case TEXT_UTF16_LE:
+    case TEXT_UTF16_BE:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+static bool is_decoded(text_encoding encoding)
+{
+    return encoding == TEXT_UTF16_LE || encoding == TEXT_UTF16_BE || encoding == TEXT_WINDOWS_1250;
+}
+
+// Strict UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF),
+// fed piece by piece.
+struct utf8_check {
+    int needed = 0;                        // continuation bytes still to come
+    unsigned char low = 0x80, high = 0xBF; // the range of the next one
+
+    bool feed(const unsigned char *p, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; i++) {
+            const unsigned char b = p[i];
+            if (needed > 0) {
+                if (b < low || b > high)
+                    return false;
+                needed--;
+                low = 0x80;
+                high = 0xBF;
+                continue;
+            }
+            // Eight plain ASCII bytes at a time.
+            if (i + 8 <= n && (load_lanes(p + i) & LANE_TOPS) == 0) {
+                i += 7;
+                continue;
+            }
+            if (b < 0x80)
+                continue;
+            if (b >= 0xC2 && b <= 0xDF) {
+                needed = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                needed = 2;
+                low = b == 0xE0 ? 0xA0 : 0x80;
+                high = b == 0xED ? 0x9F : 0xBF;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                needed = 3;
+                low = b == 0xF0 ? 0x90 : 0x80;
+                high = b == 0xF4 ? 0x8F : 0xBF;
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+bool detect_encoding(const char *path, text_encoding &encoding)
+{
+    const int fd = open_for_reading(path);
+    if (fd < 0)
+        return false;
+    std::vector<unsigned char> chunk(WORD_BUFFER_SIZE);
+    utf8_check check;
+    encoding = TEXT_UTF8;
+    bool first = true, valid = true;
+    long long got = 0;
+    while (valid && (got = read_bytes(fd, chunk.data(), chunk.size())) > 0) {
+        const unsigned char *p = chunk.data();
+        if (first && got >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
+            encoding = TEXT_UTF8_BOM;
+            break;
+        }
+        if (first && got >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
+            encoding = TEXT_UTF16_LE;
+            break;
+        }
+        if (first && got >= 2 && p[0] == 0xFE && p[1] == 0xFF) {
+            encoding = TEXT_UTF16_BE;
+            break;
+        }
+        first = false;
+        valid = check.feed(p, static_cast<std::size_t>(got));
+    }
+    // A letter cut off by the end of the file is not UTF-8 either.
+    if (!valid || (got == 0 && check.needed > 0))
+        encoding = TEXT_WINDOWS_1250;
+    close_file(fd);
+    return got >= 0;
+}
+
+// The characters of Windows-1250 from 0x80 up; its five unused bytes stand
+// for the replacement character.
+static const std::uint16_t WINDOWS_1250_HIGH[128] = {
+    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179, //
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0xFFFD, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, //
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, //
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, //
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, //
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, //
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, //
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, //
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, //
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, //
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, //
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, //
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, //
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, //
+};
+
+static const std::uint32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+// The file's bytes read at once when decoding: their UTF-8 (at most three
+// bytes for each byte of Windows-1250, and for each two of UTF-16) always
+// fits the buffer.  Even, so that UTF-16's units never straddle it.
+static const std::size_t RAW_SIZE = WORD_BUFFER_SIZE / 3 / 2 * 2;
+
+// Append a character's UTF-8 to the buffer, each byte noted as coming from
+// the character at raw index `from`.
+static void put_character(word_reader &r, std::uint32_t code, std::size_t from)
+{
+    unsigned char bytes[4];
+    std::size_t n;
+    if (code < 0x80) {
+        bytes[0] = static_cast<unsigned char>(code);
+        n = 1;
+    } else if (code < 0x800) {
+        bytes[0] = static_cast<unsigned char>(0xC0 | (code >> 6));
+        bytes[1] = static_cast<unsigned char>(0x80 | (code & 0x3F));
+        n = 2;
+    } else if (code < 0x10000) {
+        bytes[0] = static_cast<unsigned char>(0xE0 | (code >> 12));
+        bytes[1] = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
+        bytes[2] = static_cast<unsigned char>(0x80 | (code & 0x3F));
+        n = 3;
+    } else {
+        bytes[0] = static_cast<unsigned char>(0xF0 | (code >> 18));
+        bytes[1] = static_cast<unsigned char>(0x80 | ((code >> 12) & 0x3F));
+        bytes[2] = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
+        bytes[3] = static_cast<unsigned char>(0x80 | (code & 0x3F));
+        n = 4;
+    }
+    for (std::size_t k = 0; k < n; k++) {
+        r.buffer[r.end] = bytes[k];
+        r.source[r.end++] = static_cast<std::uint32_t>(from);
+    }
+}
+
+// Decode raw[0..held) into the buffer; return how many raw bytes were used.
+// A character cut by the end of what was read waits for the next read,
+// unless the file has ended: then it stands as the replacement character.
+static std::size_t decode(word_reader &r, std::size_t held, bool file_ended)
+{
+    const unsigned char *p = r.raw;
+    std::size_t i = 0;
+    if (r.encoding == TEXT_WINDOWS_1250) {
+        for (; i < held; i++) {
+            if (p[i] < 0x80) { // most of a list: one byte as it is
+                r.buffer[r.end] = p[i];
+                r.source[r.end++] = static_cast<std::uint32_t>(i);
+            } else {
+                put_character(r, WINDOWS_1250_HIGH[p[i] - 0x80], i);
+            }
+        }
+        return i;
+    }
+    const bool little = r.encoding == TEXT_UTF16_LE;
+    auto unit_at = [&](std::size_t k) -> std::uint32_t {
+        return little ? p[k] | (p[k + 1] << 8) : (p[k] << 8) | p[k + 1];
+    };
+    while (i + 2 <= held) {
+        const std::uint32_t unit = unit_at(i);
+        if (unit < 0x80) {
+            r.buffer[r.end] = static_cast<unsigned char>(unit);
+            r.source[r.end++] = static_cast<std::uint32_t>(i);
+            i += 2;
+            continue;
+        }
+        if (unit < 0xD800 || unit > 0xDFFF) {
+            put_character(r, unit, i);
+            i += 2;
+            continue;
+        }
+        if (unit <= 0xDBFF && i + 4 > held && !file_ended)
+            return i; // the pair's second half comes with the next read
+        const std::uint32_t next = i + 4 <= held ? unit_at(i + 2) : 0;
+        if (unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+            put_character(r, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00), i);
+            i += 4;
+        } else {
+            put_character(r, REPLACEMENT_CHARACTER, i);
+            i += 2;
+        }
+    }
+    if (i < held && file_ended) {
+        put_character(r, REPLACEMENT_CHARACTER, i); // half a unit at the very end
+        i = held;
+    }
+    return i;
+}
+
+// The file offset of the buffer's byte i.
+static long long file_offset(const word_reader &r, std::size_t i)
+{
+    return r.offset + static_cast<long long>(r.source ? r.source[i] : i);
+}
+
+// Read and decode the next piece of the file into the buffer; false at its
+// end or on a read error.
+static bool refill_decoded(word_reader &r)
+{
+    r.start = r.end = 0;
+    for (;;) {
+        const long long got = read_bytes(r.fd, r.raw + r.raw_kept, RAW_SIZE - r.raw_kept);
+        if (got < 0) {
+            r.error = true;
+            return false;
+        }
+        const std::size_t held = r.raw_kept + static_cast<std::size_t>(got);
+        r.offset = r.raw_at;
+        const std::size_t used = decode(r, held, got == 0);
+        std::memmove(r.raw, r.raw + used, held - used);
+        r.raw_kept = held - used;
+        r.raw_at += static_cast<long long>(used);
+        if (r.end > 0)
+            return true;
+        if (got == 0)
+            return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The reader.
+// ---------------------------------------------------------------------------
+
 // Read the next piece of the file into the buffer; false at its end or on
 // a read error.
 static bool refill(word_reader &r)
 {
+    if (r.source)
+        return refill_decoded(r);
     r.offset += static_cast<long long>(r.end);
     r.start = r.end = 0;
     const long long got = read_bytes(r.fd, r.buffer, WORD_BUFFER_SIZE);
@@ -120,6 +405,16 @@ bool open_words(word_reader &reader, const char *path)
         return false;
     }
     reader.buffer = new unsigned char[WORD_BUFFER_SIZE];
+    reader.encoding = encoding_of(path);
+    if (is_decoded(reader.encoding)) {
+        reader.raw = new unsigned char[RAW_SIZE];
+        reader.source = new std::uint32_t[WORD_BUFFER_SIZE];
+    }
+    // The byte-order mark is no word's part.
+    const long long text_at = text_start(reader.encoding);
+    if (text_at > 0 && !seek_to(reader.fd, text_at))
+        reader.error = true;
+    reader.offset = reader.raw_at = text_at;
     return true;
 }
 
@@ -134,7 +429,7 @@ bool read_word(word_reader &reader, std::string &word)
         met_end(reader, true);
         return false;
     }
-    reader.word_at = reader.offset + static_cast<long long>(reader.start);
+    reader.word_at = file_offset(reader, reader.start);
     word.clear();
     pass_word(reader, &word);
     return !reader.error;
@@ -245,10 +540,10 @@ int skip_words(word_reader &reader, int limit)
         std::size_t at = count_starts(reader.buffer + reader.start, reader.end - reader.start,
                                       wanted, last, after_space);
         if (last != NO_INDEX)
-            reader.word_at = reader.offset + static_cast<long long>(reader.start + last);
+            reader.word_at = file_offset(reader, reader.start + last);
         if (wanted == 0) {
             reader.start += at;
-            reader.word_at = reader.offset + static_cast<long long>(reader.start);
+            reader.word_at = file_offset(reader, reader.start);
             pass_word(reader, nullptr);
             return reader.error ? 0 : limit;
         }
@@ -265,7 +560,8 @@ bool seek_word(word_reader &reader, long long offset)
         return false;
     }
     reader.start = reader.end = 0;
-    reader.offset = offset;
+    reader.offset = reader.raw_at = offset;
+    reader.raw_kept = 0;
     reader.eof = reader.fail = false;
     return true;
 }
@@ -275,7 +571,10 @@ void close_words(word_reader &reader)
     if (reader.fd >= 0)
         close_file(reader.fd);
     delete[] reader.buffer;
-    reader.buffer = nullptr;
+    delete[] reader.raw;
+    delete[] reader.source;
+    reader.buffer = reader.raw = nullptr;
+    reader.source = nullptr;
     reader.fd = -1;
 }
 

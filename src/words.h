@@ -18,13 +18,38 @@
 std::string no_word_file_message(const std::string &path);
 std::string no_playable_word_message(const std::string &path);
 
+// The shipped word list, in the game's folder.
+constexpr const char *WORD_FILE = "wyrazy.txt";
+
 // The reader's buffer: the most of the list held in memory at once.
 constexpr std::size_t WORD_BUFFER_SIZE = 256 * 1024;
+
+// The encodings a teacher's editor saves a list in: UTF-8 with or without a
+// byte-order mark, UTF-16 with one (Notepad's "Unicode"), and the "ANSI" of
+// a Polish Windows.
+enum text_encoding {
+    TEXT_UTF8,
+    TEXT_UTF8_BOM,
+    TEXT_UTF16_LE,
+    TEXT_UTF16_BE,
+    TEXT_WINDOWS_1250,
+};
+const char *encoding_name(text_encoding encoding); // as a teacher knows it
+
+// The encoding of a whole file: a byte-order mark decides; without one, valid
+// UTF-8 is UTF-8 and anything else Windows-1250.  False when the file cannot
+// be opened or read.
+bool detect_encoding(const char *path, text_encoding &encoding);
+// From now on every reader of this path decodes it from the encoding into
+// UTF-8.  A list never named here is read byte for byte, as UTF-8.
+void read_list_as(const std::string &path, text_encoding encoding);
 
 // Reads whitespace-separated words from a file with a large buffer.  It
 // behaves exactly like formatted extraction of a std::string from an
 // std::ifstream in the classic locale (whitespace: the six bytes 0x09-0x0D and
 // 0x20), but much faster, and it never holds more than its buffer in memory.
+// A list in another encoding (read_list_as) is decoded piece by piece, and
+// read as its UTF-8 text would be; offsets stay those of the file.
 struct word_reader {
     int fd = -1;
     bool eof = false;   // the end of the file was met
@@ -33,8 +58,16 @@ struct word_reader {
     unsigned char *buffer = nullptr;
     std::size_t start = 0;  // next unread byte of the buffer
     std::size_t end = 0;    // one past the last byte in the buffer
-    long long offset = 0;   // file offset of buffer[0]
+    long long offset = 0;   // file offset of buffer[0] (decoded: of raw[0] then)
     long long word_at = -1; // file offset of the last word extracted
+    // Decoding only: the file's own bytes, each decoded byte's character as
+    // an index into them, a character cut by the last read, and where the
+    // next read's bytes start in the file.
+    text_encoding encoding = TEXT_UTF8;
+    unsigned char *raw = nullptr;
+    std::uint32_t *source = nullptr;
+    std::size_t raw_kept = 0;
+    long long raw_at = 0;
 };
 
 bool open_words(word_reader &reader, const char *path); // false: cannot open
@@ -197,6 +230,14 @@ std::string fault_text(word_fault fault, const std::string &word); // the reason
 std::string printable_word(const std::string &word);               // as a terminal can show it
 // "1 słowo", "3 słowa", "5 słów": a count with the Polish plural it takes.
 std::string polish_count(long n, const char *one, const char *few, const char *many);
+
+// The player's own list that the game sets aside for the shipped one, and
+// why: what the player is told.
+enum own_list_fault { OWN_LIST_UNREADABLE, OWN_LIST_EMPTY, OWN_LIST_NO_PLAYABLE_WORD };
+std::string own_list_set_aside_message(const std::string &path, own_list_fault fault,
+                                       text_encoding encoding);
+// What a message about a list adds to name the encoding it was read in.
+std::string encoding_note(text_encoding encoding);
 
 // Can a round ever start?
 list_status check_word_list(const char *path, const word_room &room = ANY_ROOM);

@@ -59,6 +59,10 @@ static std::string chosen_names()
     return names;
 }
 
+// What the messages about the list in play add: the encoding a player's own
+// list was read in.
+static std::string list_note;
+
 // Leave when a chosen theme has no words to give.  The sets do without the
 // theme file: then every word goes by the rules.
 static void require_chosen_words()
@@ -67,19 +71,55 @@ static void require_chosen_words()
         fatal_error(no_word_file_message(THEME_FILE).c_str());
     if (count_chosen(options.word_file.c_str(), chosen_words(), room) == 0) {
         const std::string message = "Na liście " + options.word_file +
-                                    " nie ma żadnego hasła do odgadnięcia w: " + chosen_names();
+                                    " nie ma żadnego hasła do odgadnięcia w: " + chosen_names() +
+                                    list_note;
         fatal_error(message.c_str());
     }
+}
+
+// A player's own list (--words, or the per-user one) is read in the encoding
+// it was saved in.  The per-user list, which the game chose by itself, is set
+// aside for the shipped one when it cannot be played, and the player is told
+// why; a list the player named is judged below like the shipped one.
+static void settle_own_list()
+{
+    list_note.clear();
+    if (!options.words_given && !options.user_list)
+        return;
+    const std::string own = options.word_file;
+    text_encoding encoding = TEXT_UTF8;
+    const bool readable = detect_encoding(own.c_str(), encoding);
+    if (readable) {
+        read_list_as(own, encoding);
+        list_note = encoding_note(encoding);
+    }
+    if (!options.user_list)
+        return;
+    std::string last;
+    own_list_fault fault = OWN_LIST_UNREADABLE;
+    if (readable) {
+        const list_status status = check_word_list(own.c_str(), room);
+        if (status == LIST_OK)
+            return;
+        const int words = count_words_in(own.c_str(), last);
+        fault = status == LIST_UNREADABLE || words < 0 ? OWN_LIST_UNREADABLE
+                : words == 0                           ? OWN_LIST_EMPTY
+                                                       : OWN_LIST_NO_PLAYABLE_WORD;
+    }
+    notify_player(own_list_set_aside_message(own, fault, encoding).c_str());
+    use_shipped_list();
+    list_note.clear();
 }
 
 void require_word_list()
 {
     fit_words_to_board();
+    settle_own_list();
     switch (check_word_list(options.word_file.c_str(), room)) {
     case LIST_UNREADABLE:
         fatal_error(no_word_file_message(options.word_file).c_str());
     case LIST_NO_PLAYABLE_WORD:
-        fatal_error(no_playable_word_message(options.word_file).c_str());
+        fatal_error((no_playable_word_message(options.word_file) + list_note).c_str());
     case LIST_OK:
         break;
     }
@@ -112,6 +152,6 @@ int draw_from_list(std::string &word)
     if (draw.status == LIST_UNREADABLE)
         fatal_error(no_word_file_message(options.word_file).c_str());
     if (draw.status == LIST_NO_PLAYABLE_WORD)
-        fatal_error(no_playable_word_message(options.word_file).c_str());
+        fatal_error((no_playable_word_message(options.word_file) + list_note).c_str());
     return draw.number;
 }

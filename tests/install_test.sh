@@ -59,6 +59,7 @@ share/doc/odgadnij/changelog.gz
 share/doc/odgadnij/copyright
 share/icons/hicolor/128x128/apps/odgadnij.png
 share/man/man6/odgadnij.6.gz
+share/man/pl/man6/odgadnij.6.gz
 share/odgadnij/elementy.dat
 share/odgadnij/wyrazy-tematy.tsv
 share/odgadnij/wyrazy.txt"
@@ -119,6 +120,15 @@ if command -v groff >/dev/null; then
     for phrase in "NAME odgadnij" "odgadnij $version" "SYNOPSIS" "EXIT STATUS" "wyrazy.txt" "elementy.dat" \
         "$prefix/share/odgadnij"; do
         check "the man page tells of \"$phrase\"" contains "$tmp/man.flat" "$phrase"
+    done
+    # The Polish page, in UTF-8 as man reads it (through preconv).
+    zcat "$prefix/share/man/pl/man6/odgadnij.6.gz" |
+        LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww >"$tmp/man-pl.txt" 2>"$tmp/man-pl.err"
+    check "the Polish man page renders without warnings: $(cat "$tmp/man-pl.err")" empty "$tmp/man-pl.err"
+    sed -e 's/\x1b\[[0-9;]*m//g' -e 's/.\x08//g' "$tmp/man-pl.txt" | tr -s ' \n' ' ' >"$tmp/man-pl.flat"
+    for phrase in "NAZWA odgadnij" "odgadnij $version" "SKŁADNIA" "KOD WYJŚCIA" "DLA NAUCZYCIELA" \
+        "Windows-1250" "$prefix/share/odgadnij"; do
+        check "the Polish man page tells of \"$phrase\"" contains "$tmp/man-pl.flat" "$phrase"
     done
 else
     echo "note: groff is missing (groff-base); the man page is not rendered"
@@ -224,7 +234,8 @@ if (cd "$tmp" && umask 022 && "$cpack" --config "$build/CPackConfig.cmake" -B "$
 /usr/share/games/odgadnij/wyrazy-tematy.tsv
 /usr/share/games/odgadnij/wyrazy.txt
 /usr/share/icons/hicolor/128x128/apps/odgadnij.png
-/usr/share/man/man6/odgadnij.6.gz"
+/usr/share/man/man6/odgadnij.6.gz
+/usr/share/man/pl/man6/odgadnij.6.gz"
     [ -f "$source_dir/README.md" ] && expected_deb+=$'\n'"/usr/share/doc/odgadnij/README.md"
     expected_deb=$(LC_ALL=C sort <<<"$expected_deb")
     check "the package holds exactly the expected files:
@@ -234,6 +245,8 @@ $(diff <(echo "$expected_deb") <(echo "$deb_paths"))" [ "$deb_paths" = "$expecte
     deb_data=$(cd "$tmp/deb root/usr/share/games/odgadnij" && pwd -P)
     zcat "$tmp/deb root/usr/share/man/man6/odgadnij.6.gz" >"$tmp/deb.6"
     check "the package's man page names /usr/share/games/odgadnij" contains "$tmp/deb.6" "/usr/share/games/odgadnij"
+    zcat "$tmp/deb root/usr/share/man/pl/man6/odgadnij.6.gz" >"$tmp/deb-pl.6"
+    check "and so does its Polish one" contains "$tmp/deb-pl.6" "/usr/share/games/odgadnij"
     fake_game "$tmp/deb root/usr"
     run_in "$tmp/empty" "$tmp/deb root/usr/games/odgadnij"
     check "the package's launcher starts the game in its data folder" started_in "$deb_data"
@@ -319,15 +332,24 @@ $(cat "$tmp/err")" empty "$tmp/err"
     check "and says that the list has no playable word: $(cat "$tmp/err")" \
         contains "$tmp/err" "nie ma żadnego hasła"
 
-    # The player's own list, in the per-user place, played by the launcher
-    # with the installed files: an unplayable one is refused by its own name.
+    # The player's own list, in the per-user place, read by the launcher's
+    # game: one without a playable word is set aside for the installed list,
+    # and the game says so by the list's own name and plays on.
     mkdir -p "$tmp/xdg/odgadnij"
     echo "kot dom" >"$tmp/xdg/odgadnij/wyrazy.txt"
-    run_in "$tmp/empty" env XDG_DATA_HOME="$tmp/xdg" timeout 30 "$launcher"
-    status=$?
-    check "the per-user word list is the one played, ending with status 1" [ $status -eq 1 ]
-    check "and the game names it: $(cat "$tmp/err")" \
-        contains "$tmp/err" "W pliku $tmp/xdg/odgadnij/wyrazy.txt nie ma żadnego hasła"
+    (cd "$tmp/empty" && XDG_DATA_HOME="$tmp/xdg" exec "$launcher") >"$tmp/out" 2>"$tmp/err" &
+    game_pid=$!
+    set_aside="Na własnej liście słów $tmp/xdg/odgadnij/wyrazy.txt nie ma żadnego hasła do odgadnięcia. Kodowanie pliku: UTF-8. Gram słowami z dołączonej listy wyrazy.txt."
+    for _ in $(seq 100); do
+        grep -qF "$set_aside" "$tmp/err" && break
+        sleep 0.1
+    done
+    check "the game names the per-user list it sets aside: $(cat "$tmp/err")" \
+        contains "$tmp/err" "$set_aside"
+    window=$(timeout 20 xdotool search --sync --onlyvisible --class odgadnij 2>/dev/null | head -n 1)
+    check "and plays on in its window" [ -n "$window" ]
+    kill -0 "$game_pid" 2>/dev/null && kill "$game_pid"
+    wait "$game_pid"
     # A list of the player's own with themes: the themes take its words that
     # the shipped list files under them.
     echo "krowa kotek motyl zupka" >"$tmp/xdg/odgadnij/wyrazy.txt"

@@ -369,7 +369,7 @@ TEST(Fonts, AreMonoAndHoldEveryCharacterTheGameShows)
     std::string all = "0123456789abcdefghijklmnopqrstuvwxyz{|}~_ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"
                       "SPACJA TO START Odgadnij to hasło Haseł w zbiorze: GRATULACJE Masz pecha "
                       "Koniec czasu Chcesz jeszcze zagrać ?  T-tak / N-nie ...pa, pa "
-                      "Genialny wynik - pozazdrościć No, nieżle - język polski dla Ciebie to "
+                      "Genialny wynik - pozazdrościć No, nieźle - język polski dla Ciebie to "
                       "pestka Wynik całkiem dobry choć mógłby być lepszy ...ale nie ma co "
                       "ukrywać - wynik kiepski to tak na zachętę bo powinna być raczej nagana "
                       "Gra stara jak świat, dla dzieci... i nie tylko. Gra polega na "
@@ -410,7 +410,7 @@ TEST(Fonts, TextsFitWhereTheGamePrintsThem)
         {"Chcesz jeszcze zagrać ?  T-tak / N-nie", TOP_TEXT_CENTRE, TOP_BAND},
         {"Haseł w zbiorze: 12345", WORD_COUNT_CENTRE, WORD_AREA_INNER},
         {"Genialny wynik - pozazdrościć", RATING_CENTRE, WORD_AREA_INNER},
-        {"No, nieżle - język polski dla Ciebie to pestka", RATING_CENTRE, WORD_AREA_INNER},
+        {"No, nieźle - język polski dla Ciebie to pestka", RATING_CENTRE, WORD_AREA_INNER},
         {"Wynik całkiem dobry choć mógłby być lepszy", RATING_CENTRE, WORD_AREA_INNER},
         {"...ale nie ma co ukrywać - wynik kiepski ", RATING_CENTRE, WORD_AREA_INNER},
         {"to tak na zachętę bo powinna być raczej nagana", RATING_CENTRE, WORD_AREA_INNER},

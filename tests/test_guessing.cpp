@@ -228,7 +228,7 @@ TEST_F(ScanTest, SolvingTheWordWinsAStar)
 TEST_F(ScanTest, TheGallowsCompleteLosesTheRoundWithoutGoingBelowNoStars)
 {
     round_state round = start_test_round("kasza");
-    for (char c : std::string("bcdefghijlm")) {
+    for (char c : std::string("abcdefghijlm")) { // "a" first: the word partly guessed
         press(round, c);
         check_solved(round);
         check_hanged(round);
@@ -238,8 +238,18 @@ TEST_F(ScanTest, TheGallowsCompleteLosesTheRoundWithoutGoingBelowNoStars)
     EXPECT_FALSE(round_active());
     EXPECT_TRUE(target_word().empty());
     EXPECT_TRUE(message_shown(color_red));
-    // The whole word is printed over the shown word.
-    EXPECT_GT(count_pixels(WORD_AREA_INNER, color_dark_green), 100);
+    // The whole word alone, as on a freshly cleared area: nothing of "ka__a"
+    // stays under it.
+    BITMAP *alone = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    clear_to_color(alone, color_grey);
+    textprintf_centre_ex(alone, large_font(), WORD_CENTRE.x, WORD_CENTRE.y, color_dark_green,
+                         color_transparent, "%s", "kasza");
+    int differing = 0;
+    for (int y = WORD_AREA_INNER.y1; y <= WORD_AREA_INNER.y2; y++)
+        for (int x = WORD_AREA_INNER.x1; x <= WORD_AREA_INNER.x2; x++)
+            differing += getpixel(alone, x, y) != getpixel(back_buffer, x, y);
+    destroy_bitmap(alone);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(ScanTest, ALossTakesTheLastStarAndErasesItsSlot)

@@ -9,7 +9,11 @@
  * page's canvas once per animation frame.
  *
  * The page (packaging/web/index.html) gives the canvas as Module.canvas and
- * may give Module.showMessage(text), which shows allegro_message()'s text.
+ * may give Module.showMessage(text), which shows allegro_message()'s text,
+ * and Module.onFrame(x, y, w, h), told of each rectangle the canvas took.
+ * It stops the program's clocks with Module._browser_pause_clock(1) while
+ * the game cannot be played (a phone held upright), and lets them run on
+ * with Module._browser_pause_clock(0).
  */
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -75,15 +79,16 @@ static double last_tick_ms = 0.0;
 static double owed_units = 0.0;   /* time passed, not yet handed to the timers */
 static int timer_on = FALSE;
 static int page_hidden = FALSE;
+static int page_paused = FALSE; /* the page asked: the game cannot be played now */
 static int drawn_since_rest = FALSE; /* the program drew on the screen */
 static void request_frame_if_drawn(void);
 
 /* Count the time gone by as owed to the timers; while the page is hidden
- * it is dropped: the program's clocks stop with the page. */
+ * or paused it is dropped: the program's clocks stop with the page. */
 static void count_time(void)
 {
    const double now = emscripten_get_now();
-   if (!page_hidden)
+   if (!page_hidden && !page_paused)
       owed_units += (now - last_tick_ms) * (TIMERS_PER_SECOND / 1000.0);
    last_tick_ms = now;
    if (owed_units > MAX_OWED_MS * (TIMERS_PER_SECOND / 1000.0))
@@ -130,6 +135,13 @@ static EM_BOOL on_visibility(int type, const EmscriptenVisibilityChangeEvent *e,
    count_time(); /* up to now, as the page was */
    page_hidden = e->hidden;
    return EM_FALSE;
+}
+
+/* The page stops the clocks, or lets them run on from where they stood. */
+EMSCRIPTEN_KEEPALIVE void browser_pause_clock(int paused)
+{
+   count_time(); /* up to now, as the page was */
+   page_paused = paused;
 }
 
 static int timer_init(void)
@@ -366,6 +378,8 @@ EMSCRIPTEN_KEEPALIVE void browser_frame(void)
    EM_ASM({
       var rgba = new Uint8ClampedArray(HEAPU8.buffer, $0, $1 * $2 * 4);
       Module['canvasContext'].putImageData(new ImageData(rgba, $1, $2), 0, 0, $3, $4, $5, $6);
+      if (Module['onFrame'])
+         Module['onFrame']($3, $4, $5, $6);
    }, canvas_rgba, screen_w, screen_h, left, top, right - left + 1, bottom - top + 1);
 }
 
@@ -595,12 +609,14 @@ static int key_to_unicode(const EmscriptenKeyboardEvent *e, int scancode)
 }
 
 /* The browser keeps its shortcuts (with Ctrl or Cmd) and its function keys
- * but F2, which is the game's; the game takes every other key. */
+ * but F2, F3 and F11, which are the game's (the page makes F11 its full
+ * screen); the game takes every other key. */
 static EM_BOOL key_is_the_games(const EmscriptenKeyboardEvent *e, int scancode)
 {
    if (e->metaKey || (e->ctrlKey && !e->altKey))
       return EM_FALSE;
-   if (scancode >= KEY_F1 && scancode <= KEY_F12 && scancode != KEY_F2)
+   if (scancode >= KEY_F1 && scancode <= KEY_F12 && scancode != KEY_F2 && scancode != KEY_F3 &&
+       scancode != KEY_F11)
       return EM_FALSE;
    return EM_TRUE;
 }

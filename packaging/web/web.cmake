@@ -1,6 +1,6 @@
 # The web edition (included by the top-level CMakeLists.txt in a build with
 # Emscripten's toolchain; `make web` runs it all).  Lays out the site in
-# ODGADNIJ_WEB_OUT: index.html, odgadnij.js, odgadnij.wasm, the data files as
+# ODGADNIJ_WEB_OUT: index.html and its game-page.js, odgadnij.js, odgadnij.wasm, the data files as
 # data/ has them, and licencje/; and packs it into ODGADNIJ_WEB_ZIP_DIR/odgadnij-<version>-web.zip, whose
 # files unpack into a web server's folder as they are.
 set(ODGADNIJ_WEB_OUT "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the site is laid out")
@@ -29,7 +29,10 @@ list(JOIN ODGADNIJ_WEB_DATA "\", \"" ODGADNIJ_WEB_DATA_LIST)
 set(ODGADNIJ_WEB_DATA_LIST "\"${ODGADNIJ_WEB_DATA_LIST}\"")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/web/index.html" "${ODGADNIJ_WEB_OUT}/index.html" @ONLY)
 
-set(site_files "${ODGADNIJ_WEB_OUT}/index.html")
+set(site_files "${ODGADNIJ_WEB_OUT}/index.html" "${ODGADNIJ_WEB_OUT}/game-page.js")
+add_custom_command(OUTPUT "${ODGADNIJ_WEB_OUT}/game-page.js"
+  COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/packaging/web/game-page.js" "${ODGADNIJ_WEB_OUT}/game-page.js"
+  DEPENDS "${CMAKE_SOURCE_DIR}/packaging/web/game-page.js" VERBATIM)
 foreach(name IN LISTS ODGADNIJ_WEB_DATA)
   add_custom_command(OUTPUT "${ODGADNIJ_WEB_OUT}/${name}"
     COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/data/${name}" "${ODGADNIJ_WEB_OUT}/${name}"

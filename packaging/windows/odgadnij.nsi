@@ -50,9 +50,9 @@ SetCompressor /SOLID lzma
 !define GAME_ARGS "--scale auto --user-words"
 !define OWN_WORDS_LINK "$SMPROGRAMS\Moja lista słów.lnk"
 ; The classroom's shortcut: the whole game with the pointer, at the board,
-; the theme chosen on the screen.
+; the theme chosen on the screen, and like the others the teacher's own list.
 !define WHITEBOARD "${APP} — tablica interaktywna"
-!define WHITEBOARD_ARGS "--scale auto --touch --theme ask"
+!define WHITEBOARD_ARGS "${GAME_ARGS} --touch --theme ask"
 
 Name "${APP}"
 Caption "${APP} ${VERSION} – instalacja"

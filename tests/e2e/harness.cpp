@@ -1171,6 +1171,16 @@ void expect_failure_reported(game &g, const std::string &message, millis timeout
     EXPECT_EQ(calls[0].back(), as_xmessage_shows(message + "\n"));
 }
 
+void expect_player_told(const game &g, const std::string &message)
+{
+    const std::string err = g.stderr_text();
+    EXPECT_NE(err.find("odgadnij: " + message + "\n"), std::string::npos) << err;
+    const auto calls = g.xmessage_calls();
+    ASSERT_EQ(calls.size(), 1u) << "xmessage should be called once";
+    ASSERT_FALSE(calls[0].empty());
+    EXPECT_EQ(calls[0].back(), as_xmessage_shows(message + "\n"));
+}
+
 // ---------------------------------------------------------------------------
 // What the window shows.
 // ---------------------------------------------------------------------------

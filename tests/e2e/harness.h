@@ -322,6 +322,9 @@ std::optional<double> cpu_share_over(game &g, millis stretch);
 // The game ended with status 1 within the timeout and told the player why:
 // the message on stderr, and once in a message box (as the box shows it).
 void expect_failure_reported(game &g, const std::string &message, millis timeout = 10s);
+// The game told the player this and went on: the message on stderr, and
+// once in a message box (as the box shows it).
+void expect_player_told(const game &g, const std::string &message);
 
 // Directory where screenshots of failed tests are kept.
 std::string shot_dir();

@@ -29,7 +29,7 @@ constexpr char REPLAY_QUESTION[] = "Chcesz jeszcze zagrać ?  T-tak / N-nie";
 // to 15, 16 to 20, 21 to 30, and more.  The fourth ends in a space.
 constexpr const char *RATINGS[] = {
     "Genialny wynik - pozazdrościć",
-    "No, nieżle - język polski dla Ciebie to pestka",
+    "No, nieźle - język polski dla Ciebie to pestka",
     "Wynik całkiem dobry choć mógłby być lepszy",
     "...ale nie ma co ukrywać - wynik kiepski ",
     "to tak na zachętę bo powinna być raczej nagana",

@@ -133,9 +133,8 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
     const screenshot lost = g.last_shot();
     EXPECT_TRUE(text_shown(lost, MESSAGE_BOX, red, {{HANGED_MESSAGE, MESSAGE}}));
     EXPECT_TRUE(lost.all(star_slot(0), black)) << "the loss did not take the star";
-    // The whole word printed over the shown word as it stood.
-    EXPECT_TRUE(
-        text_shown(lost, WORD_AREA, dark_green, {{WORD_AT_START, SHOWN_WORD}, {WORD, SHOWN_WORD}}));
+    // The whole word alone where the shown word stood.
+    EXPECT_TRUE(text_shown(lost, WORD_AREA, dark_green, {{WORD, SHOWN_WORD}}));
     EXPECT_EQ(lost.pixel(GREEN_LAMP.x, GREEN_LAMP.y), dark_green);
     EXPECT_EQ(lost.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
     EXPECT_TRUE(g.wait_for_screen(shows_space_to_start, 2s));
@@ -325,6 +324,63 @@ TEST(RandomDraw, GamesStartedInDifferentSecondsDrawDifferentWords)
     // Three draws of one among five hundred agree by chance once in 250000.
     EXPECT_FALSE(drawn[0] == drawn[1] && drawn[1] == drawn[2])
         << "three games drew word " << drawn[0] << " first: the draw does not follow the clock";
+}
+
+// A thousand playable words of the letters a to j alone, the five digits of
+// 0 to 999 as letters: "aaaaa", "aaaab", ... "aajjj".  Eleven other letters
+// are a miss in every one of them.
+std::vector<std::string> thousand_words()
+{
+    std::vector<std::string> words;
+    for (int i = 0; i < 1000; i++) {
+        std::string word;
+        for (int n = i, d = 0; d < 5; d++, n /= 10)
+            word.insert(word.begin(), static_cast<char>('a' + n % 10));
+        words.push_back(word);
+    }
+    return words;
+}
+constexpr char MISSES_IN_EVERY_WORD[] = "klmnoprstuw";
+
+// Classroom computers are started together: two games seeded in the same
+// second still draw words of their own.
+TEST(RandomDraw, GamesStartedTogetherDrawDifferentWords)
+{
+    const std::vector<std::string> words = thousand_words();
+    std::string list;
+    for (const std::string &w : words)
+        list += w + "\n";
+    // Both start right after the clock's second has turned, so that both
+    // start-ups, which take well under a second, seed their draws in it.
+    const std::time_t before = std::time(nullptr);
+    ASSERT_TRUE(wait_until([&] { return std::time(nullptr) != before; }, 3s, 1ms));
+    const std::time_t started = std::time(nullptr);
+    game first(&shared_server(), with_files(text(list)));
+    game second(&big_server(), with_files(text(list)));
+    ASSERT_TRUE(first.wait_for_intro());
+    ASSERT_TRUE(second.wait_for_intro());
+    RecordProperty("started_up_in_one_second", std::time(nullptr) == started ? "yes" : "no");
+    std::vector<int> drawn[2];
+    game *games[] = {&first, &second};
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(i == 0 ? "the first game" : "the second game");
+        game &g = *games[i];
+        ASSERT_TRUE(g.leave_intro());
+        for (int round = 1; round <= 3; round++) {
+            ASSERT_TRUE(start_round(g)) << "round " << round;
+            const auto number = word_number(g.last_shot(), static_cast<int>(words.size()));
+            ASSERT_TRUE(number) << "no word number from 1 to 1000 at (100,40)";
+            drawn[i].push_back(*number);
+            ASSERT_TRUE(g.type(MISSES_IN_EVERY_WORD));
+            ASSERT_TRUE(g.wait_for_screen(shows_hanged, 5s)) << "round " << round;
+        }
+        g.hold_key("Escape", 300ms);
+        EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    }
+    // Two games drawing apart give the same three words, in the same order,
+    // once in 1000 * 999 * 998 (about a billion) runs.
+    EXPECT_NE(drawn[0], drawn[1]) << "both games drew " << ::testing::PrintToString(drawn[0])
+                                  << ": the draw follows the clock's second alone";
 }
 
 // ---------------------------------------------------------------------------

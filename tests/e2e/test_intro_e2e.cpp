@@ -104,7 +104,7 @@ const intro_line INTRO_LINES[] = {
      game_font_band(289),
      dark_green,
      {dark_grey, green}},
-    {"Kliknij dowolny klawsz", INTRO_PRESS_A_KEY, builtin_font_band(350), dark_grey, {}},
+    {"Kliknij dowolny klawisz", INTRO_PRESS_A_KEY, builtin_font_band(350), dark_grey, {}},
 };
 
 TEST(IntroScreen, ShowsBannerTextsArrowsAndThirtyInPlaceAndAKeyLeavesIt)
@@ -525,9 +525,8 @@ TEST_F(TimerRound, AtTenSecondsTheBarShrinksFromTheRightAndTheRoundEndsWithKonie
     EXPECT_TRUE(end->all(TIME_BAR_STRIP, black)) << "the bar is not empty at the time-out";
     EXPECT_TRUE(text_shown(*end, MESSAGE_BOX, red, {{TIME_OUT_MESSAGE, MESSAGE}}));
     EXPECT_GT(end->share(TOP_BAND, grey), 0.95) << "top band not wiped";
-    EXPECT_TRUE(
-        text_shown(*end, WORD_AREA, dark_green, {{WORD_AT_START, SHOWN_WORD}, {WORD, SHOWN_WORD}}))
-        << "the word is not shown over the hidden one";
+    EXPECT_TRUE(text_shown(*end, WORD_AREA, dark_green, {{WORD, SHOWN_WORD}}))
+        << "the word is not shown alone in place of the hidden one";
 }
 
 struct rate_case {

@@ -271,6 +271,78 @@ TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
     EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
 }
 
+// A screen as large as a classroom's 4K panel, for the chooser at its
+// largest scales.
+x_server &panel_server()
+{
+    static x_server server("3840x2160x24");
+    return server;
+}
+
+struct chooser_scale_case {
+    const char *name;
+    std::vector<std::string> args;
+    int scale; // the window's pixels per picture pixel that the game must take
+};
+void PrintTo(const chooser_scale_case &c, std::ostream *os) { *os << c.name; }
+
+class ChooserScale : public testing::TestWithParam<chooser_scale_case>
+{
+};
+
+// Each picture pixel is an n by n block, and a click on the last window
+// pixel of a tile chooses that tile and not its neighbour.
+TEST_P(ChooserScale, EachPixelIsABlockAndATileAnswersToItsLastPixel)
+{
+    const chooser_scale_case &c = GetParam();
+    const int n = c.scale;
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), {"--theme", "ask"});
+    game g(&panel_server(), themed(args));
+    ASSERT_TRUE(g.wait_for_window());
+    ASSERT_EQ(g.geometry().width, 800 * n);
+    ASSERT_EQ(g.geometry().height, 400 * n);
+    ASSERT_TRUE(
+        g.wait_for_screen([&](const screenshot &s) { return shows_intro(picture_of(s, n)); }, 8s));
+    ASSERT_TRUE(g.key("Return"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) { return shows_chooser(picture_of(s, n), CHOOSER_ALL_TILE); }, 5s))
+        << "no chooser after the intro";
+    const screenshot big = g.last_shot();
+    const screenshot chooser = picture_of(big, n);
+    int differing = 0;
+    for (int y = 0; y < 400 * n; y++)
+        for (int x = 0; x < 800 * n; x++)
+            differing += big.pixel(x, y) != chooser.pixel(x / n, y / n);
+    EXPECT_EQ(differing, 0) << "pixels of the enlarged chooser that are not their picture's";
+    EXPECT_EQ(chooser.pixel(CHOOSER_CH_H_INSIDE.x, CHOOSER_CH_H_INSIDE.y), dark_grey) << "ch-h";
+    EXPECT_EQ(chooser.pixel(CHOOSER_FOOD_INSIDE.x, CHOOSER_FOOD_INSIDE.y), grey) << "jedzenie";
+
+    // jedzenie (theme 1), clicked on its bottom-right window pixel: the
+    // tile beside it and the one below start one picture pixel further.
+    const rect food = chooser_theme_tile(1);
+    ASSERT_TRUE(g.mouse_move(n * food.x2 + n - 1, n * food.y2 + n - 1));
+    ASSERT_TRUE(g.click());
+    ASSERT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) {
+            const screenshot picture = picture_of(s, n);
+            return shows_board(picture) && shows_count(picture, 2);
+        },
+        5s))
+        << "the click did not choose jedzenie";
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+const chooser_scale_case CHOOSER_SCALE_CASES[] = {
+    {"Three", {"--scale", "3"}, 3},
+    {"Four", {"--scale", "4"}, 4},
+    {"AutoOnA3840By2160Screen", {"--scale", "auto"}, 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Large, ChooserScale, testing::ValuesIn(CHOOSER_SCALE_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // The player's own list in its per-user place.
 // ---------------------------------------------------------------------------
@@ -311,6 +383,137 @@ const own_list_case OWN_LIST_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(PerUser, OwnList, testing::ValuesIn(OWN_LIST_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The own list as a teacher's editor saved it, checked and played.
+// ---------------------------------------------------------------------------
+
+// UTF-16 with its byte-order mark.
+std::string utf16(const std::u16string &text, bool little)
+{
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char16_t unit : text) {
+        const char hi = static_cast<char>(unit >> 8), lo = static_cast<char>(unit & 0xFF);
+        bytes += little ? std::string{lo, hi} : std::string{hi, lo};
+    }
+    return bytes;
+}
+
+// Two words a line each, as Notepad ends lines: "żabka" is played, "łódka"
+// never is (two Polish letters before its last).
+const std::string SAVED_UTF8 = "żabka\r\nłódka\r\n";
+const std::string SAVED_WINDOWS_1250 = "\xBF"
+                                       "abka\r\n\xB3\xF3"
+                                       "dka\r\n";
+const std::vector<std::string> ONE_OF_TWO = {"Słów w pliku: 2, do gry trafi 1 słowo."};
+
+struct saved_list_case {
+    const char *name;
+    std::string bytes; // the own list's
+    bool a_folder;     // a folder stands where the list should be
+    int check_status;
+    std::vector<std::string> check_lines;
+    const char *shown; // the started game's first word: the own list's or the shipped one's
+    // What the game tells before and after the list's path; empty: nothing.
+    std::string told_before, told_after;
+};
+void PrintTo(const saved_list_case &c, std::ostream *os) { *os << c.name; }
+
+class SavedList : public testing::TestWithParam<saved_list_case>
+{
+};
+
+TEST_P(SavedList, IsCheckedAndPlayedInItsEncodingOrSetAsideForTheShippedOne)
+{
+    const saved_list_case &c = GetParam();
+    const scratch_dir home("odgadnij-data"); // for $XDG_DATA_HOME
+    ASSERT_FALSE(home.path().empty());
+    const std::string own = home.path() + "/odgadnij/wyrazy.txt";
+    if (c.a_folder) {
+        std::filesystem::create_directories(own);
+    } else {
+        std::filesystem::create_directories(home.path() + "/odgadnij");
+        std::ofstream(own, std::ios::binary) << c.bytes;
+    }
+
+    game_options check = with_files(text("pszczoła\n"));
+    check.display = "-";
+    check.args = {"--check", own};
+    game checked(nullptr, check);
+    EXPECT_EQ(checked.wait_exit(20s).describe(), "exit " + std::to_string(c.check_status));
+    const std::string out = "\n" + checked.stdout_text();
+    for (const std::string &line : c.check_lines)
+        EXPECT_NE(out.find("\n" + line + "\n"), std::string::npos) << line << "\nin:" << out;
+
+    game_options o = with_files(text("pszczoła\n"));
+    o.args = {"--user-words"};
+    o.extra_env = {"XDG_DATA_HOME=" + home.path()};
+    game g(&shared_server(), o);
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(start_round(g));
+    EXPECT_TRUE(shows_word(g.last_shot(), c.shown)) << "not " << c.shown;
+    if (c.told_before.empty()) {
+        EXPECT_EQ(g.stderr_text(), "");
+        EXPECT_TRUE(g.xmessage_calls().empty());
+    } else {
+        expect_player_told(g, c.told_before + own + c.told_after);
+    }
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
+std::vector<std::string> with(std::vector<std::string> lines, const std::vector<std::string> &more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+const char PLAYS_SHIPPED[] = ". Gram słowami z dołączonej listy wyrazy.txt.";
+
+const saved_list_case SAVED_LIST_CASES[] = {
+    {"Utf8", SAVED_UTF8, false, 0, with({"Kodowanie: UTF-8"}, ONE_OF_TWO), "ż___a", "", ""},
+    {"Utf8WithBom", "\xEF\xBB\xBF" + SAVED_UTF8, false, 0,
+     with({"Kodowanie: UTF-8 z BOM"}, ONE_OF_TWO), "ż___a", "", ""},
+    {"Utf16LittleEndian", utf16(u"żabka\r\nłódka\r\n", true), false, 0,
+     with({"Kodowanie: UTF-16 LE"}, ONE_OF_TWO), "ż___a", "", ""},
+    {"Utf16BigEndian", utf16(u"żabka\r\nłódka\r\n", false), false, 0,
+     with({"Kodowanie: UTF-16 BE"}, ONE_OF_TWO), "ż___a", "", ""},
+    {"Windows1250", SAVED_WINDOWS_1250, false, 0,
+     with({"Kodowanie: Windows-1250 (ANSI)",
+           "  łódka - dwie polskie litery przed ostatnią literą („ł”, „ó”), a może być "
+           "najwyżej jedna"},
+          ONE_OF_TWO),
+     "ż___a", "", ""},
+    {"Empty",
+     "",
+     false,
+     1,
+     {"Kodowanie: UTF-8", "Słów w pliku: 0, do gry trafi 0 słów."},
+     "p______a",
+     "Własna lista słów ",
+     " jest pusta" + std::string(PLAYS_SHIPPED)},
+    {"NoPlayableWordInWindows1250",
+     "\xB3\xF3"
+     "dka\r\nkot\r\n",
+     false,
+     1,
+     {"Kodowanie: Windows-1250 (ANSI)", "Słów w pliku: 2, do gry trafi 0 słów."},
+     "p______a",
+     "Na własnej liście słów ",
+     " nie ma żadnego hasła do odgadnięcia. Kodowanie pliku: Windows-1250 (ANSI)" +
+         std::string(PLAYS_SHIPPED)},
+    {"Unreadable",
+     "",
+     true,
+     1,
+     {},
+     "p______a",
+     "Nie mogę przeczytać własnej listy słów ",
+     PLAYS_SHIPPED},
+};
+
+INSTANTIATE_TEST_SUITE_P(Own, SavedList, testing::ValuesIn(SAVED_LIST_CASES),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------

@@ -8,7 +8,10 @@
 //
 // Each input is read twice: as it is, and behind blank lines that put the end
 // of the reader's first buffer a few bytes into it, so that words, spaces and
-// the 64-byte blocks of the fast counter all meet a refill.
+// the 64-byte blocks of the fast counter all meet a refill.  It is then read
+// as a list of a player's own in each encoding the game decodes, against a
+// plain decoder (the C library's iconv for Windows-1250).
+#include <iconv.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -313,6 +316,136 @@ void check_scanner(memory_file &file, const std::string &bytes,
         check_cycle(file.path(), words, different);
 }
 
+// A character of a decoded list: its UTF-8 and the file offset it starts at.
+struct placed_character {
+    std::string utf8;
+    long long offset;
+};
+
+std::string utf8_of(unsigned code)
+{
+    std::string out;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
+const char REPLACEMENT[] = "\xEF\xBF\xBD";
+
+// The characters of bytes in Windows-1250, one byte at a time through iconv;
+// a byte it has no character for stands for the replacement character.
+std::vector<placed_character> windows_1250_characters(const std::string &bytes)
+{
+    static iconv_t to_utf8 = iconv_open("UTF-8", "CP1250");
+    REQUIRE(to_utf8 != reinterpret_cast<iconv_t>(-1));
+    std::vector<placed_character> out;
+    for (std::size_t i = 0; i < bytes.size(); i++) {
+        char in = bytes[i], utf8[8];
+        char *from = &in, *to = utf8;
+        std::size_t left = 1, room = sizeof utf8;
+        iconv(to_utf8, nullptr, nullptr, nullptr, nullptr);
+        const bool done = iconv(to_utf8, &from, &left, &to, &room) != static_cast<std::size_t>(-1);
+        out.push_back({done ? std::string(utf8, to) : REPLACEMENT, static_cast<long long>(i)});
+    }
+    return out;
+}
+
+// The characters of UTF-16 from offset 2 on: pairs joined, half a pair or
+// half a unit standing for the replacement character.
+std::vector<placed_character> utf16_characters(const std::string &bytes, bool little)
+{
+    auto unit = [&](std::size_t k) {
+        const unsigned a = static_cast<unsigned char>(bytes[k]),
+                       b = static_cast<unsigned char>(bytes[k + 1]);
+        return little ? a | (b << 8) : (a << 8) | b;
+    };
+    std::vector<placed_character> out;
+    std::size_t i = 2;
+    while (i + 2 <= bytes.size()) {
+        const unsigned u = unit(i);
+        const bool high = u >= 0xD800 && u <= 0xDBFF;
+        const unsigned next = i + 4 <= bytes.size() ? unit(i + 2) : 0;
+        if (high && next >= 0xDC00 && next <= 0xDFFF) {
+            out.push_back({utf8_of(0x10000 + ((u - 0xD800) << 10) + (next - 0xDC00)),
+                           static_cast<long long>(i)});
+            i += 4;
+        } else {
+            out.push_back(
+                {u >= 0xD800 && u <= 0xDFFF ? REPLACEMENT : utf8_of(u), static_cast<long long>(i)});
+            i += 2;
+        }
+    }
+    if (i < bytes.size())
+        out.push_back({REPLACEMENT, static_cast<long long>(i)});
+    return out;
+}
+
+// The words of decoded characters, each at its first character's offset.
+std::vector<placed_word> split_characters(const std::vector<placed_character> &characters)
+{
+    std::vector<placed_word> words;
+    bool in_word = false;
+    for (const placed_character &c : characters) {
+        const unsigned char b = static_cast<unsigned char>(c.utf8[0]);
+        const bool space = c.utf8.size() == 1 && (b == 0x20 || (b >= 0x09 && b <= 0x0D));
+        if (!space && !in_word)
+            words.push_back({"", c.offset});
+        if (!space)
+            words.back().text += c.utf8;
+        in_word = !space;
+    }
+    return words;
+}
+
+// The input read as a player's own list in each encoding the game decodes:
+// the same words at the same offsets, counted, skipped and read one by one.
+void check_encodings(memory_file &file, const std::string &bytes, const std::string &steps)
+{
+    file.hold(bytes);
+    for (text_encoding e : {TEXT_UTF8_BOM, TEXT_UTF16_LE, TEXT_UTF16_BE, TEXT_WINDOWS_1250}) {
+        std::vector<placed_word> words;
+        if (e == TEXT_UTF8_BOM) {
+            words = split_words(bytes.substr(std::min<std::size_t>(3, bytes.size())));
+            for (placed_word &w : words)
+                w.offset += 3;
+        } else if (e == TEXT_WINDOWS_1250) {
+            words = split_characters(windows_1250_characters(bytes));
+        } else {
+            words = split_characters(utf16_characters(bytes, e == TEXT_UTF16_LE));
+        }
+        read_list_as(file.path(), e);
+        std::string last = "(before)";
+        REQUIRE(count_words_in(file.path(), last) == static_cast<int>(words.size()));
+        REQUIRE(last == (words.empty() ? std::string() : words.back().text));
+        check_word_by_word(file.path(), words);
+        check_steps(file.path(), words, steps);
+        if (!words.empty())
+            check_skip(file.path(), words, static_cast<int>(words.size()) / 2);
+    }
+    read_list_as(file.path(), TEXT_UTF8);
+    // The encoding found is one that reads the bytes as they are.
+    text_encoding found = TEXT_UTF8;
+    REQUIRE(detect_encoding(file.path(), found));
+    const bool marked = bytes.size() >= 2 && (bytes.compare(0, 2, "\xFF\xFE") == 0 ||
+                                              bytes.compare(0, 2, "\xFE\xFF") == 0 ||
+                                              bytes.compare(0, 3, "\xEF\xBB\xBF") == 0);
+    if (!marked)
+        REQUIRE(found == TEXT_UTF8 || found == TEXT_WINDOWS_1250);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -346,5 +479,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check_scanner(file, std::string(filler, '\n') + bytes, words, playable, different, steps,
                       false);
     }
+    check_encodings(file, bytes, steps);
     return 0;
 }

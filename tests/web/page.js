@@ -115,14 +115,16 @@ function launch() {
 
 // The page at the site's address with this query, in a context of its own,
 // the site's files replaced by files where given; setup (a function) runs in
-// the page before its own scripts.
-async function openPage(browser, query = '', files = {}, setup = null) {
+// the page before its own scripts; viewport as puppeteer's setViewport takes
+// it (a phone's with isMobile and hasTouch), set before the page loads.
+async function openPage(browser, query = '', files = {}, setup = null,
+                        viewport = { width: 1000, height: 600 }) {
   const server = await serve(SITE, 0, files);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
-  await page.setViewport({ width: 1000, height: 600 });
+  await page.setViewport(viewport);
   await page.evaluateOnNewDocument(canvasQueries, places, colors);
   if (setup)
     await page.evaluateOnNewDocument(setup);
@@ -201,9 +203,9 @@ class GamePage {
   // Holds a key until the canvas answers yes (keys the game polls must be
   // down when it looks); the page's clock when it saw it (as seenAt), false
   // when it never did.
-  async holdUntil(k, question, timeout = 10000) {
+  async holdUntil(k, question, timeout = 10000, ...args) {
     await this.keyDown(k);
-    const seen = await this.seenAt(question, { timeout });
+    const seen = await this.seenAt(question, { timeout }, ...args);
     await this.keyUp(k);
     return seen;
   }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the web edition's tests (web.test.js) in headless Chromium:
+# Runs the web edition's tests (every *.test.js here, one file at a time:
+# some time the game) in headless Chromium:
 #   tests/web/run.sh BUILD_DIR SITE_DIR [SCRIPT]
 # or, given a SCRIPT, that script instead (bench/web_bench.js) with the same
 # setting.  ODGADNIJ_WEB_TESTS=PATTERN runs only the tests whose names match.
@@ -29,4 +30,4 @@ export ODGADNIJ_LINUX_GAME=$build/odgadnij
 if [ $# -ge 3 ]; then
     exec node "$3"
 fi
-exec node --test ${ODGADNIJ_WEB_TESTS:+--test-name-pattern="$ODGADNIJ_WEB_TESTS"} "$here/web.test.js"
+exec node --test --test-concurrency=1 ${ODGADNIJ_WEB_TESTS:+--test-name-pattern="$ODGADNIJ_WEB_TESTS"} "$here"/*.test.js

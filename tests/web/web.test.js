@@ -9,7 +9,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launch, openPage, keys, letterKey, ppm, places, oneWord, SITE } = require('./page.js');
+const { launch, openPage, keys, letterKey, ppm, colors, places, oneWord, SITE } = require('./page.js');
 
 const REFERENCE = process.env.ODGADNIJ_LINUX_REFERENCE; // odgadnij-linux-reference
 const LINUX_GAME = process.env.ODGADNIJ_LINUX_GAME;     // the Linux odgadnij
@@ -88,20 +88,42 @@ for (const c of ADDRESS_CASES) {
   });
 }
 
-test('a bad value in the address: the game\'s message over the page, and a game without options', async () => {
-  const p = await openPage(browser, '?time=abc', ONE_WORD);
-  try {
-    await p.page.waitForSelector('#message.shown', { timeout: 15000 });
-    const text = await p.page.$eval('#message-text', e => e.textContent);
-    assert.match(text, /--time: "abc" to nie liczba sekund/);
-    assert.equal(await p.page.$eval('#again', e => e.textContent), 'Zagraj');
-    await Promise.all([p.page.waitForNavigation(), p.page.click('#again')]);
-    assert.equal(new URL(p.page.url()).search, '');
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro after it');
-  } finally {
-    await p.close();
+// A bad value in the address: a short Polish note naming the option and
+// what it takes, and the game starts without it, the other options kept (a
+// value the game refuses starts the page again without it).
+const BAD_OPTION_CASES = [
+  {
+    query: '?time=abc&mute=1', left: '?mute=1',
+    says: /^Opcja „time” w adresie: "abc" to nie liczba sekund; podaj liczbę sekund od 10 do 90, np\. time=45\. Gra zaczyna się bez niej\.$/
+  },
+  { query: '?theme=smoki', left: '', says: /^Opcja „theme” w adresie: nie ma tematu "smoki"; są: .*zwierzęta.*\. Gra zaczyna się bez niej\.$/ },
+  {
+    query: '?time=abc&theme=smoki', left: '',
+    says: /^Opcja „time” .* Gra zaczyna się bez niej\. Opcja „theme” w adresie: nie ma tematu "smoki"/
+  },
+  {
+    query: '?mute=może&time=45', left: '?mute=mo%C5%BCe&time=45',
+    says: /^Opcja „mute” w adresie: „może” to nie 1 ani 0; podaj 1 \(tak\) albo 0 \(nie\)\. Gra zaczyna się bez niej\.$/
   }
-});
+];
+for (const c of BAD_OPTION_CASES) {
+  test(`the address ${c.query}: a Polish note, and the game without that option`, async () => {
+    const p = await openPage(browser, c.query, ONE_WORD);
+    try {
+      // The page that plays, once it has started again without each bad
+      // option (the look spans the pages, each looked at once it has a canvas).
+      assert.ok(await p.page.waitForFunction(
+        left => location.search === left && document.getElementById('canvas') && window.__shot().introShown(),
+        { timeout: 20000 }, c.left), 'the game did not start');
+      assert.match(await p.page.$eval('#note-text', e => e.textContent), c.says);
+      assert.equal(await p.page.$eval('#note', e => e.hidden), false);
+      assert.equal(await p.page.$eval('#message', e => e.classList.contains('shown')), false);
+      assert.deepEqual(p.errors, []);
+    } finally {
+      await p.close();
+    }
+  });
+}
 
 // A data file missing beside the page: the game's own message over it.
 const MISSING_FILE_CASES = [
@@ -121,6 +143,50 @@ for (const c of MISSING_FILE_CASES) {
     }
   });
 }
+
+// Classroom computers are opened together: two pages whose clocks say the
+// very same second draw words of their own, from the browser's random
+// source.  A thousand words of the letters a to j ("aaaaa" to "aajjj"), three
+// rounds each, lost by eleven letters none of them holds: the same three words
+// in the same order come by chance once in 1000 * 999 * 998 (about a billion)
+// runs.
+test('two pages whose clocks say the same second draw different words', async () => {
+  const words = [];
+  for (let i = 0; i < 1000; i++)
+    words.push(String(i).padStart(5, '0').replace(/\d/g, d => 'abcdefghij'[d]));
+  const files = { '/wyrazy.txt': words.join('\n') + '\n' };
+  const sameSecond = () => { Date.now = () => 1766102400000; };
+  // The word's number at the top left, as the canvas shows it.
+  const numberPixels = () => {
+    const d = document.getElementById('canvas').getContext('2d').getImageData(100, 33, 200, 33).data;
+    return Array.from(d).join(',');
+  };
+  const lost = (s, box, red) => s.count(box, red) > 20;
+  const pages = [await openPage(browser, '?time=90', files, sameSecond),
+                 await openPage(browser, '?time=90', files, sameSecond)];
+  try {
+    const drawn = [[], []];
+    for (let i = 0; i < 2; i++) {
+      const p = pages[i];
+      await toBoard(p);
+      for (let round = 1; round <= 3; round++) {
+        assert.ok(await p.holdUntil(keys.space, (s, box, red) => s.roundInPlay() && s.count(box, red) === 0,
+                                    10000, places.messageBox, colors.red),
+                  `page ${i + 1}: space started no round ${round}`);
+        drawn[i].push(await p.ask(numberPixels));
+        for (const ch of 'klmnoprstuw')
+          await p.press(letterKey(ch));
+        assert.ok(await p.waitFor(lost, 10000, places.messageBox, colors.red),
+                  `page ${i + 1}: round ${round} was not lost`);
+      }
+      assert.deepEqual(p.errors, []);
+    }
+    assert.notDeepEqual(drawn[0], drawn[1], 'both pages drew the same three words: the draw follows the clock alone');
+  } finally {
+    for (const p of pages)
+      await p.close();
+  }
+});
 
 test('a round won with typed letters, ą through AltGr, with sound after the first key', async () => {
   const p = await openPage(browser, '', { '/wyrazy.txt': 'gąsienica\n' });
@@ -145,8 +211,8 @@ test('a round won with typed letters, ą through AltGr, with sound after the fir
 // mouse on the game at its own size, and with a finger on a page that shows
 // it twice as large.
 const POINTER_CASES = [
-  { pointer: 'mouse', viewport: { width: 1000, height: 600 }, shownWidth: 800 },
-  { pointer: 'touch', viewport: { width: 1800, height: 1000, hasTouch: true }, shownWidth: 1600 }
+  { pointer: 'mouse', viewport: { width: 880, height: 500 }, shownWidth: 800 },
+  { pointer: 'touch', viewport: { width: 1700, height: 950, hasTouch: true }, shownWidth: 1600 }
 ];
 for (const c of POINTER_CASES) {
   test(`?touch=1: a round won by ${c.pointer} on the tiles, ł among them`, async () => {
@@ -240,11 +306,14 @@ test('the page is the project\'s own, and the data files are data/\'s byte for b
     const text = await p.page.$eval('body', b => b.innerText);
     assert.doesNotMatch(text, /emscripten|powered by/i);
     assert.match(await p.page.$eval('#keys', e => e.textContent), /F2.*Esc/s);
-    // Whole pixels: in a 1000 by 600 page the picture is shown at 800 by 400.
+    // Whole pixels where they fill the page: in an 880 by 500 page the
+    // picture is shown at 800 by 400, in a 1700 by 950 one twice as large.
     assert.ok(await p.waitFor(s => s.introShown(), 20000));
+    await p.page.setViewport({ width: 880, height: 500 });
+    await p.page.waitForFunction(() => document.getElementById('canvas').offsetWidth === 800);
     const box = await (await p.page.$('#canvas')).boundingBox();
     assert.deepEqual([box.width, box.height], [800, 400]);
-    await p.page.setViewport({ width: 1800, height: 1000 });
+    await p.page.setViewport({ width: 1700, height: 950 });
     await p.page.waitForFunction(() => document.getElementById('canvas').offsetWidth === 1600);
     await p.page.setViewport({ width: 500, height: 400 });
     await p.page.waitForFunction(() => document.getElementById('canvas').offsetWidth < 500);

@@ -259,12 +259,14 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
             << link;
     }
 
-    // The classroom's entry in the Start menu: the pointer alone, as large as fits.
+    // The classroom's entry in the Start menu: the pointer alone, as large as
+    // fits, and the teacher's own list as with the other entries.
     const std::vector<std::string> whiteboard = whiteboard_shortcuts(p);
     ASSERT_EQ(whiteboard.size(), 1u) << "no Start-menu entry for the interactive whiteboard";
     EXPECT_NE(whiteboard[0].find("/Start Menu/Programs/"), std::string::npos) << whiteboard[0];
-    EXPECT_NE(read_file(whiteboard[0]).find(utf16le("--scale auto --touch --theme ask")),
-              std::string::npos);
+    EXPECT_NE(
+        read_file(whiteboard[0]).find(utf16le("--scale auto --user-words --touch --theme ask")),
+        std::string::npos);
     const std::string own_entry = own_list_entry(p);
     ASSERT_NE(own_entry, "") << "no Start-menu entry for the player's own list";
     EXPECT_NE(read_file(own_entry).find(utf16le("--edit-words")), std::string::npos);
@@ -898,6 +900,69 @@ const failure_case FAILURE_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsFailure, ::testing::ValuesIn(FAILURE_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The teacher's own list as Notepad saves it, in %APPDATA%\odgadnij.
+// ---------------------------------------------------------------------------
+
+struct notepad_case {
+    const char *name;
+    std::string bytes; // the list as saved
+    const char *shown; // the first round's word: the own list's or the shipped one's
+    const char *told;  // how the message box's text ends; nullptr: no box
+};
+void PrintTo(const notepad_case &c, std::ostream *os) { *os << c.name; }
+
+class WindowsOwnList : public WineTestWithParam<notepad_case>
+{
+};
+
+TEST_P(WindowsOwnList, IsPlayedInItsEncodingOrSetAsideWithAMessageBox)
+{
+    const notepad_case &c = GetParam();
+    const wine::prefix &p = wine::polish();
+    const std::string folder = user_folder(p) + "/AppData/Roaming/odgadnij";
+    ASSERT_FALSE(user_folder(p).empty());
+    fs::create_directories(folder);
+    std::ofstream(folder + "/wyrazy.txt", std::ios::binary) << c.bytes;
+    game_options files = with_files(text("pszczoła\n"));
+    files.args = {"--user-words"};
+    game g(&shared_server(), wine::windows_game(p, files));
+    if (c.told) {
+        const wine::message_box box = wine::answer_message_box(p, shared_server(), WINE_START);
+        EXPECT_TRUE(box.shown) << "no message box";
+        const std::string ending = c.told;
+        EXPECT_TRUE(box.text.size() >= ending.size() &&
+                    box.text.compare(box.text.size() - ending.size(), ending.size(), ending) == 0)
+            << box.text;
+    }
+    const bool board = wine_board(g);
+    if (board) {
+        EXPECT_TRUE(start_round(g));
+        EXPECT_TRUE(shows_word(g.last_shot(), c.shown)) << "not " << c.shown;
+        g.hold_key("Escape", 300ms);
+        EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
+    }
+    fs::remove_all(folder); // the next run starts without it
+    ASSERT_TRUE(board) << "no board";
+}
+
+const notepad_case NOTEPAD_CASES[] = {
+    {"Ansi",
+     "\xBF"
+     "abka\r\n\xB3\xF3"
+     "dka\r\n",
+     "ż___a", nullptr},
+    {"Unicode",
+     std::string("\xFF\xFE\x7C\x01"
+                 "a\0b\0k\0a\0\r\0\n\0",
+                 16),
+     "ż___a", nullptr},
+    {"Empty", "", "p______a", " jest pusta. Gram słowami z dołączonej listy wyrazy.txt."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsOwnList, ::testing::ValuesIn(NOTEPAD_CASES),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------

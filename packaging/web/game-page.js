@@ -1,0 +1,342 @@
+// The page around the game (index.html): the address's options as the
+// game's command line, touch first on a touch screen, the game as large as
+// the screen allows in any shape, the request to turn a phone held upright,
+// and a game in progress kept from a reload or a gesture of the browser's.
+"use strict";
+(function () {
+  var site = window.odgadnijSite;
+  var W = 800, H = 400; // the game's picture
+  // The share of the limiting side that whole steps must fill; below it the
+  // game is shown at a fractional scale.
+  var WHOLE_STEP_FILL = 0.9;
+  var EDGE = 4; // CSS px kept free around the game and the line under it
+  // Narrower than this, a screen held upright is a phone's: the game would be
+  // too small to play, and the page asks to turn it.
+  var PHONE_WIDTH = 600;
+  var NOTE_KEY = "odgadnij-address-note";
+
+  // Options of the address and the command line's that they stand for: a
+  // flag is on with 1, tak, true or nothing and off with 0, nie or false; a
+  // value is passed as it is, and the game says when it is bad.  What each
+  // takes is said when its value is bad.
+  var FLAG_ON = /^(1|tak|true|)$/i, FLAG_OFF = /^(0|nie|false)$/i;
+  var addressOptions = [
+    { name: "time", option: "--time", value: true, takes: "podaj liczbę sekund od 10 do 90, np. time=45" },
+    { name: "mute", option: "--mute", takes: "podaj 1 (tak) albo 0 (nie)" },
+    // On a touch screen the on-screen alphabet is on unless the address
+    // turns it off.
+    { name: "touch", option: "--touch", takes: "podaj 1 (tak) albo 0 (nie)",
+      byDefault: function () { return coarse; } },
+    { name: "theme", option: "--theme", value: true, takes: "" }
+  ];
+
+  var $ = function (id) { return document.getElementById(id); };
+  var game = $("game"), canvas = $("canvas"), view = $("view"), message = $("message"), messageText = $("message-text");
+  var again = $("again"), turn = $("turn"), soundButton = $("sound"), fullScreenButton = $("full-screen");
+  var coarse = window.matchMedia("(pointer: coarse)").matches;
+  var query = new URLSearchParams(location.search);
+  var errors = [];
+  var started = false, ended = false, played = false; // played: the player has done something
+  var soundOn = true;
+  var uprightChosen = false;  // the player chose to play upright anyway, until turned
+  var viewStep = 0;           // the view's picture pixels a side per game pixel; 0: no view
+  var carried = "";           // the note of a bad option, from the page that started again
+
+  // A line under the game; empty text hides it.
+  function note(text) {
+    $("note-text").textContent = text;
+    $("note").hidden = !text;
+    fit();
+  }
+
+  // The command line for the options in the address; a flag's bad value is
+  // left out with a note, and the flag stays as it would be without it.
+  function argumentsFromAddress() {
+    var args = [], notes = [];
+    addressOptions.forEach(function (o) {
+      var given = query.has(o.name), v = query.get(o.name);
+      if (given && site.gameOptions.indexOf(o.option.slice(2)) < 0) {
+        console.info("odgadnij: this version has no " + o.option + "; ?" + o.name + " left out");
+        return;
+      }
+      if (o.value) {
+        if (given)
+          args.push(o.option, v);
+        return;
+      }
+      var on = !!(o.byDefault && o.byDefault());
+      if (given && FLAG_ON.test(v))
+        on = true;
+      else if (given && FLAG_OFF.test(v))
+        on = false;
+      else if (given)
+        notes.push(badValue(o, "„" + v + "” to nie 1 ani 0"));
+      if (on)
+        args.push(o.option);
+    });
+    if (notes.length)
+      note(notes.join(" "));
+    return args;
+  }
+
+  // A bad value's note: the option, what is wrong, what it takes.
+  function badValue(o, reason) {
+    return "Opcja „" + o.name + "” w adresie: " + reason + (o.takes ? "; " + o.takes : "") +
+           ". Gra zaczyna się bez niej.";
+  }
+
+  // The game refused an option of the address before it started: the page
+  // starts again without it and says why.  False when the game's message
+  // names no option of the address.
+  function restartWithout(error) {
+    var named = /^odgadnij: (--[a-z-]+): (.*)$/.exec(error || "");
+    var o = named && addressOptions.filter(function (a) { return a.option === named[1]; })[0];
+    if (!o || !query.has(o.name))
+      return false;
+    try {
+      sessionStorage.setItem(NOTE_KEY, (carried ? carried + " " : "") + badValue(o, named[2]));
+    } catch (e) {
+      return false; // the note could not be carried over
+    }
+    query.delete(o.name);
+    var rest = query.toString();
+    location.replace(location.pathname + (rest ? "?" + rest : "") + location.hash);
+    return true;
+  }
+
+  // The note carried over from the page that started again.
+  function carriedNote() {
+    try {
+      var text = sessionStorage.getItem(NOTE_KEY);
+      sessionStorage.removeItem(NOTE_KEY);
+      return text || "";
+    } catch (e) {
+      return "";
+    }
+  }
+
+  // The game as large as the page allows: by whole device pixels per game
+  // pixel where those fill most of the limiting side, else at the fractional
+  // scale that fills it.  Between whole steps the view draws the picture at
+  // the next whole step and the browser scales that down, which keeps the
+  // letters' strokes even; below one device pixel the browser scales the
+  // picture itself.
+  function fit() {
+    var ratio = window.devicePixelRatio || 1;
+    var below = $("below").offsetHeight;
+    var room = Math.min((window.innerWidth - 2 * EDGE) / W, (window.innerHeight - below - 2 * EDGE) / H);
+    var device = Math.max(room, 0.1) * ratio; // device pixels per game pixel, at the most
+    var whole = Math.floor(device);
+    var step = whole >= 1 && whole >= WHOLE_STEP_FILL * device ? whole : device;
+    var w = Math.floor(W * step), h = Math.floor(H * step); // in device pixels
+    [canvas, view].forEach(function (c) {
+      c.style.width = w / ratio + "px";
+      c.style.height = h / ratio + "px";
+    });
+    // Centred, on whole device pixels: a picture between two would blur.
+    game.style.marginLeft = Math.max(0, Math.floor((window.innerWidth * ratio - w) / 2)) / ratio + "px";
+    game.style.marginTop =
+      Math.max(0, Math.floor((window.innerHeight * ratio - h - below * ratio) / 2)) / ratio + "px";
+    canvas.classList.toggle("smooth", step < 1);
+    setViewStep(step > 1 && step !== whole ? Math.ceil(step) : 0);
+    showTurnRequest();
+  }
+
+  // The view at this many pixels a side per game pixel (0: none, the canvas
+  // shows itself).
+  function setViewStep(n) {
+    if (n === viewStep)
+      return;
+    viewStep = n;
+    view.hidden = !n;
+    canvas.classList.toggle("behind-view", !!n);
+    if (!n) {
+      view.width = view.height = 1; // its memory back
+      return;
+    }
+    view.width = W * n;
+    view.height = H * n;
+    copyToView(0, 0, W, H);
+  }
+
+  // A rectangle of the canvas, enlarged by whole pixels into the view.
+  function copyToView(x, y, w, h) {
+    if (!viewStep)
+      return;
+    var context = view.getContext("2d", { alpha: false });
+    context.imageSmoothingEnabled = false;
+    context.drawImage(canvas, x, y, w, h, x * viewStep, y * viewStep, w * viewStep, h * viewStep);
+  }
+
+  // A phone held upright: the request to turn it, over the page, and the
+  // game's clocks stand while it is shown.
+  function showTurnRequest() {
+    var upright = window.innerHeight > window.innerWidth;
+    if (!upright)
+      uprightChosen = false; // turned: upright again asks again
+    var ask = coarse && upright && window.innerWidth < PHONE_WIDTH && !uprightChosen && !ended;
+    turn.hidden = !ask;
+    document.body.dataset.turnRequest = ask ? "shown" : "";
+    pauseClock(ask);
+  }
+
+  function pauseClock(paused) {
+    if (started && window.Module && Module._browser_pause_clock)
+      Module._browser_pause_clock(paused ? 1 : 0);
+  }
+
+  // Full screen for the page, or back; where the page may not have it, the
+  // ways to ask for it are hidden.
+  var fullScreenable = !!(document.fullscreenEnabled || document.webkitFullscreenEnabled);
+  function toggleFullScreen() {
+    var d = document, e = d.documentElement;
+    var promise = d.fullscreenElement || d.webkitFullscreenElement
+                    ? (d.exitFullscreen ? d.exitFullscreen() : d.webkitExitFullscreen())
+                    : (e.requestFullscreen ? e.requestFullscreen({ navigationUI: "hide" })
+                                           : e.webkitRequestFullscreen());
+    Promise.resolve(promise).then(function () {
+      // A phone in full screen stays lying where it can.
+      if (d.fullscreenElement && screen.orientation && screen.orientation.lock)
+        return screen.orientation.lock("landscape");
+    }).catch(function () { });
+  }
+
+  // The sound button says what F2 set; it presses F2 for the game.
+  function showSound() {
+    soundButton.setAttribute("aria-pressed", String(soundOn));
+    soundButton.textContent = soundOn ? "Dźwięk: włączony" : "Dźwięk: wyłączony";
+  }
+  function pressGameKey(code) {
+    ["keydown", "keyup"].forEach(function (type) {
+      window.dispatchEvent(new KeyboardEvent(type, { key: code, code: code, bubbles: true }));
+    });
+  }
+
+  // A message over the game, with the way to play again below it.
+  function showMessage(text) {
+    messageText.textContent = text;
+    message.classList.add("shown");
+    again.focus();
+  }
+
+  // Loads the data files into the game's folder before it starts; one that
+  // is missing is left out, and the game says what it misses.
+  function loadDataFiles() {
+    site.dataFiles.forEach(function (name) {
+      Module.addRunDependency(name);
+      fetch(name, { cache: "no-cache" })
+        .then(function (r) { return r.ok ? r.arrayBuffer() : null; })
+        .catch(function () { return null; })
+        .then(function (bytes) {
+          if (bytes)
+            Module.FS.writeFile("/" + name, new Uint8Array(bytes));
+          Module.removeRunDependency(name);
+        });
+    });
+  }
+
+  // Where the desktop game would end: the page offers another game.  A bad
+  // option of the address ends it before it starts: the page starts again
+  // without it, or, when the option cannot be told, shows the game's message
+  // and starts again without any.
+  function gameEnded(status) {
+    ended = true;
+    showTurnRequest();
+    if (status === 2 && !started) {
+      if (restartWithout(errors[0]))
+        return;
+      messageText.textContent = errors.join("\n").replace(/^odgadnij: /, "");
+      again.textContent = "Zagraj";
+      again.dataset.plain = "1";
+    }
+    $("loading").style.display = "none";
+    // After the farewell the button stays clear of its words.
+    message.classList.toggle("farewell", !messageText.textContent);
+    message.classList.add("shown");
+    document.body.dataset.ended = String(status);
+    again.focus();
+  }
+
+  again.addEventListener("click", function () {
+    if (again.dataset.plain)
+      location.search = "";
+    else
+      location.reload();
+  });
+  $("note-close").addEventListener("click", function () { note(""); });
+  $("turn-anyway").addEventListener("click", function () {
+    uprightChosen = true;
+    showTurnRequest();
+  });
+  soundButton.addEventListener("click", function () { pressGameKey("F2"); });
+  fullScreenButton.addEventListener("click", toggleFullScreen);
+  if (!fullScreenable)
+    Array.prototype.forEach.call(document.querySelectorAll(".full-screen"), function (e) {
+      e.style.display = "none";
+    });
+
+  // F2, F3 and F11 are the game's (it keeps them from the browser); F11 is
+  // the page's full screen.  Any key or touch is the player at the game.
+  window.addEventListener("keydown", function (e) {
+    if (started)
+      played = true;
+    if (e.code === "F2" && !e.repeat) {
+      soundOn = !soundOn;
+      showSound();
+    }
+    if (e.code === "F11" && !e.repeat && e.isTrusted && fullScreenable)
+      toggleFullScreen();
+  });
+  window.addEventListener("pointerdown", function () {
+    if (started)
+      played = true;
+  }, true);
+  // Leaving or reloading the page during a game asks first.
+  window.addEventListener("beforeunload", function (e) {
+    if (!started || ended || !played)
+      return;
+    e.preventDefault();
+    e.returnValue = "";
+  });
+  game.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  window.addEventListener("resize", fit);
+  window.addEventListener("orientationchange", fit);
+  if (window.visualViewport)
+    window.visualViewport.addEventListener("resize", fit);
+  // exit() ends the program by throwing Emscripten's ExitStatus through the
+  // page's event that resumed it: an end, not an error.
+  window.addEventListener("unhandledrejection", function (e) {
+    if (e.reason && e.reason.name === "ExitStatus")
+      e.preventDefault();
+  });
+
+  document.body.classList.toggle("touch", coarse || FLAG_ON.test(query.get("touch") || "x"));
+  var args = argumentsFromAddress();
+  soundOn = args.indexOf("--mute") < 0;
+  showSound();
+  carried = carriedNote();
+  if (carried)
+    note(carried);
+
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    preRun: [loadDataFiles],
+    print: function (text) { console.log(text); },
+    printErr: function (text) { errors.push(text); console.error(text); },
+    onScreenSize: function () {
+      started = true;
+      $("loading").style.display = "none";
+      fit();
+      copyToView(0, 0, W, H);
+    },
+    onFrame: copyToView,
+    showMessage: showMessage,
+    onExit: gameEnded,
+    onAbort: function () {
+      showMessage("Gra przerwała działanie.");
+      gameEnded(-1);
+    }
+  };
+  fit();
+}());

@@ -1,0 +1,239 @@
+// The web edition on the screens it meets: a phone and a tablet with touch
+// and no address option, turned both ways; a laptop's small screen; and a
+// game in progress kept from a reload.  Run by tests/web/run.sh.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, openPage, keys, places, oneWord } = require('./page.js');
+
+const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+// A touch screen held upright or lying, as puppeteer emulates it.
+function touchScreen(device, lying) {
+  const [w, h] = device.upright;
+  return {
+    width: lying ? h : w, height: lying ? w : h, deviceScaleFactor: device.ratio,
+    isMobile: true, hasTouch: true, isLandscape: lying
+  };
+}
+
+// Where the game is shown and how the page stands in the browser's viewport.
+function geometry(p) {
+  return p.page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    const v = window.visualViewport;
+    return {
+      left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
+      viewWidth: v.width, viewHeight: v.height, zoom: v.scale,
+      pageWidth: document.documentElement.scrollWidth, turnRequest: document.body.dataset.turnRequest === 'shown'
+    };
+  });
+}
+
+// The game wholly inside the viewport, the page at its own zoom and no
+// wider than the screen.
+function assertInside(g, where) {
+  assert.equal(g.zoom, 1, `${where}: the page zoomed itself`);
+  assert.ok(g.left >= 0 && g.top >= 0 && g.right <= g.viewWidth && g.bottom <= g.viewHeight,
+            `${where}: the game (${g.left},${g.top})-(${g.right},${g.bottom}) is beyond the viewport ` +
+            `${g.viewWidth}x${g.viewHeight}`);
+  assert.ok(g.pageWidth <= g.viewWidth, `${where}: the page is ${g.pageWidth} px wide`);
+}
+
+// Turns the device and waits until the page has laid the game out anew.
+async function turnTo(p, viewport) {
+  await p.page.setViewport(viewport);
+  await p.page.waitForFunction(v => innerWidth === v.width && innerHeight === v.height, {}, viewport);
+  await p.page.evaluate(() => new Promise(requestAnimationFrame));
+  return geometry(p);
+}
+
+// The middle of a letter's tile.
+function tileMiddle(letter) {
+  const [x1, y1, x2, y2] = places.tiles.find(t => t.letter === letter).box;
+  return [(x1 + x2) >> 1, (y1 + y2) >> 1];
+}
+
+// The time bar's red columns.
+const redColumns = s => s.count([441, 185, 688, 185], 0xff0000);
+
+// A phone asks to be turned when held upright; a tablet is played either way.
+const DEVICES = [
+  { name: 'a phone', upright: [390, 844], ratio: 3, asksToTurn: true },
+  { name: 'a tablet', upright: [768, 1024], ratio: 2, asksToTurn: false }
+];
+for (const d of DEVICES) {
+  test(`${d.name} with touch and no option: turned both ways, the game in sight, a round won by taps`, async () => {
+    const p = await openPage(browser, '', ONE_WORD, null, touchScreen(d, false));
+    try {
+      // Upright, a phone's game waits behind the request to turn it.
+      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+      let g = await geometry(p);
+      assertInside(g, 'upright');
+      assert.equal(g.turnRequest, d.asksToTurn, 'the request to turn the device');
+      if (d.asksToTurn)
+        assert.match(await p.page.$eval('#turn', e => e.innerText), /Obróć telefon poziomo/);
+
+      const lying = touchScreen(d, true);
+      g = await turnTo(p, lying);
+      assertInside(g, 'turned to lie');
+      assert.equal(g.turnRequest, false, 'a request to turn a device lying already');
+      assert.ok(await p.waitFor(s => s.introShown() && s.tilesShown()), 'no alphabet on a touch screen');
+      const limiting = Math.min(g.viewWidth / 800, g.viewHeight / 400) === g.viewWidth / 800
+        ? g.width / g.viewWidth : g.height / g.viewHeight;
+      assert.ok(limiting >= 0.9, `the game fills ${(100 * limiting).toFixed(1)} % of the limiting side`);
+      assert.match(await p.page.$eval('#keys', e => e.innerText), /Dotknij/);
+
+      await p.tap(...places.offTheArrows);
+      assert.ok(await p.waitFor(s => s.boardShown() && s.tilesShown()), 'a tap did not leave the intro');
+      await p.tap(...places.onTopBand);
+      assert.ok(await p.waitFor(s => s.roundInPlay()), 'a tap on the top band started no round');
+      assert.ok(await p.waitFor(s => s.count([441, 185, 688, 185], 0xff0000) < 240), 'the bar stands');
+
+      g = await turnTo(p, touchScreen(d, false));
+      assertInside(g, 'turned upright in a round');
+      if (d.asksToTurn) {
+        // While the request is shown the round's clock stands.
+        assert.equal(g.turnRequest, true, 'no request to turn the phone in a round');
+        const before = await p.ask(redColumns);
+        const start = await p.now();
+        await p.page.waitForFunction(t => performance.now() - t > 2000, { polling: 100 }, start);
+        assert.ok(await p.ask(redColumns) >= before - 1, 'the bar ran on behind the request');
+        g = await turnTo(p, lying);
+        assertInside(g, 'turned to lie again');
+        assert.equal(g.turnRequest, false);
+      }
+      const tried = [];
+      for (const letter of oneWord.hidden) {
+        tried.push(letter);
+        await p.tap(...tileMiddle(letter));
+        assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), 5000, tried), `the tile ${letter} was not sunk`);
+      }
+      assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after the taps');
+
+      // A long press's menu stays shut on a tile.
+      const box = await (await p.page.$('#canvas')).boundingBox();
+      const [tx, ty] = tileMiddle('a');
+      assert.ok(await p.page.evaluate((x, y) => {
+        const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true, clientX: x, clientY: y });
+        document.elementFromPoint(x, y).dispatchEvent(menu);
+        return menu.defaultPrevented;
+      }, box.x + tx * box.width / 800, box.y + ty * box.height / 400), 'a long press on a tile opens a menu');
+      // The line's sound button is F2 for the game: the sound-off sign shows.
+      const signRed = s => s.any([768, 376, 793, 396], 0xff0000);
+      assert.equal(await p.ask(signRed), false, 'the sound-off sign before the button');
+      await p.page.tap('#sound');
+      assert.ok(await p.waitFor(signRed), 'the sound button did not turn the sound off');
+      assert.equal(await p.page.$eval('#sound', e => e.textContent), 'Dźwięk: wyłączony');
+      await p.page.tap('#full-screen');
+      assert.ok(await p.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 }),
+                'the full screen button did not make the page full screen');
+      assert.deepEqual(p.errors, []);
+    } finally {
+      await p.close();
+    }
+  });
+}
+
+test('a laptop\'s 1366 by 768 screen: the game fills at least 90 % of the width, a mouse plays on it', async () => {
+  const p = await openPage(browser, '', ONE_WORD, null, { width: 1366, height: 768 });
+  try {
+    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    const g = await geometry(p);
+    assertInside(g, '1366x768');
+    assert.ok(g.width >= 0.9 * 1366, `the game is ${g.width} px wide`);
+    assert.ok(!(await p.ask(s => s.tilesShown())), 'the alphabet is on without a touch screen');
+    assert.match(await p.page.$eval('#keys', e => e.innerText), /F2.*Esc/s);
+    // The view shows the game's own picture, and the mouse lands where it shows.
+    await p.click(...places.offTheArrows);
+    await p.press(keys.enter);
+    assert.ok(await p.waitFor(s => s.boardShown()), 'no board');
+    const shown = await p.page.evaluate(() => {
+      const v = document.getElementById('view');
+      const c = document.createElement('canvas');
+      c.width = 800;
+      c.height = 400;
+      c.getContext('2d').drawImage(v, 0, 0, 800, 400);
+      return [c.getContext('2d').getImageData(5, 5, 1, 1).data[1], !v.hidden];
+    });
+    assert.deepEqual(shown, [0x55, true], 'the view does not show the board');
+  } finally {
+    await p.close();
+  }
+});
+
+// Whether a reload asks first: during a round it does; after the farewell,
+// and before the player has done anything, it does not.
+const RELOAD_CASES = [
+  {
+    when: 'during a round', asks: true,
+    reach: async p => {
+      await p.press(keys.enter);
+      assert.ok(await p.waitFor(s => s.boardShown()), 'no board');
+      assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
+    }
+  },
+  { when: 'on the intro, untouched', asks: false, reach: async () => {} },
+  {
+    when: 'after the farewell', asks: false,
+    reach: async p => {
+      await p.press(keys.enter);
+      assert.ok(await p.holdUntil(keys.escape, s => s.farewell()), 'no farewell');
+      await p.page.waitForSelector('#message.shown', { timeout: 10000 });
+    }
+  }
+];
+for (const c of RELOAD_CASES) {
+  test(`a reload ${c.when} ${c.asks ? 'asks first' : 'does not ask'}`, async () => {
+    const p = await openPage(browser, '', ONE_WORD);
+    const dialogs = [];
+    let asked;
+    const question = new Promise(resolve => { asked = resolve; });
+    p.page.on('dialog', async dialog => {
+      dialogs.push(dialog.type());
+      await dialog.dismiss();
+      asked();
+    });
+    try {
+      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+      await c.reach(p);
+      if (c.asks) {
+        // Dismissed, the question keeps the page and its round.
+        const reloaded = p.page.waitForNavigation({ timeout: 10000 }).then(() => 'reloaded', () => 'stayed');
+        p.cdp.send('Page.reload').catch(() => {});
+        assert.equal(await Promise.race([question.then(() => 'asked'), reloaded]), 'asked',
+                     'the page reloaded without asking');
+        assert.deepEqual(dialogs, ['beforeunload']);
+        assert.ok(await p.ask(s => s.roundInPlay()), 'the round is gone');
+      } else {
+        await Promise.all([p.page.waitForNavigation(), p.cdp.send('Page.reload')]);
+        assert.deepEqual(dialogs, []);
+      }
+    } finally {
+      await p.close();
+    }
+  });
+}
+
+test('F3 and F11 are the game\'s: the browser does nothing with them, F3 shows the alphabet', async () => {
+  const p = await openPage(browser, '', ONE_WORD);
+  try {
+    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    await p.page.evaluate(() => {
+      window.__kept = [];
+      window.addEventListener('keydown', e => window.__kept.push(`${e.code}:${e.defaultPrevented}`));
+    });
+    await p.press({ key: 'F3', code: 'F3', vk: 114 });
+    assert.ok(await p.waitFor(s => s.tilesShown()), 'F3 did not show the alphabet');
+    await p.press({ key: 'F11', code: 'F11', vk: 122 });
+    assert.deepEqual(await p.page.evaluate(() => window.__kept), ['F3:true', 'F11:true']);
+    assert.ok(await p.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 }),
+              'F11 did not make the page full screen');
+  } finally {
+    await p.close();
+  }
+});
