@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "polish_letters.h"
 #include "rules.h"
 
 // What the player is told when the list can never give a round; the texts
@@ -99,6 +100,9 @@ struct word_room {
 };
 constexpr word_room ANY_ROOM{nullptr, 0, 0}; // no measure: every word fits
 
+// Bytes of the letter that starts at word[i] (1 or 2), or 0 when no letter
+// starts there; `typed` tells whether a key makes it.
+int letter_at(const std::string &word, std::size_t i, bool &typed);
 bool is_lead_byte(unsigned char byte);     // first byte of a two-byte letter
 bool is_accepted(const std::string &word); // at most one wide letter inside
 // Why the word is not played, if it is not; and whether a round with it can
@@ -108,24 +112,6 @@ bool is_playable(const std::string &word, const word_room &room = ANY_ROOM);
 int letter_count(const std::string &word); // letters, whatever their bytes
 
 std::string make_shown_word(const std::string &word, int &wide_letters);
-
-// The Polish letters beyond plain ASCII, each small and capital: the code
-// point, the UTF-8 text (two bytes) and the plain letter it folds to.  A key
-// types the small ones; a capital stands only at the start of a word.
-struct polish_letter {
-    int code;
-    const char *utf8;
-    char plain;
-    bool lower;
-};
-inline constexpr polish_letter POLISH_LETTERS[] = {
-    {0x105, "ą", 'a', true},  {0x104, "Ą", 'A', false}, {0x107, "ć", 'c', true},
-    {0x106, "Ć", 'C', false}, {0x119, "ę", 'e', true},  {0x118, "Ę", 'E', false},
-    {0x142, "ł", 'l', true},  {0x141, "Ł", 'L', false}, {0x144, "ń", 'n', true},
-    {0x143, "Ń", 'N', false}, {0x0F3, "ó", 'o', true},  {0x0D3, "Ó", 'O', false},
-    {0x15B, "ś", 's', true},  {0x15A, "Ś", 'S', false}, {0x17A, "ź", 'z', true},
-    {0x179, "Ź", 'Z', false}, {0x17C, "ż", 'z', true},  {0x17B, "Ż", 'Z', false},
-};
 
 // The letter a key's code point types and the byte sought for it in a word;
 // false when the key types no letter.
