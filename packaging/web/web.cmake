@@ -24,7 +24,7 @@ list(JOIN ODGADNIJ_WEB_OPTIONS ", " ODGADNIJ_WEB_OPTIONS)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/options.cpp" "${CMAKE_SOURCE_DIR}/packaging/web/index.html")
 # The data files, as data/ has them; the page loads them into the game's folder.
-set(ODGADNIJ_WEB_DATA elementy.dat wyrazy.txt wyrazy-tematy.tsv)
+set(ODGADNIJ_WEB_DATA ${ODGADNIJ_DATA_FILES})
 list(JOIN ODGADNIJ_WEB_DATA "\", \"" ODGADNIJ_WEB_DATA_LIST)
 set(ODGADNIJ_WEB_DATA_LIST "\"${ODGADNIJ_WEB_DATA_LIST}\"")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/web/index.html" "${ODGADNIJ_WEB_OUT}/index.html" @ONLY)
