@@ -51,7 +51,8 @@ static bool read_scale(const std::string &text, game_options &o, std::string &er
         return true;
     }
     if (!read_number(text, 1, MAX_SCALE, n)) {
-        error = "--scale: \"" + text + "\" - podaj liczbę od 1 do 4 albo auto";
+        error = "--scale: \"" + text + "\" - podaj liczbę od 1 do " + std::to_string(MAX_SCALE) +
+                " albo auto";
         return false;
     }
     o.scale = static_cast<int>(n);
@@ -260,8 +261,13 @@ std::string usage_text()
            "                       trafi do gry i dlaczego inne nie\n"
            "      --edit-words     otwórz własną listę słów w edytorze (najpierw\n"
            "                       zrób ją z dołączonej wyrazy.txt)\n"
-           "  -t, --time SEKUNDY   czas na hasło na początek (10-90; zwykle 30)\n"
-           "      --scale N|auto   okno N razy większe (1-4) albo największe,\n"
+           "  -t, --time SEKUNDY   czas na hasło na początek (" +
+           std::to_string(MIN_TIME_LIMIT) + "-" + std::to_string(MAX_TIME_LIMIT) + "; zwykle " +
+           std::to_string(FIRST_TIME_LIMIT) +
+           ")\n"
+           "      --scale N|auto   okno N razy większe (1-" +
+           std::to_string(MAX_SCALE) +
+           ") albo największe,\n"
            "                       jakie mieści się na ekranie\n"
            "      --mute           zacznij bez dźwięku\n"
            "      --touch          litery na ekranie: cała gra samym klikaniem\n"
