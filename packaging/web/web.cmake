@@ -11,13 +11,14 @@ find_program(ODGADNIJ_ZIP zip REQUIRED)
 set_target_properties(odgadnij PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ODGADNIJ_WEB_OUT}"
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/web/main-returns.js")
 
-# The address's options are passed only when the game knows them: the long
-# options its help names.
+# The address's options are passed only when the game knows them: the names
+# of its table of options (OPTIONS in src/options.cpp, an entry a name and
+# its short name: {"words", 'w', ...).
 file(READ "${CMAKE_SOURCE_DIR}/src/options.cpp" options_source)
-string(REGEX MATCHALL "\"  +(-[a-z], )?--[a-z-]+" help_lines "${options_source}")
+string(REGEX MATCHALL "{\"[a-z-]+\", ('.'|0)," option_entries "${options_source}")
 set(ODGADNIJ_WEB_OPTIONS "")
-foreach(line IN LISTS help_lines)
-  string(REGEX REPLACE ".*--" "" name "${line}")
+foreach(entry IN LISTS option_entries)
+  string(REGEX REPLACE "^{\"([a-z-]+)\".*" "\\1" name "${entry}")
   list(APPEND ODGADNIJ_WEB_OPTIONS "\"${name}\"")
 endforeach()
 list(JOIN ODGADNIJ_WEB_OPTIONS ", " ODGADNIJ_WEB_OPTIONS)
