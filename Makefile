@@ -12,6 +12,9 @@ WEB_PORT      ?= 8080
 # The project's own builds: the tests, and warnings as errors.  A plain
 # `make`, `make run` or `make install` needs neither.
 DEV_FLAGS := -DODGADNIJ_TESTS=ON -DODGADNIJ_WERROR=ON
+# The Linux build that the tests, the benchmarks and the screenshots run:
+# each target configures it itself, whatever configured it last.
+CONFIGURE_DEV = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
 
 .PHONY: all build run test test-asan test-install install package bench screenshots \
         deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows \
@@ -42,7 +45,7 @@ build: deps
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Only the game and its asset pack, played in the build's assets/ folder,
-# which holds both of the files the game reads from its working directory.
+# which holds the data files the game reads from its working directory.
 # Configured once; later runs let the build itself notice changes.
 run: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -105,11 +108,15 @@ screenshots-windows: windows deps-windows-test
 # tarball as the Windows edition (kept with the built library in
 # $(WEB_BUILD) for the next run), the game from the same sources, and the
 # site in $(WEB_SITE): index.html, odgadnij.js, odgadnij.wasm and the data
-# files; zipped as $(WEB_BUILD)/odgadnij-<version>-web.zip.
+# files; zipped as $(WEB_BUILD)/odgadnij-<version>-web.zip.  The manifest's
+# icons are the ones the Linux build's asset generator draws.
 web: deps-web
+	[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target assets
 	bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS)
 	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
 	    -DALLEGRO_WEB_ROOT=$(abspath $(WEB_BUILD))/allegro \
+	    -DODGADNIJ_WEB_ICONS=$(abspath $(BUILD))/assets \
 	    -DODGADNIJ_WEB_OUT=$(abspath $(WEB_SITE)) \
 	    -DODGADNIJ_WEB_ZIP_DIR=$(abspath $(WEB_BUILD)) > /dev/null
 	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(WEB_BUILD)/game -j$(JOBS)
@@ -118,14 +125,15 @@ web: deps-web
 serve-web: web
 	node packaging/web/serve.js $(WEB_SITE) $(WEB_PORT)
 
-# docs/web.png, taken from the page in headless Chromium.
+# docs/web.png and docs/web-own-list.png, taken from the page in headless Chromium.
 screenshots-web: web deps-web-test
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE) tests/web/screenshot.js
 
 # The web edition's tests in headless Chromium (`make test` runs them too).
 test-web: web deps-web-test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE)
 
@@ -144,7 +152,11 @@ package: build
 test-install: build deps-test
 	bash tests/install_test.sh $(BUILD)
 
-bench: build
+# The desktop's figures (the word list, the CPU it burns, round times, the
+# enlarged window), then the page's.
+bench: deps-test
+	$(CONFIGURE_DEV)
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij wordlist_bench round_time_bench
 	bash bench/wordlist_bench.sh
 	bash bench/idle_cpu.sh
 	bash bench/round_time.sh
@@ -152,14 +164,16 @@ bench: build
 	$(MAKE) bench-web
 
 # The web edition's costs and round times in headless Chromium, to set
-# beside the desktop game's above.
+# beside the desktop game's above; its size and the time to its intro.
 bench-web: web deps-web-test
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_linux_reference
 	bash tests/web/run.sh $(BUILD) $(WEB_SITE) bench/web_bench.js
+	bash tests/web/run.sh $(BUILD) $(WEB_SITE) bench/web_load_bench.js
 
 # The README's screenshots, taken from the real game under Xvfb.
 screenshots: deps-test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij odgadnij_screenshots
 	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/odgadnij_screenshots
 

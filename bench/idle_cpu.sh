@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # How much CPU the game burns while it waits for the player: on the intro
-# screen, idle on the board, and at the replay prompt after ten stars; then
+# screen, idle on the board, in a round (at the usual 30 s a word), and at the
+# replay prompt after ten stars; then
 # the intro and the idle board again with the on-screen alphabet (--touch).  Runs
 # the built game on a private Xvfb in a temporary folder with the repository's
 # data (the prompt with a one-word list, whose ten rounds it wins by typing);
@@ -8,9 +9,11 @@
 #
 #   bench/idle_cpu.sh [path/to/odgadnij]     (default: build/odgadnij)
 #
-# Prints one line per screen, e.g. "intro_cpu_percent=1.2" (with the alphabet
-# "touch_intro_cpu_percent=1.3"), the game's user
-# plus system time over MEASURE_SECONDS (default 10) of wall time.
+# Prints one line per screen, e.g. "intro_cpu_percent=1.2 before=4.2 load=0.52"
+# (with the alphabet "touch_intro_cpu_percent=..."): the game's user plus
+# system time over MEASURE_SECONDS (default 10) of wall time, beside the
+# figure measured before the game slept between its looks
+# (bench/cpu_before.txt), and the machine's load average over the last minute.
 set -euo pipefail
 export LC_ALL=C.UTF-8 # xdotool types "ł" only in a UTF-8 locale
 
@@ -111,6 +114,21 @@ measure() {
         'BEGIN { printf "%s_cpu_percent=%.1f\n", n, 100 * d / hz / (b - a) }'
 }
 
+# The figure of bench/cpu_before.txt under a name, "?" when it has none.
+before() {
+    local figure
+    figure=$(sed -n "s/^$1=//p" "$repo/bench/cpu_before.txt")
+    echo "${figure:-?}"
+}
+
+# The load average over the last minute.
+load() { cut -d' ' -f1 /proc/loadavg; }
+
+# Measures a screen and prints its figure beside the one before.
+report() {
+    echo "$(measure "$1") before=$(before "$1") load=$(load)"
+}
+
 # A key pressed and released in the game's window.
 press() { xdotool key "$1"; }
 
@@ -151,12 +169,17 @@ wait_for_area() {
 top_band=(100 33 601 33)
 message_box=(452 307 226 22)
 
-# Wins a round of "pszczoła": space held until the round is in play (the game
-# polls it), then its hidden letters typed.
-win_round() {
+# Starts a round: space held until the word's number shows in the top band.
+start_round() {
     xdotool keydown space
     wait_for_area "${top_band[@]}" '#777777' "no round started"
     xdotool keyup space
+}
+
+# Wins a round of "pszczoła": space held until the round is in play (the game
+# polls it), then its hidden letters typed.
+win_round() {
+    start_round
     xdotool type --delay 60 'szcoł'
     wait_for_area "${message_box[@]}" '#02C833' "the round was not won"
 }
@@ -182,10 +205,12 @@ main() {
     prepare_folder
     start_game
     sleep "$settle_seconds"
-    measure intro
+    report intro
     leave_intro
     sleep "$settle_seconds"
-    measure idle
+    report idle
+    start_round
+    report round
     stop_game
     use_one_word 'pszczoła'
     start_game
@@ -193,16 +218,16 @@ main() {
     leave_intro
     reach_replay_prompt
     sleep "$settle_seconds"
-    measure prompt
+    report prompt
     stop_game
     cp "$repo/data/wyrazy.txt" "$work/game/"
     game_args=(--touch)
     start_game
     sleep "$settle_seconds"
-    measure touch_intro
+    report touch_intro
     leave_intro
     sleep "$settle_seconds"
-    measure touch_idle
+    report touch_idle
 }
 
 # Run when started, not when another benchmark borrows these functions.

@@ -6,8 +6,8 @@
 #
 #   bench/scale_cost.sh [path/to/odgadnij]     (default: build/odgadnij)
 #
-# Prints one line per scale, e.g.
-#   scale=2 round_cpu_percent=1.4 farewell_s=1.55
+# Prints one line per scale, e.g. (before: bench/cpu_before.txt)
+#   scale=2 round_cpu_percent=1.4 before=4.7 load=0.52 farewell_s=1.55
 set -euo pipefail
 export LC_ALL=C.UTF-8
 XVFB_SCREEN=2400x1400x24
@@ -57,7 +57,8 @@ scale_main() {
         local cpu
         cpu=$(measure round | sed 's/.*=//')
         sleep 3 # the round times out
-        echo "scale=$s round_cpu_percent=$cpu farewell_s=$(farewell_seconds)"
+        echo "scale=$s round_cpu_percent=$cpu before=$(before "scale${s}_round") load=$(load)" \
+            "farewell_s=$(farewell_seconds)"
     done
 }
 

@@ -9,8 +9,10 @@
 // picture on a first visit (an empty cache) and on the next (the browser's
 // caches), with the bytes the first visit downloaded.  Each line ends with
 // the machine's load average over the last minute: a busy machine wakes the
-// page late.  Run it through tests/web/run.sh (make bench-web).  Prints, e.g.
-//   web_intro_cpu_percent=4.8 busy_percent=3.9 load=0.52
+// page late.  Each CPU figure stands beside the one measured before the game
+// slept between its looks (bench/cpu_before.txt).  Run it through
+// tests/web/run.sh (make bench-web).  Prints, e.g.
+//   web_intro_cpu_percent=1.8 before=5.2 busy_percent=1.2 load=0.52
 //   web_first_intro_s=0.62 web_next_intro_s=0.35 web_download_bytes=1389512 load=0.40
 //   web_limit=10 measured_s=10.93 expected_s=10.9 rounds=1 min_s=10.93 max_s=10.93 load=0.61
 'use strict';
@@ -25,6 +27,13 @@ const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
 const CLOCK_TICKS = Number(execFileSync('getconf', ['CLK_TCK']).toString());
 const load = () => fs.readFileSync('/proc/loadavg', 'latin1').split(' ')[0];
+
+// The figure of bench/cpu_before.txt under a name, '?' when it has none.
+function before(name) {
+  const line = fs.readFileSync(`${__dirname}/cpu_before.txt`, 'utf8').split('\n')
+    .find(l => l.startsWith(`${name}=`));
+  return line ? line.slice(name.length + 1) : '?';
+}
 
 // The processes under one, itself included (each thread's children).
 function processTree(pid) {
@@ -56,8 +65,9 @@ function rendererMainThreads(browser) {
 
 // The share of one core the page's main thread used over the stretch: the
 // busiest renderer's (the page's; the browser's others sit idle); and the
-// share the browser counted its tasks busy there.
-async function mainThreadPercent(browser, p) {
+// share the browser counted its tasks busy there; beside them the figure
+// before, under the name given.
+async function mainThreadPercent(browser, p, name) {
   await p.cdp.send('Performance.enable');
   const busy = async () => {
     const { metrics } = await p.cdp.send('Performance.getMetrics');
@@ -68,7 +78,8 @@ async function mainThreadPercent(browser, p) {
   const c1 = rendererMainThreads(browser), b1 = await busy(), t1 = Date.now();
   const used = Math.max(0, ...Object.keys(c1).map(pid => c1[pid] - (c0[pid] ?? c1[pid])));
   const percent = seconds => (100 * seconds * 1000 / (t1 - t0)).toFixed(1);
-  return `${percent(used / CLOCK_TICKS)} busy_percent=${percent(b1 - b0)} load=${load()}`;
+  return `${percent(used / CLOCK_TICKS)} before=${before(name)} busy_percent=${percent(b1 - b0)} ` +
+         `load=${load()}`;
 }
 
 // Seconds of one round at the page's limit, left to run out.
@@ -119,15 +130,15 @@ async function main() {
     if (!(await p.waitFor(s => s.introShown(), 30000)))
       throw new Error('no intro');
     await sleep(2000);
-    console.log(`web_intro_cpu_percent=${await mainThreadPercent(browser, p)}`);
+    console.log(`web_intro_cpu_percent=${await mainThreadPercent(browser, p, 'web_intro')}`);
     await p.press(keys.enter);
     if (!(await p.waitFor(s => s.boardShown())))
       throw new Error('no board');
     await sleep(2000);
-    console.log(`web_idle_cpu_percent=${await mainThreadPercent(browser, p)}`);
+    console.log(`web_idle_cpu_percent=${await mainThreadPercent(browser, p, 'web_idle')}`);
     if (!(await p.holdUntil(keys.space, s => s.roundInPlay())))
       throw new Error('no round started');
-    console.log(`web_round_cpu_percent=${await mainThreadPercent(browser, p)}`);
+    console.log(`web_round_cpu_percent=${await mainThreadPercent(browser, p, 'web_round')}`);
     await p.close();
 
     for (const [limit, expected] of [[10, 10.9], [30, 30.6]]) {

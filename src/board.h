@@ -52,6 +52,8 @@ constexpr board_rect STAR_ROW{454, 224, 676, 243};
 constexpr board_rect LETTER_BOX{382, 247, 424, 304};
 constexpr board_rect MESSAGE_BOX{452, 307, 677, 328};
 constexpr board_rect GALLOWS_AREA{114, 175, 285, 335};
+// Deliberately one pixel apart: the strip reaches a column past the red bar,
+// so that the column erased at step s, x2 - s, runs over the bar's own 247.
 constexpr board_rect TIME_BAR_STRIP{441, 185, 688, 188};
 constexpr board_rect TIME_BAR_FULL{441, 185, 687, 188};
 constexpr int TIME_BAR_COLUMNS = TIME_BAR_STRIP.x2 - TIME_BAR_STRIP.x1; // 247

@@ -12,6 +12,7 @@
 #include "display.h"
 #include "failure.h"
 #include "options.h"
+#include "platform.h"
 #include "sound.h"
 #include "state.h"
 
@@ -27,6 +28,7 @@ static bool f2_down = false, f3_down = false, f11_down = false; // to tell a pre
 static std::atomic<int> watching_clicks{0};
 static std::atomic<int> clicked{0};
 static std::atomic<int> click_x{0}, click_y{0}; // in window pixels
+static std::atomic<int> input_noted{0};         // since the timer's last tick
 
 // Every press and release of a key, on the input thread.
 static void on_key_event(int code)
@@ -51,6 +53,7 @@ static void on_key_event(int code)
         if (scancode == KEY_ESC)
             escape_tap = 1;
     }
+    note_input();
 }
 END_OF_STATIC_FUNCTION(on_key_event)
 
@@ -73,13 +76,11 @@ static int keep_out_of_buffer(int key, int *scancode)
 }
 END_OF_STATIC_FUNCTION(keep_out_of_buffer)
 
-// Every change of the mouse, on the input thread: a left press is noted
-// with the place where it happened; while the alphabet is shown, a press on
-// a tile types its letter, and a screen that takes clicks finds its place.
-static void on_mouse_event(int flags)
+// A left press, on the input thread: noted with the place where it
+// happened; while the alphabet is shown, a press on a tile types its letter,
+// and a screen that takes clicks finds its place.
+static void on_left_press()
 {
-    if (!(flags & MOUSE_FLAG_LEFT_DOWN))
-        return;
     if (watching_clicks) {
         click_x = mouse_x;
         click_y = mouse_y;
@@ -97,6 +98,16 @@ static void on_mouse_event(int flags)
     if (clicks_wanted)
         last_click = x * 65536 + y;
 }
+END_OF_STATIC_FUNCTION(on_left_press)
+
+// Every change of the mouse, on the input thread.  A move wakes the game
+// too: the intro's arrows answer a button held while the pointer moves.
+static void on_mouse_event(int flags)
+{
+    if (flags & MOUSE_FLAG_LEFT_DOWN)
+        on_left_press();
+    note_input(); // after the press is noted and its letter typed
+}
 END_OF_STATIC_FUNCTION(on_mouse_event)
 
 void install_controls()
@@ -104,6 +115,7 @@ void install_controls()
     LOCK_FUNCTION(on_key_event);
     LOCK_FUNCTION(own_key);
     LOCK_FUNCTION(keep_out_of_buffer);
+    LOCK_FUNCTION(on_left_press);
     LOCK_FUNCTION(on_mouse_event);
     sounds_wanted = sounds_on();
     alphabet_wanted = options.touch;
@@ -181,3 +193,13 @@ bool take_click(int &x, int &y)
     y = click_y / window_scale();
     return true;
 }
+
+void note_input()
+{
+    input_noted = 1;
+    wake_main_thread();
+}
+
+bool take_input_noted() { return input_noted.exchange(0) != 0; }
+
+void wait_for_input() { wait_until_woken(WAIT_NO_LIMIT); }

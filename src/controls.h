@@ -20,3 +20,12 @@ bool take_wanted_click(int &x, int &y); // the last click kept, in picture pixel
 void begin_watching_clicks();    // from now on a press is kept
 void end_watching_clicks();      // presses are no longer kept
 bool take_click(int &x, int &y); // the last press, in picture pixels; asking forgets it
+
+// The main thread sleeps between two looks at the controls.  The input
+// handlers and the close button's note what the player did: that wakes the
+// main thread at once, and once more at the next tick of the timer, by which
+// time the library has put a key pressed into its buffer (it calls the
+// keyboard's handler just before).
+void note_input();
+bool take_input_noted(); // for the timer: was input noted since the last tick?
+void wait_for_input();   // sleeps until the player does something

@@ -114,11 +114,16 @@ void show_intro()
     while (!keypressed() && !clicked_off_arrows()) {
         serve_controls();
         update_mouse_state();
-        if (arrow_pressed(LEFT_ARROW))
-            step_time_limit(LEFT_ARROW);
-        if (arrow_pressed(RIGHT_ARROW))
-            step_time_limit(RIGHT_ARROW);
-        rest(1);
+        bool stepped = false;
+        for (const arrow *a : {&LEFT_ARROW, &RIGHT_ARROW}) {
+            if (arrow_pressed(*a)) {
+                step_time_limit(*a);
+                stepped = true;
+            }
+        }
+        // A button held on an arrow steps on, paced by the step's own pause.
+        if (!stepped)
+            wait_for_input();
     }
     forget_clicks();
     compose_board_start();

@@ -1,7 +1,8 @@
 // The intro: credits, rules and the mouse-driven time setting.
 #pragma once
 
-void show_intro(); // the intro; returns when a key is waiting
+void show_intro(); // returns when a key is waiting, or (alphabet shown) after a click off the
+                   // arrows
 // The pointer as last sampled on the intro, with the colour beneath it.
 struct mouse_sample {
     int x, y, buttons, color;

@@ -41,6 +41,40 @@ int run_check()
                             board_room());
 }
 
+int check_report(const char *path, std::string &report)
+{
+    // Words are measured in the game's font once its pack is loaded.
+    const bool measured = assets_usable(asset_pack());
+    if (measured)
+        fit_words_to_board();
+    std::FILE *out = std::tmpfile();
+    if (!out) {
+        report = no_word_file_message(path) + "\n";
+        return 1;
+    }
+    read_themes(); // the sets of the shipped words, as --check reads them
+    const int status = report_word_list(path, measured, out, known_themes(), board_room());
+    std::rewind(out);
+    report.clear();
+    char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, out)) > 0)
+        report.append(chunk, got);
+    std::fclose(out);
+    return status;
+}
+
+// The web page's check of its own list (the web edition exports these two):
+// the report of the last check, and its status.
+static std::string page_report;
+
+extern "C" int check_word_list_for_page(const char *path)
+{
+    return check_report(path, page_report);
+}
+
+extern "C" const char *checked_word_list_report() { return page_report.c_str(); }
+
 // A name padded with spaces to a width in letters.
 static std::string padded(const std::string &text, int width)
 {

@@ -1,5 +1,6 @@
 // The main loop: one pass runs every step of the game in a fixed order, until
-// the player quits.
+// the player quits.  Between two passes it sleeps until something can change
+// the picture: a key, a click, the close button or the time bar's next column.
 #include "main_loop.h"
 
 #include <allegro.h>
@@ -31,9 +32,10 @@ void offer_round(round_state &round)
                          color_dark_green, color_transparent, "SPACJA TO START");
     fill(back_buffer, LETTER_BOX, color_grey);
     present();
-    // A tap of space or Escape too quick for one look at the keys still counts.
+    // The board waits for the player; a tap of space or Escape too quick for
+    // one look at the keys still counts.
     begin_idle_wait();
-    rest(100);
+    wait_for_input();
     end_idle_wait();
     round.miss_count = 0;
     if (key[KEY_SPACE] || take_space_tap() || top_band_clicked()) {
@@ -59,6 +61,6 @@ void run_main_loop(round_state &round)
             return;
         update_round_timer(round);
         serve_controls();
-        rest(1);
+        wait_for_column_or_input();
     }
 }

@@ -324,4 +324,8 @@ std::string usage_text()
                   "  Esc   koniec gry\n";
 }
 
-std::string version_text() { return std::string("odgadnij ") + ODGADNIJ_VERSION + "\n"; }
+std::string version_text()
+{
+    return std::string("odgadnij ") + ODGADNIJ_VERSION +
+           "\nLicencja MIT (Expat), copyright (c) 2026 the odgadnij developers\n";
+}

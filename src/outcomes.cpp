@@ -1,5 +1,5 @@
-// The outcomes of a round, the star row's score, and the end of a game with
-// its rating and the replay prompt.
+// The outcomes of a round, and the end of a game with its rating and the
+// replay prompt.
 #include "outcomes.h"
 
 #include <allegro.h>
@@ -143,7 +143,7 @@ static int clicked_answer()
 }
 
 // Wait for T (play again: false) or N / Escape (quit: true), as keys or
-// clicks, resting between looks so the wait costs no processor time.
+// clicks, asleep between looks so that the wait costs no processor time.
 static bool wait_for_replay_answer()
 {
     if (key[KEY_T])
@@ -158,7 +158,7 @@ static bool wait_for_replay_answer()
             answer = 'T';
         if (answer == 0) {
             serve_controls();
-            rest(1);
+            wait_for_input();
         }
     }
     forget_clicks();

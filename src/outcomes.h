@@ -1,4 +1,5 @@
-// The outcomes of a round and the score, in the order the main loop calls them.
+// The outcomes of a round, in the order the main loop calls them, and the end
+// of a game with its rating and replay prompt (the stars are score.h's).
 #pragma once
 
 #include "pack.h"

@@ -7,8 +7,8 @@
 #include "failure.h"
 #include "platform.h"
 
-// In the characters the game has always shown it in (Latin-2 read as
-// Latin-1): the tests pin it so.
+// Deliberately in its original characters: Polish in an 8-bit code page read
+// as Latin-1 (ê for ę, ³ for ł, æ for ć), as the message has always read.
 static const char MSG_NO_ASSETS[] = "Nie mogê za³adowaæ bazy z elementy!";
 
 // The object type each of the first ten entries of the pack must have.

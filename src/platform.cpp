@@ -1,12 +1,13 @@
 // The operating system: the draw's random seed, files, the game's own child
 // process, crashes, the message box's character set, the timer's period, the
-// window's class and the sound library's noise, for Linux, for Windows and
-// for a web page.
+// main thread's sleep, the window's class and the sound library's noise, for
+// Linux, for Windows and for a web page.
 
 // rand_s, Windows' own random source, is declared only when asked for.
 #define _CRT_RAND_S
 #include "platform.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -29,8 +30,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #if !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
+#include <pthread.h>
+#include <semaphore.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -73,6 +77,14 @@ void exit_on_crash(int status)
     std::signal(SIGBUS, on_crash);
 #endif
 }
+
+#if !defined(__EMSCRIPTEN__)
+// The longest desktop wait for `ticks` due ticks: the timer thread wakes the
+// main thread at the due tick, and one tick more only guards against a timer
+// that never runs (the time bar then stands still, as it would anyway).
+static const int TICK_MS = 4;
+static int longest_wait_ms(int ticks) { return (ticks + 1) * TICK_MS; }
+#endif
 
 #if defined(_WIN32)
 
@@ -164,6 +176,9 @@ void name_window_class(const char *) {}
 // DirectSound says nothing when there is no sound card.
 void quiet_sound_library() {}
 
+// The library's Windows threads wait for their events.
+void pace_library_thread() {}
+
 // The timer period the game asks for, in milliseconds.
 static const UINT FINE_TIMER_MS = 1;
 
@@ -175,6 +190,17 @@ void use_fine_timer()
 {
     if (timeBeginPeriod(FINE_TIMER_MS) == TIMERR_NOERROR)
         std::atexit(release_fine_timer);
+}
+
+// An auto-reset event: set by a wake, taken by the wait it ends.
+static const HANDLE wake_event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+
+void wake_main_thread() { SetEvent(wake_event); }
+
+void wait_until_woken(int ticks)
+{
+    WaitForSingleObject(
+        wake_event, ticks == WAIT_NO_LIMIT ? INFINITE : static_cast<DWORD>(longest_wait_ms(ticks)));
 }
 
 // A program for the windowed subsystem has no console: it borrows the one
@@ -274,6 +300,56 @@ void close_file(int fd) { close(fd); }
 // Linux sleeps as long as asked; a page waits as its browser lets it.
 void use_fine_timer() {}
 
+#if defined(__EMSCRIPTEN__)
+
+// The page's drivers (packaging/web/browser-platform.c) keep the timers, and
+// wait in one task of the browser.
+extern "C" void browser_wake();
+extern "C" void browser_wait_for_wake(int ticks);
+
+void wake_main_thread() { browser_wake(); }
+void wait_until_woken(int ticks) { browser_wait_for_wake(ticks); }
+
+#else
+
+// A semaphore: posting is safe from any thread, and even from a signal
+// handler, should the library's timer ever run in one.  Each wake ends one
+// wait: none is lost between two waits, and those that came while the main
+// thread was busy cost it a pass each.  Made before main(),
+// so before any thread of the library's can post to it; never destroyed,
+// since the timer thread may post until the process ends.
+static sem_t wake_signal_storage;
+static sem_t *const wake_signal =
+    sem_init(&wake_signal_storage, 0, 0) == 0 ? &wake_signal_storage : nullptr;
+
+void wake_main_thread()
+{
+    if (wake_signal)
+        sem_post(wake_signal);
+}
+
+void wait_until_woken(int ticks)
+{
+    if (!wake_signal) { // never seen: then the game looks again every tick
+        usleep(1000 * TICK_MS);
+        return;
+    }
+    if (ticks == WAIT_NO_LIMIT) {
+        while (sem_wait(wake_signal) != 0 && errno == EINTR) {
+        }
+    } else {
+        timespec until;
+        clock_gettime(CLOCK_MONOTONIC, &until);
+        const long long ns = until.tv_nsec + 1000000LL * longest_wait_ms(ticks);
+        until.tv_sec += static_cast<time_t>(ns / 1000000000LL);
+        until.tv_nsec = static_cast<long>(ns % 1000000000LL);
+        while (sem_clockwait(wake_signal, CLOCK_MONOTONIC, &until) != 0 && errno == EINTR) {
+        }
+    }
+}
+
+#endif
+
 void print_to_console() {}
 
 // $XDG_DATA_HOME only when it is an absolute path, as the XDG rules say.
@@ -341,9 +417,11 @@ bool open_in_editor(const std::string &) { return false; }
 // The page shows the message in its own text, every letter as it is.
 std::string message_box_text(const char *utf8) { return utf8; }
 
-// A page has no window class, and its sound says nothing on stderr.
+// A page has no window class, its sound says nothing on stderr, and the
+// library has no thread there.
 void name_window_class(const char *) {}
 void quiet_sound_library() {}
+void pace_library_thread() {}
 
 #else
 
@@ -403,6 +481,150 @@ void name_window_class(const char *name)
     using setter = void (*)(const char *name, const char *group);
     if (auto set = reinterpret_cast<setter>(dlsym(RTLD_DEFAULT, "xwin_set_window_name")))
         set(name, name);
+}
+
+// The library's background manager on Unix, as its internal header lays it
+// out (struct bg_manager): the X11 driver runs its input handler, and the
+// ALSA driver its mixing, as jobs called every 10 ms on one thread.
+using background_job = void (*)(int threaded);
+struct background_manager {
+    int multi_threaded;
+    int (*init)();
+    void (*exit)();
+    int (*register_func)(background_job job);
+    int (*unregister_func)(background_job job);
+    void (*enable_interrupts)();
+    void (*disable_interrupts)();
+    int (*interrupts_disabled)();
+};
+
+static const int MAX_BACKGROUND_JOBS = 16; // as many as the library's own manager takes
+static const long BACKGROUND_PERIOD_NS = 10 * 1000 * 1000;
+static background_job background_jobs[MAX_BACKGROUND_JOBS];
+static pthread_t background_thread;
+static std::atomic<bool> background_running{false};
+// Held while the jobs run; holds (the library's "disabled interrupts") keep
+// them from running, as the library's manager does.
+static pthread_mutex_t background_lock = PTHREAD_MUTEX_INITIALIZER;
+static pthread_cond_t background_released = PTHREAD_COND_INITIALIZER;
+static std::atomic<int> background_holds{0};
+
+static void background_hold()
+{
+    pthread_mutex_lock(&background_lock);
+    background_holds++;
+    pthread_mutex_unlock(&background_lock);
+}
+
+static void background_release()
+{
+    pthread_mutex_lock(&background_lock);
+    if (--background_holds == 0)
+        pthread_cond_signal(&background_released);
+    pthread_mutex_unlock(&background_lock);
+}
+
+static int background_held() { return background_holds; }
+
+// The jobs every 10 ms, on a fixed beat; after a stall the beat starts anew
+// rather than running the jobs in a burst.
+static void *run_background_jobs(void *)
+{
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr); // the library's signals go to its other threads
+    timespec beat;
+    clock_gettime(CLOCK_MONOTONIC, &beat);
+    while (background_running) {
+        beat.tv_nsec += BACKGROUND_PERIOD_NS;
+        if (beat.tv_nsec >= 1000000000L) {
+            beat.tv_nsec -= 1000000000L;
+            beat.tv_sec++;
+        }
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &beat, nullptr) == EINTR) {
+        }
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        if (now.tv_sec > beat.tv_sec + 1)
+            beat = now;
+        pthread_mutex_lock(&background_lock);
+        while (background_holds > 0)
+            pthread_cond_wait(&background_released, &background_lock);
+        for (background_job job : background_jobs)
+            if (job)
+                job(1);
+        pthread_mutex_unlock(&background_lock);
+    }
+    return nullptr;
+}
+
+static int start_background()
+{
+    background_running = true;
+    if (pthread_create(&background_thread, nullptr, run_background_jobs, nullptr) != 0) {
+        background_running = false;
+        return -1;
+    }
+    return 0;
+}
+
+static void stop_background()
+{
+    if (!background_running.exchange(false))
+        return;
+    if (!pthread_equal(pthread_self(), background_thread))
+        pthread_join(background_thread, nullptr);
+}
+
+static int add_background_job(background_job job)
+{
+    background_hold();
+    int result = -1;
+    for (background_job &slot : background_jobs) {
+        if (!slot) {
+            slot = job;
+            result = 0;
+            break;
+        }
+    }
+    background_release();
+    return result;
+}
+
+// A job may take itself off from the background thread (the X11 driver's
+// input handler ends the program there on a close event): the lock is
+// already held then.
+static int remove_background_job(background_job job)
+{
+    const bool on_background = pthread_equal(pthread_self(), background_thread);
+    if (!on_background)
+        background_hold();
+    int result = -1;
+    for (background_job &slot : background_jobs) {
+        if (slot == job) {
+            slot = nullptr;
+            result = 0;
+        }
+    }
+    if (!on_background)
+        background_release();
+    return result;
+}
+
+// The library's manager is a table of functions in its data: the X11 system
+// driver takes it when the library starts, and finds ours in its place.
+void pace_library_thread()
+{
+    auto manager = static_cast<background_manager *>(dlsym(RTLD_DEFAULT, "_bg_man_pthreads"));
+    if (!manager || !manager->multi_threaded || !manager->init)
+        return;
+    manager->init = start_background;
+    manager->exit = stop_background;
+    manager->register_func = add_background_job;
+    manager->unregister_func = remove_background_job;
+    manager->enable_interrupts = background_release;
+    manager->disable_interrupts = background_hold;
+    manager->interrupts_disabled = background_held;
 }
 
 // ALSA's error lines go nowhere.

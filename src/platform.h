@@ -57,15 +57,35 @@ std::string message_box_text(const char *utf8);
 
 // The X11 window's class (WM_CLASS), by which desktops group the window under
 // the game's menu entry.  Call before the library starts: its X11 driver
-// makes the window then.  Nothing to do on Windows.
+// makes the window then.  Nothing to do on Windows or in a web page.
 void name_window_class(const char *name);
 
 // Keeps the sound library's own error lines (ALSA's, when there is no sound
 // card) off stderr: the game goes on silently without sound.  Call before
-// the sound is installed.  Nothing to do on Windows.
+// the sound is installed.  Nothing to do on Windows or in a web page.
 void quiet_sound_library();
 
 // The system timer at 1 ms for the rest of the run, given back at exit: a
-// Windows that was not asked wakes a sleeping program only every 15.6 ms, and
-// the main loop's rest(1) would last that long.  Linux needs nothing.
+// Windows that was not asked runs the library's 4 ms timer thread and wakes
+// a program's short rests only every 15.6 ms.  Linux and the web page need
+// nothing.
 void use_fine_timer();
+
+// The library's background thread on Linux, which reads the X11 events and
+// feeds the sound every 10 ms, sleeps those 10 ms instead of looking at the
+// clock every millisecond (its own way, which cost more than the whole game
+// waiting).  Call before the library starts.  Nothing to do on Windows or in
+// a web page.
+void pace_library_thread();
+
+// The main thread's sleep until something may have changed the picture.
+// wake_main_thread() may be called from any thread (the library's timer and
+// input threads), or from the page's event handlers; a call made while the
+// main thread is not waiting is kept, and ends its next wait at once.
+void wake_main_thread();
+// Waits until woken, or until `ticks` more ticks of the 4 ms timer are due
+// (WAIT_NO_LIMIT: only until woken).  The desktop's timer thread is itself
+// the clock here; in a page, where timers run only while the program waits,
+// the wait ends at the due tick and hands the timers the time owed up to it.
+constexpr int WAIT_NO_LIMIT = -1;
+void wait_until_woken(int ticks);

@@ -16,6 +16,8 @@
 
 void count_words()
 {
+    // Deliberately as the game always did: the count leaves the list's last
+    // word in target_word, where a draw that ran off the list's end found it.
     std::string last_word = target_word();
     const int count = count_list(last_word);
     hold_word(last_word);

@@ -1,18 +1,35 @@
 // The round timer: a tick every 4 ms, and the time bar that shrinks by one
-// column when a column's ticks have run out.
+// column when a column's ticks have run out.  Between two passes the main
+// thread sleeps; the tick wakes it when a column is due.
 #include "round_timer.h"
 
 #include <allegro.h>
 
+#include <atomic>
+#include <climits>
+
 #include "board.h"
+#include "controls.h"
 #include "display.h"
 #include "outcomes.h"
+#include "platform.h"
 #include "round.h"
 
-void timer_tick() { tick_count++; }
+static const int NO_TICK = INT_MAX;
+static std::atomic<int> wake_at_tick{NO_TICK}; // the count at which the main thread waits to wake
+
+void timer_tick()
+{
+    const int count = ++tick_count;
+    if (count == wake_at_tick || take_input_noted())
+        wake_main_thread();
+}
 
 void update_round_timer(round_state &round)
 {
+    // Deliberately the seconds per word as ticks per column (one more, as
+    // the test is "more than"): 247 columns of 4 ms ticks make about as many
+    // seconds, and the bar's pace is what players know.
     if (round_active() && tick_count > time_limit) {
         round.time_bar_step++;
         tick_count = 0;
@@ -25,4 +42,18 @@ void update_round_timer(round_state &round)
         lose_round(round, ASSET_SND_TIME_OUT, "Koniec czasu");
         round.time_bar_step = 0;
     }
+}
+
+void wait_for_column_or_input()
+{
+    if (!round_active() || keypressed())
+        return;
+    // Set before the count is read: a tick that reaches it meanwhile wakes
+    // the wait, and one that came earlier is seen here.
+    const int due = time_limit + 1;
+    wake_at_tick = due;
+    const int count = tick_count;
+    if (count < due)
+        wait_until_woken(due - count);
+    wake_at_tick = NO_TICK;
 }

@@ -12,7 +12,8 @@ constexpr int STARS_TO_WIN = 10;
 constexpr int STAR_SLOTS = STARS_TO_WIN;
 
 // A win needs three revealed places, so a word has at least five letters;
-// a huge word would hold every pass of the game over its letters.
+// a huge word would hold every pass of the game over its letters (the
+// shipped list's words are far shorter; --check tells of any longer).
 constexpr int WORD_MIN_LETTERS = 5;
 constexpr int WORD_MAX_LETTERS = 20;
 

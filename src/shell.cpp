@@ -25,13 +25,18 @@ static std::atomic<bool> closing{false}; // set by request_close, never cleared
 
 bool close_requested() { return closing; }
 
-void request_close() { closing = true; }
+void request_close()
+{
+    closing = true;
+    note_input();
+}
 
 void init_game()
 {
     use_fine_timer();
     set_uformat(U_UTF8);
     name_window();
+    pace_library_thread();
     if (allegro_init() != 0)
         fatal_error(MSG_NO_LIBRARY);
     install_mouse();

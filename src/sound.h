@@ -5,7 +5,7 @@
 #include "pack.h"
 
 void install_sound_or_none();  // the sound device, or silence when there is none
-void play(asset_entry sample); // full volume, centre, own speed, once
+void play(asset_entry sample); // at volume 200 of 255, centre, own speed, once
 void set_sounds_on(bool on);   // off: nothing plays, and what plays is silenced
 bool sounds_on();
 

@@ -177,7 +177,8 @@ void choose_theme()
             draw_chooser(tiles, focus);
             present();
         }
-        rest(1);
+        if (chosen < 0 && !close_requested())
+            wait_for_input();
     }
     end_watching_clicks();
     pause_alphabet(false);

@@ -15,7 +15,7 @@ void draw_banner(BITMAP *sheet, const typeface &face);
 void draw_end_pictures(BITMAP *sheet, const typeface &face);
 
 // The program's icon, 128 by 128, as a PNG file.
-void write_icon(const std::string &path, const typeface &face);
+void write_icon(const std::string &path, const typeface &face, int size);
 
 // The seven samples in pack order, as WAV files in dir; returns their names.
 std::vector<std::string> write_sounds(const std::string &dir);

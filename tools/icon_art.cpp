@@ -13,7 +13,7 @@
 namespace
 {
 
-constexpr int SIZE = 128;
+constexpr int BASE_SIZE = 128; // the desktop icon's size, which the shapes are drawn in
 constexpr int EDGE = 0x2F8A3C; // the square's rim, what its edges blend with
 
 // Appends a big-endian 32-bit number.
@@ -61,50 +61,53 @@ void write_png(const std::string &path, const std::vector<uint8_t> &rgba, int w,
         throw std::runtime_error("cannot write " + path);
 }
 
-// The rounded square, the gallows and the tile, drawn finely.
-void draw_icon_shapes(fine_canvas &c)
+// The rounded square, the gallows and the tile, drawn finely: in a square
+// of BASE_SIZE units, k pixels to the unit.
+void draw_icon_shapes(fine_canvas &c, double k)
 {
-    fine_round_rect(c, 2, 2, 126, 126, 24, 0x4E2F14);
-    fine_round_rect(c, 4, 4, 124, 124, 22, 0xC99257);
-    fine_round_rect(c, 10, 10, 118, 118, 17, EDGE);
-    fine_gradient(c, 14, 11, 114, 117, 0x55B55C, EDGE);
-    fine_gradient(c, 11, 16, 117, 112, 0x55B55C, EDGE);
-    fine_round_rect(c, 16, 96, 70, 108, 5, 0x2E6B1F);
-    fine_round_rect(c, 17, 96, 69, 103, 4, 0x7CC242);
+    fine_round_rect(c, 2 * k, 2 * k, 126 * k, 126 * k, 24 * k, 0x4E2F14);
+    fine_round_rect(c, 4 * k, 4 * k, 124 * k, 124 * k, 22 * k, 0xC99257);
+    fine_round_rect(c, 10 * k, 10 * k, 118 * k, 118 * k, 17 * k, EDGE);
+    fine_gradient(c, 14 * k, 11 * k, 114 * k, 117 * k, 0x55B55C, EDGE);
+    fine_gradient(c, 11 * k, 16 * k, 117 * k, 112 * k, 0x55B55C, EDGE);
+    fine_round_rect(c, 16 * k, 96 * k, 70 * k, 108 * k, 5 * k, 0x2E6B1F);
+    fine_round_rect(c, 17 * k, 96 * k, 69 * k, 103 * k, 4 * k, 0x7CC242);
     for (const auto &p : {std::pair<point, point>{{32, 100}, {32, 24}},
                           {{26, 26}, {82, 26}},
                           {{33, 48}, {54, 27}}}) {
-        fine_line(c, p.first.x, p.first.y, p.second.x, p.second.y, 9, 0x3E2415);
-        fine_line(c, p.first.x, p.first.y, p.second.x, p.second.y, 6.5, 0xB9804A);
+        fine_line(c, p.first.x * k, p.first.y * k, p.second.x * k, p.second.y * k, 9 * k, 0x3E2415);
+        fine_line(c, p.first.x * k, p.first.y * k, p.second.x * k, p.second.y * k, 6.5 * k,
+                  0xB9804A);
     }
-    fine_line(c, 74, 28, 74, 52, 4.5, 0x3E2415);
-    fine_line(c, 74, 28, 74, 52, 2.5, 0xE3C27D);
-    fine_polygon(c, round_rect_points(89.5, 82, 50, 54, 10, -8), 0x202020);
-    fine_polygon(c, round_rect_points(88, 79, 50, 54, 10, -8), 0xC56A00);
-    fine_polygon(c, round_rect_points(88, 77.8, 46.5, 50.5, 9, -8), 0xFB8C00);
+    fine_line(c, 74 * k, 28 * k, 74 * k, 52 * k, 4.5 * k, 0x3E2415);
+    fine_line(c, 74 * k, 28 * k, 74 * k, 52 * k, 2.5 * k, 0xE3C27D);
+    fine_polygon(c, round_rect_points(89.5 * k, 82 * k, 50 * k, 54 * k, 10 * k, -8), 0x202020);
+    fine_polygon(c, round_rect_points(88 * k, 79 * k, 50 * k, 54 * k, 10 * k, -8), 0xC56A00);
+    fine_polygon(c, round_rect_points(88 * k, 77.8 * k, 46.5 * k, 50.5 * k, 9 * k, -8), 0xFB8C00);
 }
 
 } // namespace
 
-// Draws the icon and writes it to path.
-void write_icon(const std::string &path, const typeface &face)
+// Draws the icon size pixels a side and writes it to path.
+void write_icon(const std::string &path, const typeface &face, int size)
 {
-    fine_canvas c = fine_create(SIZE, SIZE, color_mask);
-    draw_icon_shapes(c);
+    const double k = static_cast<double>(size) / BASE_SIZE;
+    fine_canvas c = fine_create(size, size, color_mask);
+    draw_icon_shapes(c, k);
     std::vector<uint8_t> rgba = fine_resolve_rgba(c);
-    BITMAP *colours = create_bitmap_ex(24, SIZE, SIZE);
+    BITMAP *colours = create_bitmap_ex(24, size, size);
     fine_resolve(c, colours, 0, 0, EDGE);
     fine_destroy(c);
-    draw_text(colours, face, 44, 73, 95, 0xFFFFFF, "ą", -8);
-    for (int y = 0; y < SIZE; y++) {
-        for (int x = 0; x < SIZE; x++) {
+    draw_text(colours, face, static_cast<int>(44 * k + 0.5), 73 * k, 95 * k, 0xFFFFFF, "ą", -8);
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
             const int p = getpixel(colours, x, y);
-            uint8_t *px = &rgba[(static_cast<size_t>(y) * SIZE + x) * 4];
+            uint8_t *px = &rgba[(static_cast<size_t>(y) * size + x) * 4];
             px[0] = static_cast<uint8_t>(p >> 16);
             px[1] = static_cast<uint8_t>(p >> 8);
             px[2] = static_cast<uint8_t>(p);
         }
     }
     destroy_bitmap(colours);
-    write_png(path, rgba, SIZE, SIZE);
+    write_png(path, rgba, size, size);
 }

@@ -26,7 +26,7 @@ case "${1:-run}" in
     test) wanted+=("${test_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
     windows-test) wanted+=("${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}") ;;
-    web) wanted=(cmake make "${web_packages[@]}") ;;
+    web) wanted+=("${web_packages[@]}") ;; # the icons come from the Linux build's assets
     web-test) wanted+=("${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
     *) echo "usage: $0 run|test|windows|windows-test|web|web-test" >&2; exit 2 ;;
 esac

@@ -3,7 +3,8 @@
 //
 //   make_assets OUT_DIR FONT.ttf [DAT]
 //
-// Writes OUT_DIR/elementy.dat and OUT_DIR/odgadnij.png; the files the pack is
+// Writes OUT_DIR/elementy.dat, OUT_DIR/odgadnij.png and the web page's
+// icons OUT_DIR/odgadnij-192.png and -512.png; the files the pack is
 // made from stay in OUT_DIR/parts.  The output depends only on the sources:
 // no clock, no unseeded randomness, and dat strips its time stamps (-s1).
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "board.h"
 #include "display.h"
@@ -22,6 +24,9 @@
 
 namespace
 {
+
+// The web page's icons, pixels a side: the sizes its manifest names.
+constexpr int WEB_ICON_SIZES[] = {192, 512};
 
 // The small font carries every ordinary text; its ink must fit the 22 rows
 // of the message box, and its spaces the gap for the intro's arrows.  The
@@ -141,7 +146,9 @@ int main(int argc, char **argv)
         const std::vector<std::string> sounds = write_sounds(parts);
         describe("font", SMALL_FONT, write_mono_font(parts, "font", face, SMALL_FONT));
         describe("font_large", LARGE_FONT, write_mono_font(parts, "font_large", face, LARGE_FONT));
-        write_icon(out + "/odgadnij.png", face);
+        write_icon(out + "/odgadnij.png", face, 128);
+        for (int size : WEB_ICON_SIZES)
+            write_icon(out + "/odgadnij-" + std::to_string(size) + ".png", face, size);
         close_typeface(face);
         pack(dat, parts, absolute_dir(out) + "/" + ASSET_FILE, sounds);
     } catch (const std::exception &e) {

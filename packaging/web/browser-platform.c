@@ -53,24 +53,42 @@ EM_JS(void, browser_wait_setup, (void), {
       return;
    }
    var channel = new MessageChannel();
-   var waiting = [];
-   channel.port1.onmessage = function() {
-      var resume = waiting.shift();
+   var waiting = {}, next = 0; /* by message: a wait woken early leaves its message behind */
+   channel.port1.onmessage = function(event) {
+      var resume = waiting[event.data];
+      delete waiting[event.data];
       if (resume)
          resume();
    };
    Module['browserWait'] = function(ms) {
       return new Promise(function(resolve) {
-         waiting.push(resolve);
+         var id = next++;
+         waiting[id] = resolve;
          if (ms <= 0)
-            channel.port2.postMessage(0);
+            channel.port2.postMessage(id);
          else
-            setTimeout(function() { channel.port2.postMessage(0); }, Math.ceil(ms));
+            setTimeout(function() { channel.port2.postMessage(id); }, Math.ceil(ms));
       });
    };
 });
 
 EM_ASYNC_JS(void, browser_wait, (double ms), { await Module['browserWait'](ms); });
+
+/* A wait of at most ms milliseconds (ms < 0: no limit) that browser_wake()
+ * ends early, from an event handler of the page. */
+EM_ASYNC_JS(void, browser_wait_or_wake, (double ms), {
+   await new Promise(function(resolve) {
+      Module['wakeWaiter'] = resolve;
+      if (ms >= 0)
+         Module['browserWait'](ms).then(resolve);
+   });
+   Module['wakeWaiter'] = null;
+});
+
+EM_JS(void, wake_waiter, (void), {
+   if (Module['wakeWaiter'])
+      Module['wakeWaiter']();
+});
 
 /* ------------------------------------------------------------------ */
 /* The clock and the timers                                            */
@@ -212,6 +230,68 @@ static void timer_rest(unsigned int ms, void (*callback)(void))
       browser_wait(left);
    }
    pump_timers();
+}
+
+/* The time, in timer units, until the quickest timer's ticks-th next call
+ * (a timer is called when its counter runs down to 0); -1: no timer runs. */
+static double units_to_call(int ticks)
+{
+   double soonest = -1;
+   int i;
+   for (i = 0; i < MAX_TIMERS; i++) {
+      const TIMER_QUEUE *t = &_timer_queue[i];
+      if ((t->proc || t->param_proc) && t->speed > 0) {
+         const double due = t->counter + (double)(ticks - 1) * t->speed;
+         if (soonest < 0 || due < soonest)
+            soonest = due;
+      }
+   }
+   return soonest;
+}
+
+/* The game's own wait (its platform layer calls it between two looks at the
+ * input): until browser_wake() or the quickest timer's ticks-th next call
+ * (ticks < 0: no limit), in one task of the browser.  Then the timers are
+ * handed the time owed, up to that call: the wait's due tick is counted in
+ * it, and a wake-up late by more than a tick keeps the rest for the next
+ * ticks instead of counting them at once, where the time bar's step would
+ * drop them.  A wake while the program was busy ends the next wait at once. */
+static int woken = FALSE;
+
+void browser_wake(void)
+{
+   woken = TRUE;
+   wake_waiter();
+}
+
+void browser_wait_for_wake(int ticks)
+{
+   const double due = ticks > 0 && timer_on ? units_to_call(ticks) : -1;
+   request_frame_if_drawn();
+   drawn_since_rest = FALSE;
+   if (timer_on)
+      count_time();
+   if (!woken) {
+      double ms = -1;
+      if (due >= 0) {
+         ms = (due - owed_units) / (TIMERS_PER_SECOND / 1000.0);
+         if (ms < 0)
+            ms = 0;
+      }
+      browser_wait_or_wake(ms);
+   }
+   if (timer_on) {
+      double step;
+      count_time();
+      step = owed_units;
+      if (due >= 0 && step > due)
+         step = due;
+      if (step >= 1) {
+         owed_units -= (int)step;
+         _handle_timer_tick((int)step);
+      }
+   }
+   woken = FALSE; /* the timers' own wakes too: their ticks are counted */
 }
 
 static TIMER_DRIVER timer_browser = {

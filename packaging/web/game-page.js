@@ -224,7 +224,7 @@
   function loadDataFiles() {
     site.dataFiles.forEach(function (name) {
       Module.addRunDependency(name);
-      fetch(name, { cache: "no-cache" })
+      fetch(name + "?v=" + site.build, { cache: "no-cache" })
         .then(function (r) { return r.ok ? r.arrayBuffer() : null; })
         .catch(function () { return null; })
         .then(function (bytes) {

@@ -10,7 +10,9 @@ const path = require('path');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.txt': 'text/plain; charset=utf-8', '.png': 'image/png', '.dat': 'application/octet-stream'
+  '.txt': 'text/plain; charset=utf-8', '.png': 'image/png', '.dat': 'application/octet-stream',
+  '.css': 'text/css', '.webmanifest': 'application/manifest+json',
+  '.tsv': 'text/tab-separated-values; charset=utf-8'
 };
 
 // A server of the folder's files on 127.0.0.1 (port 0: any free one).
@@ -34,7 +36,12 @@ function serve(folder, port = 0, files = {}) {
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('404');
         return;
       }
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
+      // As a static server dates its files, which lets a browser keep them
+      // a while (the service worker's copy comes from there).
+      if (!given)
+        headers['Last-Modified'] = fs.statSync(file).mtime.toUTCString();
+      res.writeHead(200, headers);
       res.end(data);
     });
   });

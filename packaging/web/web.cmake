@@ -1,11 +1,20 @@
 # The web edition (included by the top-level CMakeLists.txt in a build with
 # Emscripten's toolchain; `make web` runs it all).  Lays out the site in
 # ODGADNIJ_WEB_OUT: index.html and its game-page.js, odgadnij.js, odgadnij.wasm, the data files as
-# data/ has them, and licencje/; and packs it into ODGADNIJ_WEB_ZIP_DIR/odgadnij-<version>-web.zip, whose
-# files unpack into a web server's folder as they are.
+# data/ has them, the page's own list and service worker (app.js, app.css,
+# sw.js), its manifest and icons, and licencje/; marks it with its build
+# (stamp-site.cmake); and packs it into
+# ODGADNIJ_WEB_ZIP_DIR/odgadnij-<version>-web.zip, whose files unpack into a
+# web server's folder as they are.
 set(ODGADNIJ_WEB_OUT "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the site is laid out")
 set(ODGADNIJ_WEB_ZIP_DIR "${CMAKE_BINARY_DIR}" CACHE PATH "Where the zipped site is written")
 set(ODGADNIJ_WEB_ZIP "${ODGADNIJ_WEB_ZIP_DIR}/odgadnij-${PROJECT_VERSION}-web.zip")
+# The icons are the ones the Linux build's asset generator draws (tools/).
+set(ODGADNIJ_WEB_ICONS "" CACHE PATH "Folder with odgadnij-192.png and odgadnij-512.png")
+if(NOT EXISTS "${ODGADNIJ_WEB_ICONS}/odgadnij-192.png" OR NOT EXISTS "${ODGADNIJ_WEB_ICONS}/odgadnij-512.png")
+  message(FATAL_ERROR "No icons in ODGADNIJ_WEB_ICONS (\"${ODGADNIJ_WEB_ICONS}\"): "
+    "build the Linux build's assets first (make web does)")
+endif()
 find_program(ODGADNIJ_ZIP zip REQUIRED)
 
 set_target_properties(odgadnij PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ODGADNIJ_WEB_OUT}"
@@ -28,12 +37,32 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 set(ODGADNIJ_WEB_DATA ${ODGADNIJ_DATA_FILES})
 list(JOIN ODGADNIJ_WEB_DATA "\", \"" ODGADNIJ_WEB_DATA_LIST)
 set(ODGADNIJ_WEB_DATA_LIST "\"${ODGADNIJ_WEB_DATA_LIST}\"")
-configure_file("${CMAKE_SOURCE_DIR}/packaging/web/index.html" "${ODGADNIJ_WEB_OUT}/index.html" @ONLY)
+# The files the service worker keeps, asked for with the build's mark.
+set(ODGADNIJ_WEB_CACHED odgadnij.js odgadnij.wasm ${ODGADNIJ_WEB_DATA} game-page.js app.js app.css)
+list(JOIN ODGADNIJ_WEB_CACHED "', '" ODGADNIJ_WEB_CACHED)
+set(ODGADNIJ_WEB_CACHED "'${ODGADNIJ_WEB_CACHED}'")
+# The page and the worker hold the build's mark, written once every other
+# file is laid out: configured with a stand-in for it here.
+set(ODGADNIJ_BUILD "@ODGADNIJ_BUILD@")
+set(page_dir "${CMAKE_CURRENT_BINARY_DIR}/page")
+configure_file("${CMAKE_SOURCE_DIR}/packaging/web/index.html" "${page_dir}/index.html" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/packaging/web/sw.js" "${page_dir}/sw.js" @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/web/sw.js")
 
-set(site_files "${ODGADNIJ_WEB_OUT}/index.html" "${ODGADNIJ_WEB_OUT}/game-page.js")
-add_custom_command(OUTPUT "${ODGADNIJ_WEB_OUT}/game-page.js"
-  COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/packaging/web/game-page.js" "${ODGADNIJ_WEB_OUT}/game-page.js"
-  DEPENDS "${CMAKE_SOURCE_DIR}/packaging/web/game-page.js" VERBATIM)
+set(site_files "")
+foreach(pair "game-page.js=packaging/web/game-page.js" "app.js=packaging/web/app.js" "app.css=packaging/web/app.css"
+             "odgadnij.webmanifest=packaging/web/odgadnij.webmanifest"
+             "odgadnij-192.png=${ODGADNIJ_WEB_ICONS}/odgadnij-192.png"
+             "odgadnij-512.png=${ODGADNIJ_WEB_ICONS}/odgadnij-512.png")
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 name)
+  list(GET pair 1 from)
+  get_filename_component(from "${from}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
+  add_custom_command(OUTPUT "${ODGADNIJ_WEB_OUT}/${name}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${from}" "${ODGADNIJ_WEB_OUT}/${name}"
+    DEPENDS "${from}" VERBATIM)
+  list(APPEND site_files "${ODGADNIJ_WEB_OUT}/${name}")
+endforeach()
 foreach(name IN LISTS ODGADNIJ_WEB_DATA)
   add_custom_command(OUTPUT "${ODGADNIJ_WEB_OUT}/${name}"
     COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/data/${name}" "${ODGADNIJ_WEB_OUT}/${name}"
@@ -51,6 +80,16 @@ foreach(pair "odgadnij.txt=packaging/copyright" "DejaVu.txt=data/DejaVu-LICENSE.
     DEPENDS "${from}" VERBATIM)
   list(APPEND site_files "${ODGADNIJ_WEB_OUT}/licencje/${name}")
 endforeach()
+
+# The page and the worker, marked with the build of every other file.
+add_custom_command(OUTPUT "${ODGADNIJ_WEB_OUT}/index.html" "${ODGADNIJ_WEB_OUT}/sw.js"
+  COMMAND "${CMAKE_COMMAND}" -E copy "${page_dir}/index.html" "${page_dir}/sw.js" "${ODGADNIJ_WEB_OUT}"
+  COMMAND "${CMAKE_COMMAND}" "-DSITE=${ODGADNIJ_WEB_OUT}" -P "${CMAKE_SOURCE_DIR}/packaging/web/stamp-site.cmake"
+  DEPENDS odgadnij "$<TARGET_FILE:odgadnij>" ${site_files} "${page_dir}/index.html" "${page_dir}/sw.js"
+    "${CMAKE_SOURCE_DIR}/packaging/web/stamp-site.cmake"
+  COMMENT "Marking the site with its build"
+  VERBATIM)
+list(APPEND site_files "${ODGADNIJ_WEB_OUT}/index.html" "${ODGADNIJ_WEB_OUT}/sw.js")
 
 add_custom_command(OUTPUT "${ODGADNIJ_WEB_ZIP}"
   COMMAND "${CMAKE_COMMAND}" -E rm -f "${ODGADNIJ_WEB_ZIP}"

@@ -70,7 +70,7 @@ VIAddVersionKey /LANG=1045 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1045 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1045 "FileDescription" "Instalator gry ${APP}"
 VIAddVersionKey /LANG=1045 "CompanyName" "odgadnij team"
-VIAddVersionKey /LANG=1045 "LegalCopyright" "Copyright (c) the odgadnij team"
+VIAddVersionKey /LANG=1045 "LegalCopyright" "Copyright (c) 2026 the odgadnij developers (MIT)"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -84,6 +84,11 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "Copyright (c) the odgadnij team"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 
 !insertmacro MUI_PAGE_WELCOME
+; The game's licence (MIT), with the fonts' beside it, as the package ships it.
+!define MUI_LICENSEPAGE_TEXT_TOP "Gra jest wolnym oprogramowaniem na licencji MIT."
+!define MUI_LICENSEPAGE_BUTTON "Dalej >"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Licencja niczego nie wymaga od grającego: kliknij Dalej."
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\licencje\odgadnij.txt"
 !define MULTIUSER_INSTALLMODEPAGE_TEXT_ALLUSERS "Dla wszystkich użytkowników tego komputera (w Program Files)"
 !define MULTIUSER_INSTALLMODEPAGE_TEXT_CURRENTUSER "Tylko dla mnie (bez uprawnień administratora)"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE

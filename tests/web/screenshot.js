@@ -1,5 +1,5 @@
 // docs/web.png: the page in a 1000 by 600 browser window during a round
-// (one hit, one miss).  Run by `make screenshots-web` through tests/web/run.sh.
+// (one hit, one miss); docs/web-own-list.png: the teacher's own list checked.  Run by `make screenshots-web` through tests/web/run.sh.
 'use strict';
 const path = require('path');
 const { launch, openPage, keys, letterKey } = require('./page.js');
@@ -19,6 +19,17 @@ const { launch, openPage, keys, letterKey } = require('./page.js');
       throw new Error('the miss did not show');
     await p.page.screenshot({ path: path.resolve(__dirname, '../../docs/web.png') });
     await p.close();
+
+    // docs/web-own-list.png: "Moja lista słów" with a list pasted and checked.
+    const q = await openPage(browser, '', { '/wyrazy.txt': 'pszczoła\n' });
+    if (!(await q.waitFor(s => s.introShown(), 30000)))
+      throw new Error('no intro');
+    await q.page.click('#own-list-open');
+    await q.page.type('#own-list-words', 'żabka kotek łódka pszczoła kot gąsienica');
+    await q.page.click('#own-list-check');
+    await q.page.waitForFunction(() => document.getElementById('own-list-report').textContent !== '');
+    await q.page.screenshot({ path: path.resolve(__dirname, '../../docs/web-own-list.png') });
+    await q.close();
   } finally {
     await browser.close();
   }
