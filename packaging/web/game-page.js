@@ -320,6 +320,10 @@
 
   window.Module = {
     canvas: canvas,
+    // The game's own: its path (its data files lie beside it in "/") and the
+    // function keys it takes from the browser (F11 the page's full screen).
+    thisProgram: "/odgadnij",
+    gameKeys: ["F2", "F3", "F11"],
     arguments: args,
     preRun: [loadDataFiles],
     print: function (text) { console.log(text); },
