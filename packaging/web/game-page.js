@@ -21,7 +21,8 @@
   // takes is said when its value is bad.
   var FLAG_ON = /^(1|tak|true|)$/i, FLAG_OFF = /^(0|nie|false)$/i;
   var addressOptions = [
-    { name: "time", option: "--time", value: true, takes: "podaj liczbę sekund od 10 do 90, np. time=45" },
+    { name: "time", option: "--time", value: true,
+      takes: "podaj liczbę sekund od " + site.timeLimits[0] + " do " + site.timeLimits[1] + ", np. time=45" },
     { name: "mute", option: "--mute", takes: "podaj 1 (tak) albo 0 (nie)" },
     // On a touch screen the on-screen alphabet is on unless the address
     // turns it off.

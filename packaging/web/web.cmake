@@ -31,8 +31,17 @@ foreach(entry IN LISTS option_entries)
   list(APPEND ODGADNIJ_WEB_OPTIONS "\"${name}\"")
 endforeach()
 list(JOIN ODGADNIJ_WEB_OPTIONS ", " ODGADNIJ_WEB_OPTIONS)
+# The bounds of the seconds per word, which the page names to a player whose
+# address gives another: the game's own constants.
+file(READ "${CMAKE_SOURCE_DIR}/src/options.h" options_header)
+foreach(bound MIN MAX)
+  if(NOT options_header MATCHES "constexpr int ${bound}_TIME_LIMIT = ([0-9]+);")
+    message(FATAL_ERROR "src/options.h names no ${bound}_TIME_LIMIT")
+  endif()
+  set(ODGADNIJ_WEB_${bound}_TIME "${CMAKE_MATCH_1}")
+endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  "${CMAKE_SOURCE_DIR}/src/options.cpp" "${CMAKE_SOURCE_DIR}/packaging/web/index.html")
+  "${CMAKE_SOURCE_DIR}/src/options.cpp" "${CMAKE_SOURCE_DIR}/src/options.h" "${CMAKE_SOURCE_DIR}/packaging/web/index.html")
 # The data files, as data/ has them; the page loads them into the game's folder.
 set(ODGADNIJ_WEB_DATA ${ODGADNIJ_DATA_FILES})
 list(JOIN ODGADNIJ_WEB_DATA "\", \"" ODGADNIJ_WEB_DATA_LIST)
