@@ -182,4 +182,5 @@ clean:
 
 format:
 	clang-format -i src/*.cpp src/*.h src/words/*.cpp src/words/*.h tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp \
-	    tests/e2e/*.cpp tests/e2e/*.h tests/wine/*.cpp tests/wine/*.h tests/web/*.cpp bench/*.cpp
+	    tests/e2e/*.cpp tests/e2e/*.h tests/wine/*.cpp tests/wine/*.h tests/web/*.cpp \
+	    tests/windows_keys/*.cpp bench/*.cpp

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Allegro 4.4.3.1 for 64-bit Windows as a static library, from
-# Debian's own source package, with the patches in allegro-patches/ applied.
+# Debian's own source package, with the files of allegro-files/ added to its
+# tree and the patches in allegro-patches/ applied.
 #
 #   packaging/windows/build-allegro.sh CACHE_DIR [JOBS]
 #
@@ -20,14 +21,17 @@ tarball=$cache/$tarball_name
 prefix=$cache/allegro
 toolchain=$here/mingw-w64.cmake
 patches=("$here"/allegro-patches/*.patch)
+# Files the patches use, kept whole (the game's unit tests include them too).
+mapfile -t added < <(cd "$here/allegro-files" && find . -type f | sort)
 
 say() { echo "build-allegro: $*"; }
 
-# What the built library depends on: the tarball, the patches, the toolchain
-# file, this script and the compiler.
+# What the built library depends on: the tarball, the added files, the
+# patches, the toolchain file, this script and the compiler.
 build_key() {
     {
         echo "$tarball_sha256"
+        (cd "$here/allegro-files" && for f in "${added[@]}"; do echo "$f"; cat "$f"; done)
         cat "${patches[@]}" "$toolchain" "$0" "$here/../allegro-source.sh"
         x86_64-w64-mingw32-gcc-win32 --version | head -1
     } | sha256sum | cut -d' ' -f1
@@ -44,6 +48,10 @@ src=$cache/allegro-src
 rm -rf "$src" "$prefix"
 mkdir -p "$src"
 tar xzf "$tarball" -C "$src" --strip-components=1
+for f in "${added[@]}"; do
+    say "adding ${f#./}"
+    install -D -m 644 "$here/allegro-files/$f" "$src/$f"
+done
 for p in "${patches[@]}"; do
     say "applying $(basename "$p")"
     patch -d "$src" -p1 --batch --forward --quiet < "$p"

@@ -1031,6 +1031,8 @@ bool game::click(int button)
     return server_->xdotool({"mouseup", b}) && down;
 }
 
+bool game::tap(int button) { return server_->xdotool({"click", std::to_string(button)}); }
+
 // A click with the button held for a set time, all in one xdotool run.
 bool game::click_for(millis hold, int button)
 {

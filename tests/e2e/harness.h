@@ -255,6 +255,9 @@ public:
     bool type(const std::string &utf8, int delay_ms = 60);
     bool mouse_move(int x, int y);
     bool click(int button = 1);
+    // A press and its release sent together, with no hold at all: a quick
+    // tap on a touch screen.
+    bool tap(int button = 1);
     // A click with the button held for exactly hold, timed inside one xdotool
     // run so that the hold does not stretch with the time xdotool takes to
     // start (a step that repeats while a button is held needs that).

@@ -2,6 +2,9 @@
 #include "play.h"
 
 #include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
 
 namespace e2e
 {
@@ -136,6 +139,48 @@ bool win_round(game &g, const std::string &hidden)
 bool lose_round(game &g)
 {
     return start_round(g) && g.type(ELEVEN_MISSES) && g.wait_for_screen(shows_hanged, 5s);
+}
+
+int taps_that_land(game &g, int taps, millis each)
+{
+    const auto tap_at = [&](point p, const std::function<bool(const screenshot &)> &seen) {
+        return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, each) && g.tap() &&
+               g.wait_for_screen(seen, each);
+    };
+    const auto tile_middle = [](const char *letter) {
+        for (const tile_place &t : ALPHABET_TILES) {
+            if (std::string(letter) == t.letter)
+                return point{(t.box.x1 + t.box.x2) / 2, (t.box.y1 + t.box.y2) / 2};
+        }
+        throw std::invalid_argument(std::string("no tile for ") + letter);
+    };
+    // Eleven letters that are not in "pszczoła", each tried once.
+    static const char *const misses[] = {"b", "d", "e", "f", "g", "h", "i", "j", "k", "m", "n"};
+
+    if (!tap_at(OFF_THE_ARROWS,
+                [](const screenshot &s) { return shows_board(s) && shows_space_to_start(s); }))
+        return 0;
+    int landed = 1;
+    while (landed < taps) {
+        if (!tap_at(ON_TOP_BAND, shows_round_in_play))
+            return landed;
+        landed++;
+        std::string tried;
+        for (const char *letter : misses) {
+            if (landed == taps)
+                return landed;
+            tried += letter;
+            const bool last = tried.size() == std::size(misses);
+            if (!tap_at(tile_middle(letter), [&](const screenshot &s) {
+                    return shows_tiles(s, tried) && (!last || shows_hanged(s));
+                }))
+                return landed;
+            landed++;
+        }
+        if (!g.wait_for_screen(shows_space_to_start, each))
+            return landed;
+    }
+    return landed;
 }
 
 // The left arrow's triangle points left from (510,300) to its upright side

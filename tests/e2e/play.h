@@ -75,6 +75,13 @@ bool win_round(game &g, const std::string &hidden = HIDDEN_LETTERS);
 // Starts a round and types eleven wrong letters; true when the round is lost.
 bool lose_round(game &g);
 
+// Taps with no hold at all on the on-screen alphabet's screens, each waited
+// for by what it must change and never repeated: one beside the intro's
+// arrows, then rounds of a tap on the top band and eleven taps on tiles that
+// miss.  The game is on its intro with the tiles; how many of the taps
+// landed before the first that did not (all of them when none was lost).
+int taps_that_land(game &g, int taps, millis each);
+
 // The screen for the enlarged window: room for 1600x800 and more.
 x_server &big_server();
 

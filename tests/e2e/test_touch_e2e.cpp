@@ -183,6 +183,18 @@ TEST(TouchRound, ElevenMissesClickedHangTheRoundATriedTileCountsAgain)
     EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
 }
 
+// A tap on a whiteboard is a press and its release together: a hundred of
+// them, none repeated, each must do what it is for.
+TEST(TouchTaps, AHundredTapsWithNoHoldEachLandTheFirstTime)
+{
+    game g(&shared_server(), touch_game(1));
+    ASSERT_TRUE(g.wait_for_intro());
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_tiles(s); }, 8s));
+    EXPECT_EQ(taps_that_land(g, 100, 5s), 100);
+    ASSERT_TRUE(g.close_button());
+    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+}
+
 // ---------------------------------------------------------------------------
 // The replay prompt, answered by clicks after ten rounds won by clicks.
 // ---------------------------------------------------------------------------

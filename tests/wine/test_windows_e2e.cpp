@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "harness.h"
@@ -27,16 +26,23 @@ namespace
 {
 
 // Wine's first start of a program in a prefix takes a few seconds more on a
-// busy machine, and so does its exit (it waits for the X window to go).  The
-// farewell's 400 frames, each a whole window through DirectDraw, took more
-// than 10 s under Wine on a busy machine: the exit, which follows them,
-// allows for that too.
+// busy machine.
 constexpr millis WINE_START = 40s;
 // A game under Wine on a busy machine stood still for seconds at a time:
 // the longest wait for what a key does.
 constexpr millis WINE_BUSY = 20s;
-constexpr millis WINE_FAREWELL = 60s;
-constexpr millis WINE_EXIT = 60s;
+// From Escape to "...pa, pa": 1.0 to 1.5 s measured under Wine with the
+// machine loaded (0.35 s on Linux).  The farewell's 400 frames each put the
+// whole window through Wine's DirectDraw, about 3 ms a frame.  The limit
+// leaves room for a machine ten times slower.
+constexpr millis WINE_FAREWELL = 20s;
+// From "...pa, pa" to the end of the process: 3.1 s measured, against
+// 1.0 s on Linux; from an answered message box, 2.0 s.  After the game's
+// last second of farewell, Wine hides the window it destroys and waits 2 s
+// for a window manager to confirm (WINEDEBUG=+event: "wait_for_withdrawn_state
+// ... wait timed out"); the tests' X server has none, a desktop answers at
+// once.  The limit leaves room for a machine five times slower.
+constexpr millis WINE_EXIT = 20s;
 
 // Every Wine process of the prefixes ends with the test process.
 class stop_wine_at_exit : public ::testing::Environment
@@ -76,9 +82,6 @@ const wine::prefix &prefix_named(const std::string &name)
     return name == "pl" ? wine::polish() : wine::english();
 }
 
-// Lets the game run for a while (an intro's pointer, a box's layout).
-void pause_for(millis how_long) { std::this_thread::sleep_for(how_long); }
-
 // Pixels of r that differ between two grabs.
 int differing_pixels(const screenshot &a, const screenshot &b, const rect &r)
 {
@@ -90,13 +93,24 @@ int differing_pixels(const screenshot &a, const screenshot &b, const rect &r)
     return n;
 }
 
-// The intro, shown a moment so that its setting loop runs.
-bool wine_intro(game &g)
+// F2 twice, each press waited for: the loudspeaker's sign turns and turns
+// back.  Only a screen's loop draws it, after the steps before the loop, and
+// the game takes its input in order: so the game is in the loop of the
+// screen shown and has acted on what it was sent before.  (The pointer,
+// the sign the Linux tests wait for, does not show in Wine's window.)
+bool f2_there_and_back(game &g, bool muted = false)
 {
-    if (!g.wait_for_intro(WINE_START))
-        return false;
-    pause_for(1s);
-    return true;
+    const auto sign_is = [&g](bool off) {
+        return g.wait_for_screen([off](const screenshot &s) { return shows_sound_off(s) == off; },
+                                 WINE_BUSY);
+    };
+    return sign_is(muted) && g.key("F2") && sign_is(!muted) && g.key("F2") && sign_is(muted);
+}
+
+// The intro, its setting loop running: it takes clicks and keys.
+bool wine_intro(game &g, bool muted = false)
+{
+    return g.wait_for_intro(WINE_START) && f2_there_and_back(g, muted);
 }
 
 // The intro, a key, and the board.
@@ -447,7 +461,7 @@ TEST_F(WindowsWindow, ClientAreaIs800By400AndTheIntroAndBoardAreTheLinuxOnes)
     {
         game linux_game(&shared_server());
         ASSERT_TRUE(linux_game.wait_for_intro());
-        pause_for(1s);
+        ASSERT_TRUE(linux_game.wait_for_shown_pointer(POINTER_START, 5s)) << "no pointer";
         linux_intro = linux_game.shot();
         ASSERT_TRUE(linux_game.key("Return") && linux_game.wait_for_board());
         linux_idle_board = linux_game.shot();
@@ -492,13 +506,14 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
     {
         game linux_game(&shared_server());
         ASSERT_TRUE(linux_game.wait_for_intro());
-        pause_for(1s);
+        ASSERT_TRUE(linux_game.wait_for_shown_pointer(POINTER_START, 5s)) << "no pointer";
         const screenshot before = linux_game.shot();
         ASSERT_TRUE(linux_game.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y) &&
                     linux_game.click_for(CLICK_HOLD));
         ASSERT_TRUE(linux_game.wait_for_screen(
             [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 3s));
-        pause_for(300ms);
+        // Past the pass where a step would repeat while the button is held.
+        ASSERT_TRUE(f2_there_and_back(linux_game));
         linux_after = linux_game.shot();
     }
 
@@ -509,7 +524,8 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
     ASSERT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 5s))
         << "the click on the right arrow changed nothing";
-    pause_for(300ms);
+    // Past the pass where a step would repeat while the button is held.
+    ASSERT_TRUE(f2_there_and_back(g));
     const screenshot after = g.shot();
     EXPECT_EQ(differing_pixels(after, linux_after, SETTING), 0) << "not the Linux game's 31";
     EXPECT_GT(differing_pixels(before, linux_after, SETTING), 0) << "30 and 31 look alike";
@@ -570,8 +586,7 @@ TEST_F(WindowsRound, OptionsShapeTheIntroAsOnLinuxAndF2TurnsTheSoundsBackOn)
     game_options options = wine::windows_game(wine::english());
     options.args = args;
     game g(&shared_server(), options);
-    ASSERT_TRUE(wine_intro(g)) << "no intro";
-    ASSERT_TRUE(g.wait_for_screen(shows_sound_off, 5s)) << "no loudspeaker with --mute";
+    ASSERT_TRUE(wine_intro(g, true)) << "no intro with the loudspeaker's sign of --mute";
     EXPECT_EQ(differing_pixels(g.shot(), linux_intro, WINDOW), 0)
         << "the intro with --time 45 and --mute differs from the Linux one";
 
@@ -776,28 +791,14 @@ std::uint32_t tile_face_of(const screenshot &s, const std::string &letter)
     return s.pixel(middle.x - 15, middle.y - 15);
 }
 
-// A click where the pointer was moved to, once the pointer is there.
-bool click_on(game &g, point p)
+// A tap (a press and its release together, no hold) where the pointer was
+// moved to, once the pointer is there.
+bool tap_on(game &g, point p)
 {
-    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) && g.click();
+    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) && g.tap();
 }
 
-// Clicks until the window shows what the click was for, as a player taps
-// again when a tap went unseen: under Wine on a busy machine a press and its
-// release now and then reach the game together, and the press is lost.
-// Only for clicks that do nothing more when repeated.
-bool click_until(game &g, point p, const std::function<bool(const screenshot &)> &seen)
-{
-    for (int attempt = 0; attempt < 3; attempt++) {
-        if (!click_on(g, p))
-            return false;
-        if (g.wait_for_screen(seen, 8s))
-            return true;
-    }
-    return false;
-}
-
-TEST_F(WindowsTouch, ARoundIsWonByClicksAloneWithAPolishLetter)
+TEST_F(WindowsTouch, ARoundIsWonByTapsAloneWithAPolishLetter)
 {
     game_options options = wine::windows_game(wine::english());
     options.args = {"--touch"};
@@ -806,21 +807,40 @@ TEST_F(WindowsTouch, ARoundIsWonByClicksAloneWithAPolishLetter)
     ASSERT_TRUE(g.wait_for_screen(
         [](const screenshot &s) { return tile_face_of(s, "a") == TILE_FACE; }, 10s))
         << "no tiles on the intro";
-    ASSERT_TRUE(click_until(g, {300, 370}, shows_board)) << "a click did not leave the intro";
-    ASSERT_TRUE(click_until(g, {400, 50}, shows_round_in_play)) << "a click started no round";
-    // Every letter is a hit: a repeated click types it again and does no more.
+    ASSERT_TRUE(tap_on(g, OFF_THE_ARROWS));
+    ASSERT_TRUE(g.wait_for_screen(shows_board, WINE_BUSY)) << "a tap did not leave the intro";
+    ASSERT_TRUE(tap_on(g, ON_TOP_BAND));
+    ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, WINE_BUSY)) << "a tap started no round";
     for (const char *letter : {"ł", "s", "z", "c", "o"}) {
-        ASSERT_TRUE(click_until(
-            g, tile_middle(letter),
-            [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; }))
+        ASSERT_TRUE(tap_on(g, tile_middle(letter)));
+        ASSERT_TRUE(g.wait_for_screen(
+            [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; },
+            WINE_BUSY))
             << "the tile " << letter << " typed nothing";
     }
     EXPECT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
     EXPECT_TRUE(has_star(g.last_shot(), 0)) << "no star";
-    // The keyboard still ends a game played by clicks.
+    // The keyboard still ends a game played by taps.
     ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
     ASSERT_TRUE(g.hold_key("Escape", 300ms));
     EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, WINE_FAREWELL)) << "no \"...pa, pa\"";
+    EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
+}
+
+// A tap on a whiteboard is a press and its release together, and the
+// library's mouse driver once handed both over at once: the game saw
+// neither.  A hundred taps, none repeated, each must do what it is for.
+TEST_F(WindowsTouch, AHundredTapsWithNoHoldEachLandTheFirstTime)
+{
+    game_options options = wine::windows_game(wine::english());
+    options.args = {"--touch"};
+    game g(&shared_server(), options);
+    ASSERT_TRUE(wine_intro(g));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return shows_intro(s) && shows_tiles(s); }, 10s))
+        << "no tiles on the intro";
+    EXPECT_EQ(taps_that_land(g, 100, WINE_BUSY), 100);
+    ASSERT_TRUE(g.hold_key("Escape", 300ms));
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
 }
 
