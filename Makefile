@@ -3,11 +3,20 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+# The end-to-end tests side by side: each mostly waits for the game, so twice
+# as many as the cores, but no more than 16 (a game and an Xvfb each; the
+# longest tests take as long as all the rest at 16).
+TEST_JOBS  ?= $(shell n=$$(( $(JOBS) * 2 )); echo $$(( n < 16 ? n : 16 )))
+# The Wine tests side by side: as many as the sets of Wine prefixes that
+# tests/wine/CMakeLists.txt makes (ODGADNIJ_WINE_SETS).
+WINE_JOBS  ?= 2
 
 WINDOWS_BUILD ?= $(BUILD)/windows
 WEB_BUILD     ?= $(BUILD)/web-build
 WEB_SITE      ?= $(BUILD)/web
 WEB_PORT      ?= 8080
+# The Allegro source tarball that both editions build from, fetched once.
+SOURCES       ?= $(BUILD)/sources
 
 # The project's own builds: the tests, and warnings as errors.  A plain
 # `make`, `make run` or `make install` needs neither.
@@ -18,7 +27,9 @@ CONFIGURE_DEV = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_F
 
 .PHONY: all build run test test-asan test-install install package bench screenshots \
         deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows \
-        deps-web deps-web-test web serve-web test-web bench-web screenshots-web clean format
+        deps-web deps-web-test web serve-web test-web bench-web screenshots-web clean format \
+        deps-all linux-tests windows-tests web-tests test-timing asan-side \
+        windows-edition web-edition
 
 all: build
 
@@ -40,6 +51,10 @@ deps-web:
 deps-web-test:
 	@bash tools/install-deps.sh web-test
 
+# Everything `make test` needs, in one apt call.
+deps-all:
+	@bash tools/install-deps.sh test windows-test web-test
+
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
@@ -52,35 +67,70 @@ run: deps
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij assets
 	cd $(abspath $(BUILD))/assets && $(abspath $(BUILD))/odgadnij --scale auto
 
-test: deps-test deps-windows-test deps-web-test
+# Everything, from one plain build: then the Linux tests, the sanitizer
+# build's, the Windows edition under Wine and the web edition in Chromium
+# side by side (they share no build folder, display, Wine prefix or port;
+# each line of their output starts with [linux], [asan], [windows] or [web]),
+# and last the tests that time the game, alone.
+test: deps-all
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
+	bash tools/side_by_side.sh linux '$(MAKE) --no-print-directory linux-tests' \
+	    asan '$(MAKE) --no-print-directory asan-side' \
+	    windows '$(MAKE) --no-print-directory windows-tests' \
+	    web '$(MAKE) --no-print-directory web-tests'
+	$(MAKE) --no-print-directory test-timing
+
+# The Linux tests on the plain build and the fuzz test: all but the timed ones.
+linux-tests:
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
-	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L e2e
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L install
-	$(MAKE) test-windows
-	$(MAKE) test-web
-	$(MAKE) test-asan
 	cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j$(JOBS)
 	cd build-fuzz && ctest --output-on-failure --no-tests=error -L fuzz
 
-# The unit, drawing and end-to-end tests again, under AddressSanitizer and UBSan.
-test-asan:
+windows-tests:
+	$(MAKE) windows-edition WINDOWS_FLAGS='$(DEV_FLAGS)'
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine -LE timing -j$(WINE_JOBS)
+
+web-tests: web-edition
+	ODGADNIJ_WEB_TIMED=none bash tests/web/run.sh $(BUILD) $(WEB_SITE)
+
+# The tests that time the game against the clock: run alone, as a loaded
+# machine slows the game they time (the Linux and Wine ones of the plain
+# build, the sanitizer build's, the web edition's).
+test-timing:
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L timing
+	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L timing
+	ODGADNIJ_WEB_TIMED=only bash tests/web/run.sh $(BUILD) $(WEB_SITE)
+
+# The unit, drawing and end-to-end tests again, under AddressSanitizer and
+# UBSan; the draw's uniformity statistics only in the plain build (minutes
+# under the sanitizers, and nothing there for them to find).
+test-asan: asan-side
+	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L timing
+
+asan-side:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON $(DEV_FLAGS)
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
-	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -j$(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L e2e
+	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -LE statistics -j$(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)
 
 # The Windows edition, cross-built: Allegro 4.4.3.1 for Windows from Debian's
-# source package (kept with the built library in $(WINDOWS_BUILD) for the next
-# run), the game from the same sources, and in $(WINDOWS_BUILD):
-# odgadnij-<version>-setup.exe and odgadnij-<version>-windows.zip.  The icon
-# is the one the Linux build's asset generator draws.
+# source package (the tarball kept in $(SOURCES), the built library in
+# $(WINDOWS_BUILD), both for the next run), the game from the same sources,
+# and in $(WINDOWS_BUILD): odgadnij-<version>-setup.exe and
+# odgadnij-<version>-windows.zip.  The icon is the one the Linux build's
+# asset generator draws.
 windows: deps-windows
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS) --target assets
-	bash packaging/windows/build-allegro.sh $(WINDOWS_BUILD) $(JOBS)
+	$(MAKE) windows-edition WINDOWS_FLAGS='$(WINDOWS_FLAGS)'
+
+# The Windows edition from the Linux build's icon.
+windows-edition:
+	bash packaging/windows/build-allegro.sh $(WINDOWS_BUILD) $(JOBS) $(SOURCES)
 	cmake -S . -B $(WINDOWS_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64.cmake \
 	    -DALLEGRO_WINDOWS_ROOT=$(abspath $(WINDOWS_BUILD))/allegro \
@@ -94,7 +144,7 @@ test-windows: WINDOWS_FLAGS = $(DEV_FLAGS)
 test-windows: windows deps-windows-test
 	cmake -S . -B $(BUILD) $(DEV_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
-	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine -j$(WINE_JOBS)
 
 # The README's Windows screenshots, taken from the Windows build under Wine.
 screenshots-windows: WINDOWS_FLAGS = $(DEV_FLAGS)
@@ -105,15 +155,19 @@ screenshots-windows: windows deps-windows-test
 	    --gtest_filter='WindowsWindow.ClientArea*:WindowsRound.*'
 
 # The web edition: Allegro 4.4.3.1 for the browser from the same source
-# tarball as the Windows edition (kept with the built library in
-# $(WEB_BUILD) for the next run), the game from the same sources, and the
+# tarball as the Windows edition (the built library kept in $(WEB_BUILD)
+# for the next run), the game from the same sources, and the
 # site in $(WEB_SITE): index.html, odgadnij.js, odgadnij.wasm and the data
 # files; zipped as $(WEB_BUILD)/odgadnij-<version>-web.zip.  The manifest's
 # icons are the ones the Linux build's asset generator draws.
 web: deps-web
 	[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS) --target assets
-	bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS)
+	$(MAKE) web-edition
+
+# The web edition from the Linux build's icons.
+web-edition:
+	bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS) $(SOURCES)
 	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
 	    -DALLEGRO_WEB_ROOT=$(abspath $(WEB_BUILD))/allegro \
 	    -DODGADNIJ_WEB_ICONS=$(abspath $(BUILD))/assets \
@@ -156,8 +210,9 @@ test-install: build deps-test
 # enlarged window), then the page's.
 bench: deps-test
 	$(CONFIGURE_DEV)
-	cmake --build $(BUILD) -j$(JOBS) --target odgadnij wordlist_bench round_time_bench
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij wordlist_bench round_time_bench startup_bench
 	bash bench/wordlist_bench.sh
+	bash bench/startup_bench.sh
 	bash bench/idle_cpu.sh
 	bash bench/round_time.sh
 	bash bench/scale_cost.sh

@@ -1,10 +1,13 @@
 # The Allegro 4.4.3.1 source tarball that both the Windows and the web
 # editions build from: Debian's own, fetched once and checked by SHA-256.
 # Sourced by packaging/windows/build-allegro.sh and packaging/web/build-allegro.sh
-# with these set: cache (a folder), tarball (its path in cache), and say().
+# with these set: sources (the folder that keeps the tarball), tarball (its
+# path in sources), and say().  Both builds may share one folder and run side
+# by side: a lock on the folder lets one fetch while the other waits, then
+# reuses the tarball.
 #
 # The tarball comes through apt-get with a private apt state under
-# $cache/apt (a deb-src entry made from the machine's own Debian entry):
+# $sources/apt (a deb-src entry made from the machine's own Debian entry):
 # the machine's sources and package lists are left as they are.
 
 tarball_name=allegro4.4_4.4.3.1.orig.tar.gz
@@ -48,11 +51,20 @@ write_deb_src_entries() {
 }
 
 fetch_tarball() {
+    mkdir -p "$sources"
+    exec {lock}>"$sources/.lock"
+    flock "$lock"
+    fetch_tarball_locked
+    flock -u "$lock"
+    exec {lock}>&-
+}
+
+fetch_tarball_locked() {
     if [ -f "$tarball" ] && [ "$(sha256_of "$tarball")" = "$tarball_sha256" ]; then
         say "reusing $tarball_name"
         return
     fi
-    local suite apt=$cache/apt
+    local suite apt=$sources/apt
     suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
     rm -rf "$apt"
     mkdir -p "$apt/lists/partial" "$apt/parts" "$apt/cache/archives/partial" "$apt/download"

@@ -119,6 +119,11 @@ void install_controls()
     LOCK_FUNCTION(on_mouse_event);
     sounds_wanted = sounds_on();
     alphabet_wanted = options.touch;
+    // A key held down is one press: the keyboard's repeats (the X server's,
+    // the browser's, the library's own timer on Windows) would type a held
+    // letter again and again, each one more miss.  With no repeat delay the
+    // library drops every press of a key that is still down.
+    set_keyboard_rate(0, 0);
     keyboard_lowlevel_callback = on_key_event;
     keyboard_ucallback = keep_out_of_buffer;
     mouse_callback = on_mouse_event;

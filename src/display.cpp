@@ -310,6 +310,18 @@ void show_pointer()
     pointer_shown = true;
 }
 
+// Hide the pointer for good.  Where the library draws it itself, it does so
+// from its timer thread, into the window; under Wine that drawing once hung
+// in the window's surface while the focus moved away at the farewell, and
+// the game could not end.
+void hide_pointer()
+{
+    if (!pointer_shown)
+        return;
+    show_mouse(nullptr);
+    pointer_shown = false;
+}
+
 // The middle of the picture pixel, whatever the scale.
 void place_pointer(int x, int y) { position_mouse(x * scale + scale / 2, y * scale + scale / 2); }
 

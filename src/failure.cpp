@@ -25,8 +25,13 @@ void notify_player(const char *message)
 }
 
 // Leave graphics mode, tell the player what went wrong, and end with status 1.
+// The keyboard and the mouse go first, as after the farewell: on Windows,
+// leaving the graphics mode makes the window thread take them again, and
+// their removal at exit could then wait on that thread for ever.
 void fatal_error(const char *message)
 {
+    remove_keyboard();
+    remove_mouse();
     close_window();
     std::fprintf(stderr, "odgadnij: %s\n", message);
     show_message_box(message);

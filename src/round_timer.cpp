@@ -17,11 +17,19 @@
 
 static const int NO_TICK = INT_MAX;
 static std::atomic<int> wake_at_tick{NO_TICK}; // the count at which the main thread waits to wake
+static bool key_seen_waiting = false;              // the timer's own: was the key buffer filled?
 
+// A key wakes the game as its press is noted, a moment before the library
+// puts it into the key buffer: the first tick that finds the buffer filled
+// wakes the game again, so that a key is never left unseen however late
+// the input thread stores it.
 void timer_tick()
 {
     const int count = ++tick_count;
-    if (count == wake_at_tick || take_input_noted())
+    const bool key_waiting = keypressed();
+    const bool key_arrived = key_waiting && !key_seen_waiting;
+    key_seen_waiting = key_waiting;
+    if (count == wake_at_tick || take_input_noted() || key_arrived)
         wake_main_thread();
 }
 

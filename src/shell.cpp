@@ -61,6 +61,7 @@ void init_game()
 void play_farewell()
 {
     show_alphabet(false); // the rays sweep the whole window
+    hide_pointer();
     recall_shown_picture();
     const int cx = SCREEN_WIDTH / 2, cy = SCREEN_HEIGHT / 2;
     for (int j = 0; j < SCREEN_HEIGHT; j++) {

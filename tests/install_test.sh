@@ -274,7 +274,15 @@ check "and says that it has no display: $(cat "$tmp/err")" contains "$tmp/err" "
 # the class the menu entry names, keep a missing sound card's noise off
 # stderr, and end on Escape.  It is started from a folder holding a word
 # list and a pack of the same names, both unusable, which it must not take.
-if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xprop >/dev/null; then
+# `make test` installs the X tools (tools/install-deps.sh test): one missing
+# is a failure, never a reason to leave the window unchecked.
+missing_tools=""
+for tool in Xvfb xdotool xprop; do
+    command -v "$tool" >/dev/null || missing_tools="$missing_tools $tool"
+done
+check "the window checks have their X tools (tools/install-deps.sh test); missing:$missing_tools" \
+    [ -z "$missing_tools" ]
+if [ -z "$missing_tools" ]; then
     exec 3>"$tmp/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
@@ -301,19 +309,15 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xpr
         check "from a folder with files of its own the installed game opens its window" true
         class=$(xprop -id "$window" WM_CLASS)
         check "the window's class is odgadnij: $class" [ "$class" = 'WM_CLASS(STRING) = "odgadnij", "odgadnij"' ]
-        # Held as long as a hand holds a key: the idle board looks at the
-        # keys only every tenth of a second.  Once more if the first press
-        # only ended the intro.
-        for _ in $(seq 5); do
+        # Escape held until the game has gone, as a hand holds it: the press
+        # ends the intro, and the board, which looks at the keys every tenth
+        # of a second, sees it still down and says goodbye.
+        xdotool keydown Escape
+        for _ in $(seq 100); do
             kill -0 "$game_pid" 2>/dev/null || break
-            xdotool keydown Escape
-            sleep 0.3
-            xdotool keyup Escape
-            for _ in $(seq 30); do
-                kill -0 "$game_pid" 2>/dev/null || break
-                sleep 0.1
-            done
+            sleep 0.1
         done
+        xdotool keyup Escape
     else
         check "from a folder with files of its own the installed game opens its window: $(cat "$tmp/err")" false
     fi
@@ -363,8 +367,6 @@ $(cat "$tmp/err")" empty "$tmp/err"
     check "--check needs no display and finds a playable word: status $status" [ $status -eq 0 ]
     check "and names the list: $(cat "$tmp/out")" contains "$tmp/out" "Sprawdzam listę słów: $empty/moje.txt"
     check "and measures the words on the board" contains "$tmp/out" "mmmmmmmmmmmmmmmmmmmm - za szerokie"
-else
-    echo "note: Xvfb, xdotool or xprop is missing; the installed game is not started in a window"
 fi
 
 echo "$passed passed, $failed failed"

@@ -8,6 +8,8 @@
 // centre of its width, as textprintf_ex and textprintf_centre_ex take them.
 #pragma once
 
+#include <string_view>
+
 namespace layout
 {
 
@@ -86,6 +88,7 @@ constexpr rect TIME_BAR_LEFT_END{441, 185, 470, 188};
 constexpr rect TIME_BAR_RIGHT_END{670, 185, 688, 188};
 
 // Star slot s (0 to 9): a 22 by 22 star, or the 20 by 20 eraser, at its corner.
+constexpr int STAR_SLOTS = 10;
 constexpr point star_slot_corner(int s) { return {452 + 23 * s, 224}; }
 constexpr rect star_slot(int s) { return rect_at(452 + 23 * s, 224, 22, 22); }
 
@@ -184,6 +187,19 @@ constexpr tile_place ALPHABET_TILES[] = {
     {"ż", rect_at(722, 342, 36, 36)},
 };
 
+// The tile of a letter ("a", "ą", ...); nullptr for a letter without one.
+constexpr const tile_place *tile_of(std::string_view letter)
+{
+    for (const tile_place &t : ALPHABET_TILES) {
+        if (letter == t.letter)
+            return &t;
+    }
+    return nullptr;
+}
+
+// The middle of a rectangle: where a click on a tile lands.
+constexpr point middle(const rect &r) { return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2}; }
+
 // A pixel of a tile's face, inside its edge and clear of its letter.
 constexpr point tile_face(const rect &box) { return {box.x1 + 3, box.y1 + 3}; }
 constexpr unsigned TILE_FACE = 0xDDDDDD;
@@ -196,10 +212,12 @@ constexpr unsigned TILE_FACE_TRIED = 0x2A6A2A;
 // ---------------------------------------------------------------------------
 
 constexpr text_place CHOOSER_TITLE{400, 12, anchor::centre, typeface::game}; // grey
+constexpr int CHOOSER_THEME_TILES = 21;
 constexpr rect chooser_theme_tile(int n) // n from 0 (zwierzęta) to 20 (pojęcia)
 {
     return rect_at(20 + 257 * (n % 3), 36 + 44 * (n / 3), 246, 40);
 }
+constexpr int CHOOSER_SET_TILES = 3;
 constexpr rect chooser_set_tile(int n)
 {
     return rect_at(20 + 176 * n, 344, 168, 40);

@@ -1,5 +1,6 @@
 // The board: every panel reset by draw_board, the lamps, and the star row.
 #include "board_fixture.h"
+#include "game_messages.h"
 #include "platform.h"
 
 // What draw_board leaves in each panel.
@@ -123,10 +124,10 @@ TEST(AssetPack, OnlyTenObjectsOfTheRightTypesAreUsable)
 TEST(MessageBox, FoldsOnlyTheLettersLatinOneLacks)
 {
     static const std::pair<const char *, const char *> cases[] = {
-        {"Nie mogę otworzyć pliku wyrazy.txt", "Nie moge otworzyc pliku wyrazy.txt"},
+        {messages::NO_WORD_FILE, "Nie moge otworzyc pliku wyrazy.txt"},
         {"ĄĆĘŁŃŚŹŻ ąćęłńśźż", "ACELNSZZ acelnszz"},
         {"mógł", "mógl"},
-        {"Nie mogê za³adowaæ bazy z elementy!", "Nie mogê za³adowaæ bazy z elementy!"},
+        {messages::NO_ASSETS, messages::NO_ASSETS},
         {"", ""},
     };
     for (const auto &c : cases)

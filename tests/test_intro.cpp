@@ -50,8 +50,9 @@ TEST(Intro, TheTimeLimitIsShownOnBlack)
             green += c == color_green;
             black += c == color_black;
         }
-    EXPECT_GT(green, 20);
-    EXPECT_GT(black, 20);
+    // "90" in the game's font: 159 green pixels in its 28 by 22 box of black.
+    EXPECT_EQ(green, 159);
+    EXPECT_EQ(black, 28 * 22 - 159);
     // Only the number's box changed: the rest of the picture stays.
     EXPECT_EQ(getpixel(screen, 480, 295) & 0xFFFFFF, color_dark_green);
     EXPECT_EQ(getpixel(screen, 590, 295) & 0xFFFFFF, color_dark_green);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board_fixture.h"
+#include "game_messages.h"
 #include "round_start.h"
 #include "word_files.h"
 #include "words.h"
@@ -48,9 +49,8 @@ static std::string only_the_line(const std::string &message)
     return pattern + "\n$";
 }
 
-// The texts the player reads, for the game's own wyrazy.txt.
-static const char NO_WORD_FILE[] = "Nie mogę otworzyć pliku wyrazy.txt";
-static const char NO_PLAYABLE_WORD[] = "W pliku wyrazy.txt nie ma żadnego hasła do odgadnięcia";
+using messages::NO_PLAYABLE_WORD;
+using messages::NO_WORD_FILE;
 
 struct lost_list_case {
     const char *name;
@@ -115,10 +115,8 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
-        dir = make_temp_dir();
         enter_dir(dir);
     }
-    void TearDown() override { remove_temp_dir(dir); }
     temp_dir dir;
 };
 

@@ -15,20 +15,24 @@
 // Scratch directories for word lists.
 // ---------------------------------------------------------------------------
 
-// A scratch directory; a test may work inside it for a while.
+// A scratch directory (test_files.h's, removed with its owner); a test may
+// work inside it for a while, and goes back where it was when it goes.
 struct temp_dir {
-    std::string path;
+    scratch_dir scratch;
+    const std::string path = scratch.path();
     std::string previous_cwd; // where to go back to; empty when not entered
-};
 
-// A new empty directory under the system's temporary directory.
-inline temp_dir make_temp_dir()
-{
-    const std::string path = make_scratch_dir();
-    if (path.empty())
-        ADD_FAILURE() << "cannot make a scratch directory";
-    return temp_dir{path, ""};
-}
+    temp_dir()
+    {
+        if (path.empty())
+            ADD_FAILURE() << "cannot make a scratch directory";
+    }
+    ~temp_dir()
+    {
+        if (!previous_cwd.empty())
+            std::filesystem::current_path(previous_cwd);
+    }
+};
 
 // Write a file of exactly these bytes into the directory; return its path.
 inline std::string put_file(const temp_dir &dir, const std::string &name, const std::string &bytes)
@@ -45,20 +49,10 @@ inline void enter_dir(temp_dir &dir)
     std::filesystem::current_path(dir.path);
 }
 
-// Go back where the test started and remove the directory.
-inline void remove_temp_dir(temp_dir &dir)
-{
-    if (!dir.previous_cwd.empty())
-        std::filesystem::current_path(dir.previous_cwd);
-    std::filesystem::remove_all(dir.path);
-}
-
 // A test with a scratch directory of its own.
 class WordFileTest : public testing::Test
 {
 protected:
-    void SetUp() override { dir = make_temp_dir(); }
-    void TearDown() override { remove_temp_dir(dir); }
     std::string put(const std::string &bytes) { return put_file(dir, "wyrazy.txt", bytes); }
     temp_dir dir;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing the game needs,
-# only those that are missing.  Usage: tools/install-deps.sh run|test|windows|windows-test
+# only those that are missing, in one apt call for all the groups given:
+#   tools/install-deps.sh GROUP...   GROUP: run test windows windows-test web web-test
 # (windows: cross-building the Windows edition; windows-test: running its
 # tests under Wine.  Never wine32: it replaces the loader that wine64 needs.)
 set -euo pipefail
@@ -20,19 +21,25 @@ web_test_packages=(chromium)
 command -v node >/dev/null || web_test_packages+=(nodejs)
 command -v npm >/dev/null || web_test_packages+=(npm)
 
-wanted=("${run_packages[@]}")
-case "${1:-run}" in
-    run) ;;
-    test) wanted+=("${test_packages[@]}") ;;
-    windows) wanted+=("${windows_packages[@]}") ;;
-    windows-test) wanted+=("${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}") ;;
-    web) wanted+=("${web_packages[@]}") ;; # the icons come from the Linux build's assets
-    web-test) wanted+=("${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
-    *) echo "usage: $0 run|test|windows|windows-test|web|web-test" >&2; exit 2 ;;
-esac
+usage="usage: $0 run|test|windows|windows-test|web|web-test..."
+wanted=()
+for group in "${@:-run}"; do
+    case "$group" in
+        run) wanted+=("${run_packages[@]}") ;;
+        test) wanted+=("${run_packages[@]}" "${test_packages[@]}") ;;
+        windows) wanted+=("${run_packages[@]}" "${windows_packages[@]}") ;;
+        windows-test) wanted+=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
+                               "${windows_test_packages[@]}") ;;
+        # The web edition's icons come from the Linux build's assets.
+        web) wanted+=("${run_packages[@]}" "${web_packages[@]}") ;;
+        web-test) wanted+=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}"
+                           "${web_test_packages[@]}") ;;
+        *) echo "$usage" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
-for p in "${wanted[@]}"; do
+for p in $(printf '%s\n' "${wanted[@]}" | sort -u); do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -4,11 +4,11 @@
 # with the patches in allegro-patches/ applied.  The browser's drivers
 # (browser-platform.c, in place of the Unix ones) are built with the game.
 #
-#   packaging/web/build-allegro.sh CACHE_DIR [JOBS]
+#   packaging/web/build-allegro.sh CACHE_DIR [JOBS [SOURCE_DIR]]
 #
-# Writes CACHE_DIR/allegro/: include/, lib/liballeg.a and LICENSE.txt.  A
-# second run with the same tarball, patches and compiler reuses the library
-# built before.
+# Writes CACHE_DIR/allegro/: include/, lib/liballeg.a and LICENSE.txt; the
+# tarball is kept in SOURCE_DIR (default CACHE_DIR).  A second run with the
+# same tarball, patches and compiler reuses the library built before.
 #
 # Allegro's own CMake configuration is not run: under Emscripten it spends a
 # minute and a half probing the system, and its answers are known.  The
@@ -20,9 +20,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$1"
 cache=$(cd "$1" && pwd)
 jobs=${2:-2}
+# Where the source tarball is kept: CACHE_DIR unless another folder is given
+# (make gives both editions the same one, so that it is fetched once).
+sources=$(mkdir -p "${3:-$cache}" && cd "${3:-$cache}" && pwd)
 
 . "$here/../allegro-source.sh"
-tarball=$cache/$tarball_name
+tarball=$sources/$tarball_name
 prefix=$cache/allegro
 patches=("$here"/allegro-patches/*.patch)
 cflags=(-O2 -Wall -Wno-unused-but-set-variable -Wno-deprecated-non-prototype
@@ -40,7 +43,7 @@ build_key() {
     {
         echo "$tarball_sha256"
         cat "${patches[@]}" "$0" "$here/../allegro-source.sh"
-        emcc --version 2>/dev/null | head -1
+        emcc --version 2>/dev/null | sed -n 1p
     } | sha256sum | cut -d' ' -f1
 }
 

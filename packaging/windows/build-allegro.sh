@@ -3,21 +3,25 @@
 # Debian's own source package, with the files of allegro-files/ added to its
 # tree and the patches in allegro-patches/ applied.
 #
-#   packaging/windows/build-allegro.sh CACHE_DIR [JOBS]
+#   packaging/windows/build-allegro.sh CACHE_DIR [JOBS [SOURCE_DIR]]
 #
 # Writes CACHE_DIR/allegro/: include/, lib/liballeg.a and LICENSE.txt (the
-# library's giftware licence).  The source tarball is kept in CACHE_DIR and
-# checked by SHA-256 (see ../allegro-source.sh); a second run with the same
-# tarball, patches, toolchain and compiler reuses the library built before.
+# library's giftware licence).  The source tarball is kept in SOURCE_DIR
+# (default CACHE_DIR) and checked by SHA-256 (see ../allegro-source.sh); a
+# second run with the same tarball, patches, toolchain and compiler reuses
+# the library built before.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$1"
 cache=$(cd "$1" && pwd)
 jobs=${2:-2}
+# Where the source tarball is kept: CACHE_DIR unless another folder is given
+# (make gives both editions the same one, so that it is fetched once).
+sources=$(mkdir -p "${3:-$cache}" && cd "${3:-$cache}" && pwd)
 
 . "$here/../allegro-source.sh"
-tarball=$cache/$tarball_name
+tarball=$sources/$tarball_name
 prefix=$cache/allegro
 toolchain=$here/mingw-w64.cmake
 patches=("$here"/allegro-patches/*.patch)
@@ -33,7 +37,7 @@ build_key() {
         echo "$tarball_sha256"
         (cd "$here/allegro-files" && for f in "${added[@]}"; do echo "$f"; cat "$f"; done)
         cat "${patches[@]}" "$toolchain" "$0" "$here/../allegro-source.sh"
-        x86_64-w64-mingw32-gcc-win32 --version | head -1
+        x86_64-w64-mingw32-gcc-win32 --version | sed -n 1p
     } | sha256sum | cut -d' ' -f1
 }
 

@@ -369,20 +369,22 @@ double screenshot::share(const rect &r, std::uint32_t color) const
     return count(r, color) / area;
 }
 
-// Do two grabs show the same pixels in r?
 bool same_pixels(const screenshot &a, const screenshot &b, const rect &r)
 {
-    for (int y = r.y1; y <= r.y2; y++) {
-        for (int x = r.x1; x <= r.x2; x++) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-        }
-    }
-    return true;
+    return differing_pixels(a, b, r) == 0;
 }
 
-// Writes the grab as a binary PPM.
-static bool write_ppm(const std::string &path, const screenshot &s)
+int differing_pixels(const screenshot &a, const screenshot &b, const rect &r)
+{
+    int n = 0;
+    for (int y = r.y1; y <= r.y2; y++) {
+        for (int x = r.x1; x <= r.x2; x++)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return n;
+}
+
+bool write_ppm(const std::string &path, const screenshot &s)
 {
     std::string bytes =
         "P6\n" + std::to_string(s.width()) + " " + std::to_string(s.height()) + "\n255\n";
@@ -1161,16 +1163,8 @@ static std::string as_xmessage_shows(const std::string &utf8)
 // message box.
 void expect_failure_reported(game &g, const std::string &message, millis timeout)
 {
-    const exit_result r = g.wait_exit(timeout);
-    EXPECT_EQ(r.describe(), "exit 1");
-    const std::string err = g.stderr_text();
-    EXPECT_NE(err.find("odgadnij: " + message + "\n"), std::string::npos) << err;
-    const auto calls = g.xmessage_calls();
-    ASSERT_EQ(calls.size(), 1u) << "xmessage should be called once";
-    ASSERT_FALSE(calls[0].empty());
-    // The game passes the text as it is; Allegro ends it with a line break
-    // for xmessage, so that a text starting with "-" is no option.
-    EXPECT_EQ(calls[0].back(), as_xmessage_shows(message + "\n"));
+    EXPECT_EQ(g.wait_exit(timeout).describe(), "exit 1");
+    expect_player_told(g, message);
 }
 
 void expect_player_told(const game &g, const std::string &message)
@@ -1180,6 +1174,8 @@ void expect_player_told(const game &g, const std::string &message)
     const auto calls = g.xmessage_calls();
     ASSERT_EQ(calls.size(), 1u) << "xmessage should be called once";
     ASSERT_FALSE(calls[0].empty());
+    // The game passes the text as it is; Allegro ends it with a line break
+    // for xmessage, so that a text starting with "-" is no option.
     EXPECT_EQ(calls[0].back(), as_xmessage_shows(message + "\n"));
 }
 

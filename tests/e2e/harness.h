@@ -42,6 +42,12 @@ using namespace std::chrono_literals;
 using millis = std::chrono::milliseconds;
 using steady = std::chrono::steady_clock;
 
+// How long a game may take to end once told to quit, where a test checks how
+// it ends and not how soon (the tests with the label timing check that): the
+// farewell's 400 frames took 4 s at scale 2 under the sanitizers on an idle
+// machine, and over 8 s with the other tests running beside it.
+constexpr millis QUIT_LIMIT = 30s;
+
 // A rectangle of pixels, both corners included (as the game's rectfill), and
 // a point, in the window's coordinates: see screen_places.h.
 using layout::point;
@@ -100,8 +106,12 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
-// Do two grabs show the same pixels in r?
+// Writes the grab as a binary PPM; true on success.
+bool write_ppm(const std::string &path, const screenshot &s);
+
+// Do two grabs show the same pixels in r?  How many pixels of r differ?
 bool same_pixels(const screenshot &a, const screenshot &b, const rect &r);
+int differing_pixels(const screenshot &a, const screenshot &b, const rect &r);
 
 // How a process ended.
 struct exit_result {

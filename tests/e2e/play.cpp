@@ -99,6 +99,13 @@ bool shows_replay_prompt(const screenshot &s)
            !s.any(TOP_BAND, dark_green);
 }
 
+const rect &tile_box(const std::string &letter)
+{
+    if (const tile_place *t = tile_of(letter))
+        return t->box;
+    throw std::invalid_argument("no tile for " + letter);
+}
+
 bool shows_tiles(const screenshot &s, const std::string &tried)
 {
     for (const tile_place &t : ALPHABET_TILES) {
@@ -213,15 +220,13 @@ x_server &big_server()
 // Pixels of the window that differ between two grabs, leaving one area out.
 int differing_pixels_outside(const screenshot &a, const screenshot &b, const rect &left_out)
 {
-    int n = 0;
-    for (int y = WINDOW.y1; y <= WINDOW.y2; y++) {
-        for (int x = WINDOW.x1; x <= WINDOW.x2; x++) {
-            const bool out =
-                x >= left_out.x1 && x <= left_out.x2 && y >= left_out.y1 && y <= left_out.y2;
-            n += !out && a.pixel(x, y) != b.pixel(x, y);
-        }
-    }
-    return n;
+    return differing_pixels(a, b, WINDOW) - differing_pixels(a, b, left_out);
+}
+
+bool click_on(game &g, point p, millis hold)
+{
+    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) &&
+           (hold > 0ms ? g.click_for(hold) : g.click());
 }
 
 bool shows_sound_off(const screenshot &s) { return s.any(SOUND_SIGN, red); }
@@ -259,5 +264,85 @@ bool press_twice(game &g, const own_key &k)
 }
 
 bool sound_sign_there_and_back(game &g) { return press_twice(g, F2_KEY); }
+
+bool repeat_held_keys(const x_server &server)
+{
+    const std::string delay = std::to_string(KEY_REPEAT_DELAY_MS);
+    const std::string rate = std::to_string(KEY_REPEATS_A_SECOND);
+    const std::vector<std::string> display{"DISPLAY=" + server.display_name()};
+    if (run_program({"xset", "r", "on", "r", "rate", delay, rate}, display, 10s).result.code != 0)
+        return false;
+    const program_run q = run_program({"xset", "q"}, display, 10s);
+    return q.out.find("auto repeat:  on") != std::string::npos &&
+           q.out.find("auto repeat delay:  " + delay + "    repeat rate:  " + rate) !=
+               std::string::npos;
+}
+
+::testing::AssertionResult held_wrong_letter_is_one_miss(game &g, millis timeout)
+{
+    const auto second_miss = [](const screenshot &s) {
+        return s.count_other(GALLOWS_STAGE_ABOVE_BASE, {black}) > 0;
+    };
+    const millis twenty_repeats{KEY_REPEAT_DELAY_MS + 20 * 1000 / KEY_REPEATS_A_SECOND};
+    if (!start_round(g))
+        return ::testing::AssertionFailure() << "no round started";
+    if (!g.key_down("b") ||
+        !g.wait_for_screen(
+            [](const screenshot &s) { return s.count_other(GALLOWS_BASE, {black}) > 0; }, timeout))
+        return ::testing::AssertionFailure() << "b was no miss";
+    // The gallows' second stroke, had a repeat been taken, would show
+    // while the repeats come.
+    const bool repeat_missed = g.wait_for_screen(second_miss, twenty_repeats);
+    if (!g.key_up("b"))
+        return ::testing::AssertionFailure() << "xdotool failed";
+    if (repeat_missed)
+        return ::testing::AssertionFailure() << "a repeat of b was a miss";
+    // Whatever the game had still to read of the key is read by now.
+    if (!sound_sign_there_and_back(g))
+        return ::testing::AssertionFailure() << "F2 was not taken";
+    if (second_miss(g.shot()))
+        return ::testing::AssertionFailure() << "a repeat of b was a miss";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult own_key_keeps_intro(game &g, const own_key &k, millis timeout)
+{
+    // On a big screen keys go where the pointer is.
+    if (!g.mouse_move(POINTER_START.x, POINTER_START.y) ||
+        !g.wait_for_pointer(POINTER_START, timeout))
+        return ::testing::AssertionFailure() << "the pointer did not come to its start";
+    const screenshot before = g.shot();
+    if (!press_twice(g, k))
+        return ::testing::AssertionFailure() << k.keysym << " was not taken";
+    if (!g.wait_for_screen([&](const screenshot &s) { return same_pixels(s, before, WINDOW); },
+                           timeout))
+        return ::testing::AssertionFailure()
+               << (shows_board(g.last_shot()) ? "the intro was left" : "the intro changed");
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult own_key_keeps_miss(game &g, const own_key &k, millis timeout)
+{
+    const auto red_lamp_lit = [](const screenshot &s) {
+        return s.pixel(RED_LAMP.x, RED_LAMP.y) == red;
+    };
+    // On a big screen keys go where the pointer is.
+    if (!g.mouse_move(400, 200) || !start_round(g))
+        return ::testing::AssertionFailure() << "no round started";
+    if (!g.type("b") || !g.wait_for_screen(red_lamp_lit, timeout))
+        return ::testing::AssertionFailure() << "b was no miss";
+    const screenshot missed = g.last_shot();
+    if (!press_twice(g, k))
+        return ::testing::AssertionFailure() << k.keysym << " was not taken";
+    if (!g.wait_for_screen(
+            [&](const screenshot &s) {
+                return differing_pixels_outside(s, missed, TIME_BAR_STRIP) == 0;
+            },
+            timeout))
+        return ::testing::AssertionFailure() << "the board changed";
+    if (!red_lamp_lit(g.last_shot()))
+        return ::testing::AssertionFailure() << "the red lamp went dark";
+    return ::testing::AssertionSuccess();
+}
 
 } // namespace e2e

@@ -67,6 +67,10 @@ bool shows_replay_prompt(const screenshot &s);  // the end of a game
 // letter is among the tried ones or not.
 bool shows_tiles(const screenshot &s, const std::string &tried = "");
 
+// The box of a letter's tile on the on-screen alphabet; throws
+// std::invalid_argument for a letter without one.
+const rect &tile_box(const std::string &letter);
+
 // Holds space until a round is in play; the moment a screenshot first
 // showed it, or nothing when no round started within the timeout.
 std::optional<steady::time_point> start_round(game &g, millis timeout = 8s);
@@ -87,6 +91,10 @@ x_server &big_server();
 
 // Pixels of the window that differ between two grabs, leaving one area out.
 int differing_pixels_outside(const screenshot &a, const screenshot &b, const rect &left_out);
+
+// A click where the pointer was moved to, once the pointer is there; the
+// button held for hold, timed inside one xdotool run (0: a plain click).
+bool click_on(game &g, point p, millis hold = 0ms);
 
 // The crossed-out loudspeaker stands in its corner (red strokes on the intro's
 // black and on the board's dark green alike).
@@ -112,6 +120,25 @@ extern const own_key F3_KEY;  // the on-screen alphabet comes, and goes again
 // Presses the key twice, each time waiting until the game shows it took the
 // press: the sound or the window comes back as it was.
 bool press_twice(game &g, const own_key &k);
+
+// The scenarios of the own keys that every desktop edition's tests play,
+// each with the key pressed twice; timeout bounds each wait for the screen.
+// On the intro (shown, the pointer where the intro put it): the intro as it
+// was, not left.
+::testing::AssertionResult own_key_keeps_intro(game &g, const own_key &k, millis timeout);
+// From the idle board, a round with one miss ("b"): the board as it was
+// but for the time bar, the red lamp still lit.
+::testing::AssertionResult own_key_keeps_miss(game &g, const own_key &k, millis timeout);
+
+// Makes the server repeat a held key as a keyboard does, quickly: after
+// KEY_REPEAT_DELAY, KEY_REPEATS_A_SECOND times a second; true when the
+// server says it does.
+constexpr int KEY_REPEAT_DELAY_MS = 200;
+constexpr int KEY_REPEATS_A_SECOND = 40;
+bool repeat_held_keys(const x_server &server);
+// From the idle board, on a server that repeats held keys: a round, and "b"
+// held down for twenty repeats and let go: one miss, not one a repeat.
+::testing::AssertionResult held_wrong_letter_is_one_miss(game &g, millis timeout);
 
 // F2 twice, as press_twice: the sign comes and goes, and so the loop the game
 // is in has been round at least twice since the call (each change is drawn in

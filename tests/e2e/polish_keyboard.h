@@ -19,20 +19,26 @@ constexpr int ALTGR_KEYCODE = 108;
 
 struct altgr_case {
     const char *name;
+    const char *letter; // the Polish letter, in UTF-8
     const char *word;
     const char *plain_letters; // its other hidden letters, typed first
-    int letter_keycode;        // the key that gives the Polish letter with AltGr
+    char key;                  // the plain letter on the key that gives it with AltGr
+    int letter_keycode;        // that key's code
     const char *keysym;        // what the layout puts on AltGr of that key
 };
 
 // Every Polish letter once; the plain letters and the Polish one are all the
 // letters a round of the word hides.
 inline constexpr altgr_case ALTGR_CASES[] = {
-    {"AOgonek", "pączek", "cze", 38, "aogonek"}, {"CAcute", "nićmi", "im", 54, "cacute"},
-    {"EOgonek", "mięso", "is", 26, "eogonek"},   {"LStroke", "kołek", "oe", 46, "lstroke"},
-    {"NAcute", "bańka", "ak", 57, "nacute"},     {"OAcute", "góral", "ra", 32, "oacute"},
-    {"SAcute", "leśny", "en", 39, "sacute"},     {"ZAcute", "woźny", "on", 53, "zacute"},
-    {"ZDot", "każdy", "ad", 52, "zabovedot"},
+    {"AOgonek", "ą", "pączek", "cze", 'a', 38, "aogonek"},
+    {"CAcute", "ć", "nićmi", "im", 'c', 54, "cacute"},
+    {"EOgonek", "ę", "mięso", "is", 'e', 26, "eogonek"},
+    {"LStroke", "ł", "kołek", "oe", 'l', 46, "lstroke"},
+    {"NAcute", "ń", "bańka", "ak", 'n', 57, "nacute"},
+    {"OAcute", "ó", "góral", "ra", 'o', 32, "oacute"},
+    {"SAcute", "ś", "leśny", "en", 's', 39, "sacute"},
+    {"ZAcute", "ź", "woźny", "on", 'x', 53, "zacute"},
+    {"ZDot", "ż", "każdy", "ad", 'z', 52, "zabovedot"},
 };
 
 // The case's name in gtest's messages.
@@ -43,6 +49,32 @@ inline std::vector<std::string> altgr_letter(const altgr_case &c)
 {
     const std::string altgr = std::to_string(ALTGR_KEYCODE);
     return {"keydown", altgr, "key", std::to_string(c.letter_keycode), "keyup", altgr};
+}
+
+// A round started, its plain letters typed, and then its Polish letter with
+// AltGr on server: the round must be won by that letter, with no miss.
+// timeout bounds each wait.
+inline ::testing::AssertionResult altgr_round_won(game &g, const x_server &server,
+                                                  const altgr_case &c, millis timeout)
+{
+    if (!start_round(g))
+        return ::testing::AssertionFailure() << "no round started";
+    if (!g.type(c.plain_letters))
+        return ::testing::AssertionFailure() << "xdotool failed";
+    if (!g.wait_for_screen(
+            [](const screenshot &s) { return s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green; },
+            timeout))
+        return ::testing::AssertionFailure() << c.plain_letters << " were no hit";
+    if (shows_win(g.shot()))
+        return ::testing::AssertionFailure() << "won before the Polish letter";
+    if (!server.xdotool(altgr_letter(c)))
+        return ::testing::AssertionFailure() << "xdotool failed";
+    if (!g.wait_for_screen(shows_win, timeout))
+        return ::testing::AssertionFailure()
+               << "AltGr with key " << c.letter_keycode << " did not give " << c.letter;
+    if (!g.last_shot().all(GALLOWS_AREA, black))
+        return ::testing::AssertionFailure() << "a miss was counted";
+    return ::testing::AssertionSuccess();
 }
 
 // The time between the plain letters a child types quickly.

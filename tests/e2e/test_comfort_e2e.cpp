@@ -97,7 +97,7 @@ TEST(BigScreen, F11DuringARoundEnlargesTheWindowAndTheRoundGoesOnToAWin)
     ASSERT_TRUE(g.mouse_move(400, 200));
     EXPECT_TRUE(g.wait_for_screen(shows_win, 3s));
     g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 // ---------------------------------------------------------------------------
@@ -129,7 +129,7 @@ TEST(QuickTaps, AThirtyMillisecondTapOfEscapeEndsTheGame)
         ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
         std::this_thread::sleep_for(millis(29 * i));
         ASSERT_TRUE(tap(shared_server(), "Escape"));
-        EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
     }
 }
 
@@ -206,7 +206,7 @@ TEST(WordsOption, AListOutsideTheWorkingFolderIsPlayed)
     ASSERT_TRUE(g.leave_intro());
     EXPECT_TRUE(win_round(g)) << "the named list's word was not played";
     g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 TEST(WordsOption, TheMessageNamesTheListThatCannotBeRead)
@@ -214,7 +214,7 @@ TEST(WordsOption, TheMessageNamesTheListThatCannotBeRead)
     game_options options = with_files(text("pszczoła\n"));
     options.args = {"--words", "/nie/ma/takiego.txt"};
     game g(&shared_server(), options);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 1");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 1");
     const auto calls = g.xmessage_calls();
     ASSERT_EQ(calls.size(), 1u);
     std::string shown;

@@ -163,25 +163,22 @@ TEST_P(OwnKeysInARound, PressedTwiceAfterAMissLeaveTheRedLampLit)
     const own_key &k = GetParam();
     game g(&k.server());
     ASSERT_TRUE(g.leave_intro());
-    ASSERT_TRUE(g.mouse_move(400, 200)); // on a big screen keys go where the pointer is
-    ASSERT_TRUE(start_round(g));
-    ASSERT_TRUE(g.type("b"));
-    ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return s.pixel(RED_LAMP.x, RED_LAMP.y) == red; }, 3s))
-        << "b was no miss";
-    const screenshot missed = g.last_shot();
-    ASSERT_TRUE(press_twice(g, k)) << k.keysym << " was not taken";
-    EXPECT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) {
-            return differing_pixels_outside(s, missed, TIME_BAR_STRIP) == 0;
-        },
-        3s))
-        << "the board changed";
-    EXPECT_EQ(g.last_shot().pixel(RED_LAMP.x, RED_LAMP.y), red) << "the red lamp went dark";
+    EXPECT_TRUE(own_key_keeps_miss(g, k, 3s));
 }
 
 INSTANTIATE_TEST_SUITE_P(GuessingRound, OwnKeysInARound, ::testing::Values(F2_KEY, F3_KEY, F11_KEY),
                          own_key_name);
+
+// A wrong letter held down, as a child leans on a key: the server repeats it
+// twenty times and more, and the game counts one miss.
+TEST(GuessingRound, AWrongLetterHeldDownIsOneMiss)
+{
+    x_server server;
+    ASSERT_TRUE(repeat_held_keys(server));
+    game g(&server);
+    ASSERT_TRUE(g.leave_intro());
+    EXPECT_TRUE(held_wrong_letter_is_one_miss(g, 3s));
+}
 
 // ---------------------------------------------------------------------------
 // Ten stars: the rating, the replay prompt and the answer.
@@ -249,10 +246,10 @@ TEST_P(GameEnd, TheRatingFollowsTheRoundsPlayedAndTheAnswerIsTaken)
 
     ASSERT_TRUE(g.key_down(c.answer));
     if (c.answer == std::string("n")) {
-        const bool farewell = g.wait_for_screen(shows_farewell_text, 5s);
+        const bool farewell = g.wait_for_screen(shows_farewell_text, QUIT_LIMIT);
         g.key_up(c.answer);
         EXPECT_TRUE(farewell) << "no \"...pa, pa\"";
-        EXPECT_EQ(g.wait_exit(4s).describe(), "exit 0");
+        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
         return;
     }
     const bool new_game = g.wait_for_screen(shows_new_game, 3s);
@@ -375,7 +372,7 @@ TEST(RandomDraw, GamesStartedTogetherDrawDifferentWords)
             ASSERT_TRUE(g.wait_for_screen(shows_hanged, 5s)) << "round " << round;
         }
         g.hold_key("Escape", 300ms);
-        EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
     }
     // Two games drawing apart give the same three words, in the same order,
     // once in 1000 * 999 * 998 (about a billion) runs.
@@ -436,21 +433,13 @@ TEST_P(PolishKeyboard, ALetterTypedWithAltGrCompletesTheWord)
     ASSERT_NE(query->find("layout:     pl"), std::string::npos) << *query;
     const auto keymap = x_client_output(server(), "xmodmap -pke");
     ASSERT_TRUE(keymap);
-    const std::string key = std::to_string(c.letter_keycode);
     EXPECT_NE(keymap_line(*keymap, c.letter_keycode).find(c.keysym), std::string::npos)
         << keymap_line(*keymap, c.letter_keycode);
     ASSERT_NE(keymap_line(*keymap, ALTGR_KEYCODE).find("ISO_Level3_Shift"), std::string::npos);
 
     game g(&server(), with_files(text(std::string(c.word) + "\n")));
     ASSERT_TRUE(g.leave_intro());
-    ASSERT_TRUE(start_round(g));
-    ASSERT_TRUE(g.type(c.plain_letters));
-    ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green; }, 3s));
-    EXPECT_FALSE(shows_win(g.shot())) << "won before the Polish letter";
-    ASSERT_TRUE(server().xdotool(altgr_letter(c)));
-    EXPECT_TRUE(g.wait_for_screen(shows_win, 3s)) << "AltGr+" << key << " was not " << c.keysym;
-    EXPECT_TRUE(g.last_shot().all(GALLOWS_AREA, black)) << "a miss was counted";
+    EXPECT_TRUE(altgr_round_won(g, server(), c, 3s));
 }
 
 // The case's name as the test's name.

@@ -164,14 +164,7 @@ TEST_P(IntroOwnKeys, PressedTwiceLeaveTheIntroAsItWas)
     const own_key &k = GetParam();
     game g(&k.server());
     ASSERT_TRUE(g.wait_for_intro());
-    // On a big screen keys go where the pointer is.
-    ASSERT_TRUE(g.mouse_move(POINTER_START.x, POINTER_START.y));
-    ASSERT_TRUE(g.wait_for_pointer(POINTER_START, 2s));
-    const screenshot before = g.shot();
-    ASSERT_TRUE(press_twice(g, k)) << k.keysym << " was not taken";
-    EXPECT_TRUE(
-        g.wait_for_screen([&](const screenshot &s) { return same_pixels(s, before, WINDOW); }, 3s))
-        << (shows_board(g.last_shot()) ? "the intro was left" : "the intro changed");
+    EXPECT_TRUE(own_key_keeps_intro(g, k, 3s));
 }
 
 INSTANTIATE_TEST_SUITE_P(IntroScreen, IntroOwnKeys, ::testing::Values(F2_KEY, F3_KEY, F11_KEY),
@@ -264,10 +257,7 @@ constexpr point RIGHT_ARROW{556, 300};
 // of its passes, a millisecond apart, and a button still down when it has
 // waited a tenth of a second after the step steps again: the button is held
 // 50 ms, in one xdotool run, once the pointer is surely on the point.
-bool click_on(game &g, point p, int button = 1)
-{
-    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 2s) && g.click_for(50ms, button);
-}
+bool click_arrow(game &g, point p) { return click_on(g, p, 50ms); }
 
 // Holds the left button on a point; the seconds it was held, -1 on failure.
 double hold_on(game &g, point p, millis how_long)
@@ -302,7 +292,7 @@ TEST(IntroTimeSetting, EachClickOnAnArrowStepsTheNumberByOne)
     for (const clicks &c : sequence) {
         SCOPED_TRACE(c.what);
         for (int i = 0; i < c.times; i++) {
-            ASSERT_TRUE(click_on(g, c.arrow));
+            ASSERT_TRUE(click_arrow(g, c.arrow));
             expected += c.step;
             ASSERT_TRUE(number_becomes(g, expected)) << "after click " << i + 1;
         }
@@ -353,9 +343,9 @@ TEST(IntroTimeSetting, ClicksOffTheTrianglesOrWithOtherButtonsDoNothing)
     }
     // The same arrows do answer the left button alone; a late step of a
     // click above would show here too.
-    ASSERT_TRUE(click_on(g, RIGHT_ARROW));
+    ASSERT_TRUE(click_arrow(g, RIGHT_ARROW));
     EXPECT_TRUE(number_becomes(g, 31));
-    ASSERT_TRUE(click_on(g, LEFT_ARROW));
+    ASSERT_TRUE(click_arrow(g, LEFT_ARROW));
     EXPECT_TRUE(number_becomes(g, 30));
 }
 
@@ -393,11 +383,11 @@ TEST_P(IntroHolding, StepsAboutTenTimesASecondAndStopsAtTheBound)
     ASSERT_GT(hold_on(g, c.arrow, c.to_bound), 0);
     ASSERT_TRUE(number_becomes(g, c.bound));
     const screenshot at_bound = g.last_shot();
-    ASSERT_TRUE(click_on(g, c.arrow));
+    ASSERT_TRUE(click_arrow(g, c.arrow));
     EXPECT_TRUE(number_becomes(g, c.bound)) << "a click past the bound";
-    ASSERT_TRUE(click_on(g, c.other));
+    ASSERT_TRUE(click_arrow(g, c.other));
     EXPECT_TRUE(number_becomes(g, c.bound == 90 ? 89 : 11)) << "a click back from the bound";
-    ASSERT_TRUE(click_on(g, c.arrow));
+    ASSERT_TRUE(click_arrow(g, c.arrow));
     EXPECT_TRUE(number_becomes(g, c.bound));
     EXPECT_TRUE(same_pixels(at_bound, g.last_shot(), NUMBER_AREA));
 }

@@ -42,7 +42,7 @@ TEST(DrawnPointer, TheArrowsStillStepTheTime)
         [&](const screenshot &s) { return !same_pixels(before, s, NUMBER_AREA); }, 3s))
         << "the number did not change";
     g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 } // namespace

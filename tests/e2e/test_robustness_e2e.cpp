@@ -20,15 +20,16 @@
 #include <vector>
 
 #include "play.h"
+#include "startup_failures.h"
 
 using namespace e2e;
 
 namespace
 {
 
-constexpr char ASSET_MESSAGE[] = "Nie mogê za³adowaæ bazy z elementy!";
-constexpr char NO_WORD_FILE[] = "Nie mogę otworzyć pliku wyrazy.txt";
-constexpr char NO_PLAYABLE_WORD[] = "W pliku wyrazy.txt nie ma żadnego hasła do odgadnięcia";
+using messages::NO_ASSETS;
+using messages::NO_PLAYABLE_WORD;
+using messages::NO_WORD_FILE;
 
 // The game does not spin a core over a stretch of time; it must be running
 // all along.
@@ -43,7 +44,7 @@ void expect_idle(game &g, millis stretch, double most, const char *what)
 void expect_escape_ends_it(game &g)
 {
     ASSERT_TRUE(g.key_down("Escape"));
-    const exit_result r = g.wait_exit(6s);
+    const exit_result r = g.wait_exit(QUIT_LIMIT);
     g.key_up("Escape");
     EXPECT_EQ(r.describe(), "exit 0");
 }
@@ -186,7 +187,6 @@ enum class outcome {
     no_word_file, // its message and status 1: the list cannot be read
     no_word,      // its message and status 1: no word of the list can be played
     plays,        // rounds
-    by_rules,     // whichever the rules say of its words
 };
 
 struct word_list_case {
@@ -207,18 +207,16 @@ TEST_P(WordList, GivesItsMessageOrPlays)
 {
     const word_list_case &c = GetParam();
     const file_spec words = c.make();
-    outcome expected = c.expected;
     if (words.kind == file_spec::bytes) {
-        const bool playable = holds_a_playable_word(words.data);
-        if (expected == outcome::by_rules)
-            expected = playable ? outcome::plays : outcome::no_word;
-        ASSERT_EQ(playable, expected == outcome::plays) << "the list is not what the case means";
+        ASSERT_EQ(holds_a_playable_word(words.data), c.expected == outcome::plays)
+            << "the list is not what the case means";
     }
     game g(&shared_server(), with_files(words));
-    if (expected == outcome::plays)
+    if (c.expected == outcome::plays)
         expect_plays(g, c.letter);
     else
-        expect_failure_reported(g, expected == outcome::no_word ? NO_PLAYABLE_WORD : NO_WORD_FILE);
+        expect_failure_reported(g,
+                                c.expected == outcome::no_word ? NO_PLAYABLE_WORD : NO_WORD_FILE);
 }
 
 // A list of these bytes.
@@ -244,11 +242,12 @@ const word_list_case WORD_LIST_CASES[] = {
     {"OnlyWhitespace", [] { return text(" \t\r\n\v\f\n"); }, outcome::no_word, nullptr},
     {"WordsTooShortToWin", [] { return text("kot\npies\n"); }, outcome::no_word, nullptr},
     {"TwoPolishLettersInside", [] { return text("źdźbło\nkot\n"); }, outcome::no_word, nullptr},
-    // This one holds one playable word by chance ("vlqgt").
-    {"RandomBytes", list_of<some_random_bytes>, outcome::by_rules, "s"},
+    // This one holds one playable word by chance, "vlqgt".
+    {"RandomBytes", list_of<some_random_bytes>, outcome::plays, "s"},
     {"RandomBytesAndOneWord", list_of<some_random_bytes_and_one_word>, outcome::plays, "s"},
-    // A quarter of a million words, a few of them playable.
-    {"TenMegabytesOfRandomBytes", list_of<ten_megabytes_of_random_bytes>, outcome::by_rules, "s"},
+    // A quarter of a million words, one of them playable: the same "vlqgt"
+    // (the bytes begin as the 64 KiB above).
+    {"TenMegabytesOfRandomBytes", list_of<ten_megabytes_of_random_bytes>, outcome::plays, "s"},
     {"TenMegabytesOfRandomBytesInOneLine", list_of<ten_megabytes_of_random_bytes_in_one_line>,
      outcome::no_word, nullptr},
     // Ten million small letters: one word, far over twenty letters.
@@ -279,18 +278,11 @@ const unsigned char TINY_PNG[] = {
     0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D, 0xB4, 0x00,
     0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
 
-// The real pack cut after `length` bytes; a negative length counts from its end.
-file_spec pack_cut_at(long length)
-{
-    const std::string whole = read_file(source_path("data/elementy.dat"));
-    const long size = static_cast<long>(whole.size());
-    return text(whole.substr(0, static_cast<std::size_t>(length < 0 ? size + length : length)));
-}
-
 // The first half of the real pack.
 file_spec pack_cut_in_half()
 {
-    return pack_cut_at(-static_cast<long>(read_file(source_path("data/elementy.dat")).size() / 2));
+    const std::size_t size = read_file(source_path("data/elementy.dat")).size();
+    return pack_cut_at(size - size / 2);
 }
 
 // A big-endian 32-bit number, as datafiles store them.
@@ -333,7 +325,7 @@ TEST_P(AssetPack, EndsWithStatusOneAndTheMessageBeforeTheIntro)
         },
         10s);
     ASSERT_FALSE(intro_seen) << "the game took the pack";
-    expect_failure_reported(g, ASSET_MESSAGE);
+    expect_failure_reported(g, NO_ASSETS);
 }
 
 const asset_case ASSET_CASES[] = {
@@ -357,6 +349,21 @@ std::string asset_name(const ::testing::TestParamInfo<asset_case> &info) { retur
 
 INSTANTIATE_TEST_SUITE_P(StartUp, AssetPack, ::testing::ValuesIn(ASSET_CASES), asset_name);
 
+// The start-up failures the Windows edition's tests try too.
+class StartUpFailure : public ::testing::TestWithParam<startup_failure>
+{
+};
+
+TEST_P(StartUpFailure, TellsWhyAndEndsWithStatusOne)
+{
+    const startup_failure &c = GetParam();
+    game g(&shared_server(), with_files(c.words, c.assets));
+    expect_failure_reported(g, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEdition, StartUpFailure, ::testing::ValuesIn(startup_failures()),
+                         startup_failure_name);
+
 // ---------------------------------------------------------------------------
 // No sound device.
 // ---------------------------------------------------------------------------
@@ -375,38 +382,15 @@ class NoSoundDevice : public ::testing::TestWithParam<sound_case>
 {
 };
 
-// A temporary file with these bytes, removed with its owner.
-class temp_file
-{
-public:
-    explicit temp_file(const std::string &bytes)
-    {
-        std::string name = (std::filesystem::temp_directory_path() / "odgadnij-XXXXXX").string();
-        const int fd = mkstemp(name.data());
-        if (fd < 0)
-            throw std::runtime_error("mkstemp failed");
-        close(fd);
-        path_ = name;
-        if (!(std::ofstream(path_, std::ios::binary) << bytes))
-            throw std::runtime_error("cannot write " + path_);
-    }
-    ~temp_file() { unlink(path_.c_str()); }
-    temp_file(const temp_file &) = delete;
-    temp_file &operator=(const temp_file &) = delete;
-
-    const std::string &path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 // ... and quietly: ALSA's complaints stay off the terminal it was started from.
 TEST_P(NoSoundDevice, TheGamePlaysSilently)
 {
     const char *alsa_config = GetParam().alsa_config;
-    const temp_file config(alsa_config ? alsa_config : "");
+    const scratch_dir dir("odgadnij-alsa");
+    const std::string config = dir.path() + "/asound.conf";
+    ASSERT_TRUE(std::ofstream(config) << (alsa_config ? alsa_config : ""));
     game_options options = with_files(text("pszczoła\n"));
-    options.extra_env = {alsa_config ? "ALSA_CONFIG_PATH=" + config.path() : "ALSA_CARD=9",
+    options.extra_env = {alsa_config ? "ALSA_CONFIG_PATH=" + config : "ALSA_CARD=9",
                          "AUDIODEV=/nonexistent/dsp"};
     game g(&shared_server(), options);
     expect_plays(g, "s");
@@ -456,7 +440,7 @@ TEST_P(ReplayPrompt, TheCloseButtonWaitsForTheAnswer)
     EXPECT_TRUE(shows_replay_prompt(g.shot())) << "the prompt should wait for T or N";
 
     ASSERT_TRUE(g.key_down(GetParam().answer));
-    const exit_result r = g.wait_exit(6s);
+    const exit_result r = g.wait_exit(QUIT_LIMIT);
     g.key_up(GetParam().answer);
     EXPECT_EQ(r.describe(), "exit 0");
 }

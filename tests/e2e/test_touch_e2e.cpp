@@ -21,15 +21,6 @@ at_scale(int n, const std::function<bool(const screenshot &)> &seen)
     return [n, seen](const screenshot &s) { return seen(picture_of(s, n)); };
 }
 
-const rect &tile(const std::string &letter)
-{
-    for (const tile_place &t : ALPHABET_TILES) {
-        if (letter == t.letter)
-            return t.box;
-    }
-    throw std::invalid_argument("no tile for " + letter);
-}
-
 // No tile anywhere: the margins beside the board picture as the picture has them.
 bool shows_no_tiles(const screenshot &s, std::uint32_t margin)
 {
@@ -53,8 +44,7 @@ bool click_at(game &g, int n, point p)
 
 bool click_tile(game &g, int n, const std::string &letter)
 {
-    const rect &box = tile(letter);
-    return click_at(g, n, {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2});
+    return click_at(g, n, middle(tile_box(letter)));
 }
 
 // A click on the intro beside the arrows, and the board with its tiles.
@@ -140,7 +130,7 @@ TEST_P(WholeGameByPointer, FromTheIntroToAWinWithPolishLettersAndOutByTheCloseBu
     EXPECT_TRUE(has_star(picture_of(g.last_shot(), n), 0));
 
     ASSERT_TRUE(g.close_button());
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Touch, WholeGameByPointer, ::testing::Values(1, 2),
@@ -180,7 +170,7 @@ TEST(TouchRound, ElevenMissesClickedHangTheRoundATriedTileCountsAgain)
     ASSERT_TRUE(click_tile(g, 1, "m"));
     EXPECT_TRUE(g.wait_for_screen(shows_hanged, 5s)) << "the eleventh miss did not hang the round";
     ASSERT_TRUE(g.close_button());
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 // A tap on a whiteboard is a press and its release together: a hundred of
@@ -237,7 +227,7 @@ TEST_P(ReplayByClicks, TheAnswerIsTakenFromTheClick)
         const point no = no_answer_place(g.last_shot());
         ASSERT_TRUE(click_at(g, 1, no));
     }
-    EXPECT_EQ(g.wait_exit(10s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 const replay_case REPLAY_CASES[] = {{"TTilePlaysAgain", "T tile"}, {"NieQuits", "N text"}};
@@ -286,7 +276,7 @@ TEST(TouchKeys, F3ShowsAndHidesTheTilesNeverReachesTheRoundAndTypedKeysSinkTiles
     ASSERT_TRUE(click_tile(g, 1, "ł"));
     EXPECT_TRUE(g.wait_for_screen(shows_win, 5s));
     g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 TEST(TouchKeys, AfterF11TheTilesAnswerWhereTheEnlargedWindowShowsThem)
@@ -301,7 +291,7 @@ TEST(TouchKeys, AfterF11TheTilesAnswerWhereTheEnlargedWindowShowsThem)
         g.wait_for_screen(at_scale(2, [](const screenshot &s) { return shows_tiles(s); }), 3s));
     EXPECT_TRUE(win_round_by_clicks(g, 2)) << "no round won by clicks after F11";
     ASSERT_TRUE(g.close_button());
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 // ---------------------------------------------------------------------------
@@ -324,7 +314,7 @@ TEST(WithoutTheAlphabet, AClickBesideTheArrowsLeavesTheIntroAsItWas)
         3s))
         << "the intro did not take the arrow's click";
     g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 } // namespace

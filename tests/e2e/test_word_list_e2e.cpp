@@ -1,10 +1,12 @@
 // End-to-end tests of the words a run plays: no word comes twice until every
-// word of the list has been played.
+// word of the list has been played, and a list as big as the whole Polish
+// dictionary plays.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "big_word_list.h"
 #include "play.h"
 
 using namespace e2e;
@@ -42,6 +44,28 @@ TEST(WordsOfARun, FiveRoundsOnAListOfFivePlayFiveDifferentWordsThenTheListStarts
     for (int a = 0; a < 4; a++)
         earlier += same_pixels(shown[5], shown[a], WORD_AREA);
     EXPECT_EQ(earlier, 1) << "the sixth round showed no word of the first four";
+}
+
+// The list is streamed at each round and never held: one of 4.3 million
+// words is counted on the board and plays like any other.  How long that
+// takes is for the benchmark (bench/startup_bench.sh); the limits here only
+// keep a hung game from waiting for ever, ample for a sanitizer build.
+TEST(WordsOfARun, AListOfFourMillionWordsIsCountedAndARoundWithOneOfThemIsWon)
+{
+    game g(&shared_server(), with_files(text(big_word_list())));
+    ASSERT_TRUE(g.wait_for_intro(30s));
+    ASSERT_TRUE(g.key("Return"));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) {
+            return shows_board(s) &&
+                   shows_text(s, WORD_AREA, dark_grey,
+                              {{"Haseł w zbiorze: " + std::to_string(BIG_LIST_WORDS), WORD_COUNT}});
+        },
+        60s))
+        << "no board counting " << BIG_LIST_WORDS << " words";
+    ASSERT_TRUE(start_round(g, 60s)) << "space did not start a round";
+    ASSERT_TRUE(g.type(BIG_LIST_LETTERS));
+    EXPECT_TRUE(g.wait_for_screen(shows_win, 10s)) << "typing every letter of the list won nothing";
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 // a new build taking over whole; the page installable.  Run by
 // tests/web/run.sh (make test-web).
 'use strict';
-const { test, before, after } = require('node:test');
+const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launch, openPage, keys, letterKey, oneWord, SITE } = require('./page.js');
+const { test, launch, openPage, keys, letterKey, oneWord, SITE } = require('./page.js');
 const { serve } = require('../../packaging/web/serve.js');
 
 const LINUX_GAME = process.env.ODGADNIJ_LINUX_GAME;

@@ -4,7 +4,7 @@
 // tests/web/run.sh BUILD SITE tests/web/device-screenshots.js, to look at.
 'use strict';
 const path = require('path');
-const { launch, openPage, places } = require('./page.js');
+const { launch, openPage, places, tile } = require('./page.js');
 
 const OUT = process.env.ODGADNIJ_SHOTS || '.';
 const phone = (w, h) => ({ width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: w > h });
@@ -16,10 +16,6 @@ const SHOTS = [
   { name: 'web-tablet-upright', viewport: tablet(768, 1024) },
   { name: 'web-laptop-1366x768', viewport: { width: 1366, height: 768 }, touch: '?touch=1' }
 ];
-const middle = letter => {
-  const [x1, y1, x2, y2] = places.tiles.find(t => t.letter === letter).box;
-  return [(x1 + x2) >> 1, (y1 + y2) >> 1];
-};
 
 (async () => {
   const browser = await launch();
@@ -36,8 +32,8 @@ const middle = letter => {
       await p.tap(...places.onTopBand);
       if (!(await p.waitFor(sh => sh.roundInPlay())))
         throw new Error(`${s.name}: no round`);
-      await p.tap(...middle('z'));
-      await p.tap(...middle('k'));
+      await p.tap(...tile('z').middle);
+      await p.tap(...tile('k').middle);
       if (!(await p.waitFor(sh => sh.pixel(320, 300) === 0xff0000)))
         throw new Error(`${s.name}: the miss did not show`);
       if (s.upright) {

@@ -2,9 +2,9 @@
 // and no address option, turned both ways; a laptop's small screen; and a
 // game in progress kept from a reload.  Run by tests/web/run.sh.
 'use strict';
-const { test, before, after } = require('node:test');
+const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, openPage, keys, places, oneWord } = require('./page.js');
+const { test, launch, openPage, keys, colors, places, tile, oneWord } = require('./page.js');
 
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 
@@ -52,14 +52,10 @@ async function turnTo(p, viewport) {
   return geometry(p);
 }
 
-// The middle of a letter's tile.
-function tileMiddle(letter) {
-  const [x1, y1, x2, y2] = places.tiles.find(t => t.letter === letter).box;
-  return [(x1 + x2) >> 1, (y1 + y2) >> 1];
-}
-
-// The time bar's red columns.
-const redColumns = s => s.count([441, 185, 688, 185], 0xff0000);
+// The time bar's red columns: the red pixels of its top row.
+const [barX1, barY1, barX2] = places.timeBarStrip;
+const redColumns = (s, row, red) => s.count(row, red);
+const BAR_ROW = [[barX1, barY1, barX2, barY1], colors.red];
 
 // A phone asks to be turned when held upright; a tablet is played either way.
 const DEVICES = [
@@ -99,10 +95,10 @@ for (const d of DEVICES) {
       if (d.asksToTurn) {
         // While the request is shown the round's clock stands.
         assert.equal(g.turnRequest, true, 'no request to turn the phone in a round');
-        const before = await p.ask(redColumns);
+        const before = await p.ask(redColumns, ...BAR_ROW);
         const start = await p.now();
         await p.page.waitForFunction(t => performance.now() - t > 2000, { polling: 100 }, start);
-        assert.ok(await p.ask(redColumns) >= before - 1, 'the bar ran on behind the request');
+        assert.ok(await p.ask(redColumns, ...BAR_ROW) >= before - 1, 'the bar ran on behind the request');
         g = await turnTo(p, lying);
         assertInside(g, 'turned to lie again');
         assert.equal(g.turnRequest, false);
@@ -110,14 +106,14 @@ for (const d of DEVICES) {
       const tried = [];
       for (const letter of oneWord.hidden) {
         tried.push(letter);
-        await p.tap(...tileMiddle(letter));
+        await p.tap(...tile(letter).middle);
         assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), 5000, tried), `the tile ${letter} was not sunk`);
       }
       assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after the taps');
 
       // A long press's menu stays shut on a tile.
       const box = await (await p.page.$('#canvas')).boundingBox();
-      const [tx, ty] = tileMiddle('a');
+      const [tx, ty] = tile('a').middle;
       assert.ok(await p.page.evaluate((x, y) => {
         const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true, clientX: x, clientY: y });
         document.elementFromPoint(x, y).dispatchEvent(menu);

@@ -5,17 +5,19 @@
 //   odgadnij-linux-reference --places
 //
 // runs the Linux game with the options on a private Xvfb, in a folder with
-// the one-word list "pszczoła", the repository's asset pack and themes' list,
+// the one-word list "pszczoła" (or FOLDER/wyrazy.txt where there is one), the
+// repository's asset pack and themes' list,
 // and writes
 // FOLDER/intro.ppm (once the intro is whole, the pointer shown on it and,
 // with --touch, the alphabet's tiles beside it) and
 // FOLDER/board.ppm (the idle board after Return).  Exit status 0 when both
 // were written.
 //
-// With --places it prints, as JSON, what the desktop tests know of the screen
-// and of the one-word game (screen_places.h, play.h): the places, the
-// colours, the alphabet's tiles and "pszczoła"'s letters, so that the web
-// tests look where the desktop tests look.
+// With --places it prints, as JSON, what the desktop tests know of the screen,
+// of the one-word game and of the Polish keyboard (screen_places.h, play.h,
+// polish_keyboard.h): every place, the colours, the alphabet's tiles with the
+// middle a click aims at, "pszczoła"'s letters and the nine AltGr letters, so
+// that the web tests look where the desktop tests look and type what they type.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -27,26 +29,12 @@
 
 #include "harness.h"
 #include "play.h"
+#include "polish_keyboard.h"
 
 using namespace e2e;
 
 namespace
 {
-
-// The shot as a binary PPM.
-bool write_ppm(const screenshot &s, const std::string &path)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << s.width() << " " << s.height() << "\n255\n";
-    for (int y = 0; y < s.height(); y++)
-        for (int x = 0; x < s.width(); x++) {
-            const std::uint32_t c = s.pixel(x, y);
-            const char rgb[3] = {static_cast<char>(c >> 16), static_cast<char>(c >> 8),
-                                 static_cast<char>(c)};
-            out.write(rgb, 3);
-        }
-    return static_cast<bool>(out);
-}
 
 // JSON of the shared tables.
 std::string json(const std::string &text)
@@ -69,6 +57,24 @@ std::string json(const point &p)
     return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
 }
 std::string json(std::uint32_t color) { return std::to_string(color); }
+std::string json(int number) { return std::to_string(number); }
+
+std::string json(const text_place &t)
+{
+    return "{\"x\": " + std::to_string(t.x) + ", \"y\": " + std::to_string(t.y) +
+           ", \"centred\": " + (t.at == anchor::centre ? "true" : "false") + "}";
+}
+std::string json(const tile_place &t)
+{
+    return "{\"letter\": " + json(t.letter) + ", \"box\": " + json(t.box) +
+           ", \"middle\": " + json(middle(t.box)) + ", \"face\": " + json(tile_face(t.box)) + "}";
+}
+std::string json(const altgr_case &c)
+{
+    return "{\"name\": " + json(c.name) + ", \"letter\": " + json(c.letter) +
+           ", \"word\": " + json(c.word) + ", \"plain_letters\": " + json(c.plain_letters) +
+           ", \"key\": " + json(std::string(1, c.key)) + "}";
+}
 
 // Named entries of one kind, as a JSON object.
 template <typename T>
@@ -80,43 +86,112 @@ std::string json_object(std::initializer_list<std::pair<const char *, T>> entrie
     return out + "}";
 }
 
+// A JSON array of the values.
+template <typename T> std::string json_array(const T *first, std::size_t count)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < count; i++)
+        out += (i ? ",\n    " : "\n    ") + json(first[i]);
+    return out + "\n  ]";
+}
+template <typename T, std::size_t N> std::string json_array(const T (&values)[N])
+{
+    return json_array(values, N);
+}
+
+// Each entry as the name it has in screen_places.h.
+#define NAMED(name)                                                                                \
+    {                                                                                              \
+#name, name                                                                                \
+    }
+
 void print_places()
 {
-    std::string tiles;
-    for (const tile_place &t : ALPHABET_TILES) {
-        tiles += (tiles.empty() ? "" : ",\n    ") + std::string("{\"letter\": ") + json(t.letter) +
-                 ", \"box\": " + json(t.box) + ", \"face\": " + json(tile_face(t.box)) + "}";
-    }
+    rect stars[STAR_SLOTS], theme_tiles[CHOOSER_THEME_TILES], set_tiles[CHOOSER_SET_TILES];
+    for (int n = 0; n < STAR_SLOTS; n++)
+        stars[n] = star_slot(n);
+    for (int n = 0; n < CHOOSER_THEME_TILES; n++)
+        theme_tiles[n] = chooser_theme_tile(n);
+    for (int n = 0; n < CHOOSER_SET_TILES; n++)
+        set_tiles[n] = chooser_set_tile(n);
     std::cout << "{\n  \"rects\": "
-              << json_object<rect>({{"WINDOW", WINDOW},
-                                    {"TOP_BAND", TOP_BAND},
-                                    {"MESSAGE_BOX", MESSAGE_BOX},
-                                    {"LETTER_BOX", LETTER_BOX},
-                                    {"TIME_BAR_STRIP", TIME_BAR_STRIP},
-                                    {"TIME_BAR_LEFT", TIME_BAR_LEFT},
-                                    {"NUMBER_AREA", NUMBER_AREA},
-                                    {"AROUND_FAREWELL", AROUND_FAREWELL}})
+              << json_object<rect>({NAMED(WINDOW),
+                                    NAMED(BOARD_PICTURE),
+                                    NAMED(TOP_BAND),
+                                    NAMED(WORD_AREA),
+                                    NAMED(WORD_AREA_INNER),
+                                    NAMED(STAR_ROW),
+                                    NAMED(LETTER_BOX),
+                                    NAMED(MESSAGE_BOX),
+                                    NAMED(GALLOWS_AREA),
+                                    NAMED(TOP_BAND_RIGHT),
+                                    NAMED(WORD_COUNT_LINE),
+                                    NAMED(RATING_LINE),
+                                    NAMED(GALLOWS_STAGE_ABOVE_BASE),
+                                    NAMED(SOUND_SIGN),
+                                    NAMED(TIME_BAR_STRIP),
+                                    NAMED(TIME_BAR),
+                                    NAMED(TIME_BAR_LEFT),
+                                    NAMED(TIME_BAR_LEFT_END),
+                                    NAMED(TIME_BAR_RIGHT_END),
+                                    NAMED(GALLOWS_BASE),
+                                    NAMED(GALLOWS_STAGE),
+                                    NAMED(END_PICTURE_LEFT),
+                                    NAMED(END_PICTURE_UPPER),
+                                    NAMED(AROUND_FAREWELL),
+                                    NAMED(BANNER),
+                                    NAMED(BANNER_ROWS),
+                                    NAMED(INTRO_RULES_AREA),
+                                    NAMED(CREDITS_ROWS),
+                                    NAMED(LEFT_ARROW_BOX),
+                                    NAMED(RIGHT_ARROW_BOX),
+                                    NAMED(AROUND_POINTER_START),
+                                    NAMED(POINTER_DRAWN_AT_START),
+                                    NAMED(POINTER_DRAWN_ON_RIGHT_ARROW),
+                                    NAMED(LEFT_ARROW_AROUND),
+                                    NAMED(RIGHT_ARROW_AROUND),
+                                    NAMED(SETTING),
+                                    NAMED(NUMBER_AREA),
+                                    NAMED(CHOOSER_ALL_TILE),
+                                    NAMED(CHOOSER_TITLE_ROWS)})
               << ",\n  \"points\": "
-              << json_object<point>({{"OFF_BOARD_TOP_LEFT", OFF_BOARD_TOP_LEFT},
-                                     {"ON_TOP_BAND", ON_TOP_BAND},
-                                     {"OFF_THE_ARROWS", OFF_THE_ARROWS},
-                                     {"GREEN_LAMP", GREEN_LAMP},
-                                     {"RED_LAMP", RED_LAMP}})
+              << json_object<point>({NAMED(ON_TOP_BAND), NAMED(OFF_BOARD_TOP_LEFT),
+                                     NAMED(OFF_BOARD_BOTTOM_RIGHT), NAMED(GALLOWS_TOP_LEFT),
+                                     NAMED(GALLOWS_BOTTOM_RIGHT), NAMED(GREEN_LAMP),
+                                     NAMED(RED_LAMP), NAMED(POINTER_START), NAMED(ON_RIGHT_ARROW),
+                                     NAMED(OFF_THE_ARROWS), NAMED(CHOOSER_OFF_TILES),
+                                     NAMED(CHOOSER_CH_H_INSIDE), NAMED(CHOOSER_FOOD_INSIDE)})
+              << ",\n  \"texts\": "
+              << json_object<text_place>({NAMED(WORD_NUMBER),      NAMED(ROUND_PROMPT),
+                                          NAMED(SPACE_TO_START),   NAMED(REPLAY_PROMPT),
+                                          NAMED(WORD_COUNT),       NAMED(SHOWN_WORD),
+                                          NAMED(RATING),           NAMED(TYPED_LETTER),
+                                          NAMED(MESSAGE),          NAMED(ROUND_COUNTER),
+                                          NAMED(FAREWELL),         NAMED(CREDITS_SHADOW),
+                                          NAMED(CREDITS),          NAMED(INTRO_OLD_AS_THE_WORLD),
+                                          NAMED(INTRO_WRITTEN_IN), NAMED(INTRO_RULES_1),
+                                          NAMED(INTRO_RULES_2),    NAMED(INTRO_GOOD_LUCK),
+                                          NAMED(INTRO_TIME_LINE),  NAMED(INTRO_PRESS_A_KEY),
+                                          NAMED(TIME_LIMIT),       NAMED(CHOOSER_TITLE)})
+              << ",\n  \"numbers\": "
+              << json_object<int>({NAMED(TIME_BAR_COLUMNS), NAMED(TIME_BAR_NEVER_RED_X),
+                                   NAMED(STAR_SLOTS), NAMED(CHOOSER_THEME_TILES),
+                                   NAMED(CHOOSER_SET_TILES)})
               << ",\n  \"colors\": "
-              << json_object<std::uint32_t>({{"black", black},
-                                             {"grey", grey},
-                                             {"dark_grey", dark_grey},
-                                             {"green", green},
-                                             {"dark_green", dark_green},
-                                             {"red", red},
-                                             {"TILE_FACE", TILE_FACE},
-                                             {"TILE_FACE_TRIED", TILE_FACE_TRIED}})
-              << ",\n  \"tiles\": [\n    " << tiles << "\n  ],\n  \"game\": "
-              << json_object<std::string>({{"WORD", WORD},
-                                           {"WORD_AT_START", WORD_AT_START},
-                                           {"HIDDEN_LETTERS", HIDDEN_LETTERS}})
+              << json_object<std::uint32_t>({NAMED(black), NAMED(grey), NAMED(dark_grey),
+                                             NAMED(green), NAMED(dark_green), NAMED(red),
+                                             NAMED(TILE_FACE), NAMED(TILE_FACE_TRIED)})
+              << ",\n  \"star_slots\": " << json_array(stars)
+              << ",\n  \"chooser_theme_tiles\": " << json_array(theme_tiles)
+              << ",\n  \"chooser_set_tiles\": " << json_array(set_tiles)
+              << ",\n  \"tiles\": " << json_array(ALPHABET_TILES)
+              << ",\n  \"altgr_cases\": " << json_array(ALTGR_CASES) << ",\n  \"game\": "
+              << json_object<std::string>(
+                     {NAMED(WORD), NAMED(WORD_AT_START), NAMED(HIDDEN_LETTERS)})
               << "\n}\n";
 }
+
+#undef NAMED
 
 } // namespace
 
@@ -134,6 +209,10 @@ int main(int argc, char **argv)
     const std::string folder = argv[1];
     game_options options;
     options.args.assign(argv + 2, argv + argc);
+    // A word list already in the folder is the one played.
+    const std::string own_list = folder + "/wyrazy.txt";
+    if (std::ifstream(own_list))
+        options.words = copy_of(own_list);
     // The themes' list, as the page has it beside its word list.
     options.more_files.push_back(
         {"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))});
@@ -149,11 +228,11 @@ int main(int argc, char **argv)
         std::cerr << "odgadnij-linux-reference: no tiles on the intro\n" << g.stderr_text();
         return 1;
     }
-    if (!write_ppm(g.shot(), folder + "/intro.ppm"))
+    if (!write_ppm(folder + "/intro.ppm", g.shot()))
         return 1;
     if (!g.key("Return") || !g.wait_for_screen(shows_space_to_start, 10s)) {
         std::cerr << "odgadnij-linux-reference: no board\n" << g.stderr_text();
         return 1;
     }
-    return write_ppm(g.shot(), folder + "/board.ppm") ? 0 : 1;
+    return write_ppm(folder + "/board.ppm", g.shot()) ? 0 : 1;
 }

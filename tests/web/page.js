@@ -19,41 +19,49 @@ const { serve } = require('../../packaging/web/serve.js');
 const SITE = process.env.ODGADNIJ_WEB_SITE;
 const CHROMIUM = process.env.ODGADNIJ_CHROMIUM || '/usr/bin/chromium';
 
-// What the desktop tests know of the screen (tests/screen_places.h) and of
-// the one-word game "pszczoła" (tests/e2e/play.h), as the Linux reference
-// prints it: the web tests look where the desktop tests look.
+// What the desktop tests know of the screen (tests/screen_places.h), of the
+// one-word game "pszczoła" (tests/e2e/play.h) and of the Polish keyboard
+// (tests/e2e/polish_keyboard.h), as the Linux reference prints it: the web
+// tests look where the desktop tests look and type what they type.
 const shared = JSON.parse(execFileSync(process.env.ODGADNIJ_LINUX_REFERENCE, ['--places']));
 
+// The C++ names in JavaScript's way: TOP_BAND is topBand, dark_green darkGreen.
+const camel = name => name.toLowerCase().replace(/_([a-z0-9])/g, (_, c) => c.toUpperCase());
+const renamed = table => Object.fromEntries(Object.entries(table).map(([k, v]) => [camel(k), v]));
+
 // Colours of the game's palette, 0xRRGGBB.
-const colors = {
-  black: shared.colors.black, grey: shared.colors.grey, darkGrey: shared.colors.dark_grey,
-  green: shared.colors.green, darkGreen: shared.colors.dark_green, red: shared.colors.red,
-  tileFace: shared.colors.TILE_FACE, tileFaceTried: shared.colors.TILE_FACE_TRIED
+const colors = renamed(shared.colors);
+
+// Every place of the board, the intro and the theme chooser: rectangles with
+// both corners included ([x1, y1, x2, y2]), points ([x, y]), text places
+// ({x, y, centred}), the star slots and the chooser's tiles, and the
+// alphabet's tiles, each with its letter, box, middle and the pixel of its face.
+const places = {
+  ...renamed(shared.rects), ...renamed(shared.points), ...renamed(shared.texts),
+  ...renamed(shared.numbers),
+  starSlots: shared.star_slots, chooserThemeTiles: shared.chooser_theme_tiles,
+  chooserSetTiles: shared.chooser_set_tiles, tiles: shared.tiles
 };
 
-// Places of the board and the intro: rectangles with both corners included,
-// and the alphabet's tiles, each with the pixel of its face.
-const places = {
-  window: shared.rects.WINDOW,
-  topBand: shared.rects.TOP_BAND,
-  messageBox: shared.rects.MESSAGE_BOX,
-  timeBarLeft: shared.rects.TIME_BAR_LEFT,
-  timeBarStrip: shared.rects.TIME_BAR_STRIP,
-  letterBox: shared.rects.LETTER_BOX,
-  numberArea: shared.rects.NUMBER_AREA,
-  aroundFarewell: shared.rects.AROUND_FAREWELL,
-  offBoard: shared.points.OFF_BOARD_TOP_LEFT,
-  onTopBand: shared.points.ON_TOP_BAND,
-  offTheArrows: shared.points.OFF_THE_ARROWS,
-  greenLamp: shared.points.GREEN_LAMP,
-  tiles: shared.tiles
-};
+// The tile of a letter.
+function tile(letter) {
+  const t = places.tiles.find(t => t.letter === letter);
+  if (!t)
+    throw new Error(`no tile for ${letter}`);
+  return t;
+}
 
 // The one-word game: the word, as a round shows it at its start, and the
 // letters hidden in it.
 const oneWord = {
   word: shared.game.WORD, atStart: shared.game.WORD_AT_START, hidden: shared.game.HIDDEN_LETTERS
 };
+
+// The nine Polish letters, each with a word that hides it, that word's other
+// hidden letters and the key that gives it with AltGr (the desktop tests' cases).
+const altgrCases = shared.altgr_cases.map(c => ({
+  name: c.name, letter: c.letter, word: c.word, plainLetters: c.plain_letters, key: c.key
+}));
 
 // Questions about the canvas, asked inside the page: each reads only the
 // pixels it asks about, so that asking often costs the game little.
@@ -87,8 +95,8 @@ function canvasQueries(places, colors) {
         n += d[p] !== rgb[q] || d[p + 1] !== rgb[q + 1] || d[p + 2] !== rgb[q + 2] ? 1 : 0;
       return n;
     },
-    introShown: () => pixel(...places.offBoard) === colors.black && count(places.numberArea, colors.green) > 0,
-    boardShown: () => pixel(...places.offBoard) === colors.darkGreen && pixel(400, 200) !== colors.darkGreen,
+    introShown: () => pixel(...places.offBoardTopLeft) === colors.black && count(places.numberArea, colors.green) > 0,
+    boardShown: () => pixel(...places.offBoardTopLeft) === colors.darkGreen && pixel(400, 200) !== colors.darkGreen,
     roundInPlay: () => count(places.timeBarLeft, colors.red) === area(places.timeBarLeft),
     won: () => count(places.messageBox, colors.green) > 20,
     timedOut: () => count(places.messageBox, colors.red) > 20 &&
@@ -182,11 +190,13 @@ class GamePage {
   }
 
   // A key as the browser's input: key is KeyboardEvent.key, code its place,
-  // text what it types; modifiers as CDP counts them (1 Alt, 2 Ctrl).
-  async keyDown(k) {
+  // text what it types; modifiers as CDP counts them (1 Alt, 2 Ctrl); a
+  // repeat is the keyboard's own of a key held down.
+  async keyDown(k, repeat = false) {
     await this.cdp.send('Input.dispatchKeyEvent', {
       type: k.text ? 'keyDown' : 'rawKeyDown', key: k.key, code: k.code, text: k.text,
-      unmodifiedText: k.text, windowsVirtualKeyCode: k.vk, modifiers: k.modifiers || 0
+      unmodifiedText: k.text, windowsVirtualKeyCode: k.vk, modifiers: k.modifiers || 0,
+      autoRepeat: repeat
     });
   }
   async keyUp(k) {
@@ -234,11 +244,11 @@ class GamePage {
 
 // Keys of a Polish keyboard: a letter, and the Polish letters as AltGr
 // gives them on Windows (Ctrl+Alt with the letter's key).
-const POLISH = { 'ą': 'a', 'ć': 'c', 'ę': 'e', 'ł': 'l', 'ń': 'n', 'ó': 'o', 'ś': 's', 'ź': 'x', 'ż': 'z' };
+const ALTGR_KEY = Object.fromEntries(altgrCases.map(c => [c.letter, c.key]));
 function letterKey(ch) {
-  const base = POLISH[ch] || ch;
+  const base = ALTGR_KEY[ch] || ch;
   const code = 'Key' + base.toUpperCase();
-  return { key: ch, code, text: ch, vk: base.toUpperCase().charCodeAt(0), modifiers: POLISH[ch] ? 3 : 0 };
+  return { key: ch, code, text: ch, vk: base.toUpperCase().charCodeAt(0), modifiers: ALTGR_KEY[ch] ? 3 : 0 };
 }
 const keys = {
   space: { key: ' ', code: 'Space', text: ' ', vk: 32 },
@@ -256,4 +266,15 @@ function ppm(file) {
   return { width: +header[1], height: +header[2], rgb: data.subarray(header[0].length) };
 }
 
-module.exports = { launch, openPage, keys, letterKey, ppm, colors, places, oneWord, SITE };
+// timedTest() is a test that times the game against the clock, test() any
+// other.  ODGADNIJ_WEB_TIMED=only runs only the timed ones and =none only the
+// others, so that `make test` can run the timed ones alone, apart from every
+// other stage; unset, all run.  node:test is loaded only by the tests, not
+// by the scripts that share this file (screenshots, bench).
+const TIMED = process.env.ODGADNIJ_WEB_TIMED || 'all';
+const test = (name, fn) =>
+  require('node:test').test(name, { skip: TIMED === 'only' && 'not timed (ODGADNIJ_WEB_TIMED=only)' }, fn);
+const timedTest = (name, fn) =>
+  require('node:test').test(name, { skip: TIMED === 'none' && 'timed: run alone (ODGADNIJ_WEB_TIMED=none)' }, fn);
+
+module.exports = { test, timedTest, launch, openPage, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE };

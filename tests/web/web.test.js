@@ -3,16 +3,17 @@
 // mouse events, checked on the canvas's pixels, and against the Linux game
 // where it shows the same thing.  Run by tests/web/run.sh (make test-web).
 'use strict';
-const { test, before, after } = require('node:test');
+const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launch, openPage, keys, letterKey, ppm, colors, places, oneWord, SITE } = require('./page.js');
+const {
+  test, timedTest, launch, openPage, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE
+} = require('./page.js');
 
 const REFERENCE = process.env.ODGADNIJ_LINUX_REFERENCE; // odgadnij-linux-reference
-const LINUX_GAME = process.env.ODGADNIJ_LINUX_GAME;     // the Linux odgadnij
 const REPO = path.resolve(__dirname, '../..');
 // The word list of the Linux reference's folder: the tests serve it too.
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
@@ -21,21 +22,18 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-// The Linux game's intro and idle board with these options, as RGB.
-function linuxScreens(args) {
+// The Linux game's intro and idle board with these options, as RGB; with
+// the given word list, or else the one-word list.
+function linuxScreens(args, words = null) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'odgadnij-web-ref-'));
   try {
+    if (words !== null)
+      fs.writeFileSync(path.join(folder, 'wyrazy.txt'), words);
     execFileSync(REFERENCE, [folder, ...args], { stdio: ['ignore', 'inherit', 'inherit'], timeout: 60000 });
     return { intro: ppm(path.join(folder, 'intro.ppm')).rgb, board: ppm(path.join(folder, 'board.ppm')).rgb };
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
-}
-
-// The long options the Linux game's --help names: the page passes the
-// address's options the game knows and leaves the others out.
-function gameKnows(option) {
-  return new RegExp(`--${option}\\b`).test(execFileSync(LINUX_GAME, ['--help']).toString());
 }
 
 // Leaves the intro with Return and waits for the idle board.
@@ -44,6 +42,14 @@ async function toBoard(p) {
             'no intro');
   await p.press(keys.enter);
   assert.ok(await p.waitFor(s => s.boardShown()), 'Return did not lead to the board');
+}
+
+// Leaves the intro, starts a round with space and types these letters.
+async function roundTyped(p, letters) {
+  await toBoard(p);
+  assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
+  for (const ch of letters)
+    await p.press(letterKey(ch));
 }
 
 test('the intro and the idle board are the Linux game\'s, pixel for pixel', async () => {
@@ -62,25 +68,31 @@ test('the intro and the idle board are the Linux game\'s, pixel for pixel', asyn
 });
 
 // The address's options, each as the command line that the page passes;
-// options the game does not know (yet) are left out, and nothing breaks.
+// an option the page does not know is left out, and nothing breaks.  The
+// theme shows only in the board's word count: its list holds a word of the
+// theme and one of another ("Haseł w zbiorze: 1", not 2).
 const ADDRESS_CASES = [
   { query: '?time=45', args: ['--time', '45'] },
   { query: '?mute=1', args: ['--mute'] },
   { query: '?mute=0&time=5', args: ['--time', '5'] },
   {
     query: '?time=45&mute=tak&theme=zwierz%C4%99ta&nonsense=1',
-    args: () => ['--time', '45', '--mute', ...(gameKnows('theme') ? ['--theme', 'zwierzęta'] : [])]
+    args: ['--time', '45', '--mute', '--theme', 'zwierzęta'],
+    words: `${oneWord.word}\nabecadło\n`
   },
   { query: '?touch=1', args: ['--touch'] }
 ];
 for (const c of ADDRESS_CASES) {
-  test(`the address ${c.query} gives the intro of the Linux game started with those options`, async () => {
-    const args = typeof c.args === 'function' ? c.args() : c.args;
-    const linux = linuxScreens(args);
-    const p = await openPage(browser, c.query, ONE_WORD);
+  test(`the address ${c.query} gives the intro and board of the Linux game started with those options`, async () => {
+    const words = c.words || ONE_WORD['/wyrazy.txt'];
+    const linux = linuxScreens(c.args, words);
+    const p = await openPage(browser, c.query, { '/wyrazy.txt': words });
     try {
       await p.remember('intro', linux.intro);
-      assert.equal(await p.waitUntilShows('intro'), 0, `intro differs from Linux ${args.join(' ')}`);
+      await p.remember('board', linux.board);
+      assert.equal(await p.waitUntilShows('intro'), 0, `intro differs from Linux ${c.args.join(' ')}`);
+      await p.press(keys.enter);
+      assert.equal(await p.waitUntilShows('board'), 0, `board differs from Linux ${c.args.join(' ')}`);
       assert.deepEqual(p.errors, []);
     } finally {
       await p.close();
@@ -191,10 +203,7 @@ test('two pages whose clocks say the same second draw different words', async ()
 test('a round won with typed letters, ą through AltGr, with sound after the first key', async () => {
   const p = await openPage(browser, '', { '/wyrazy.txt': 'gąsienica\n' });
   try {
-    await toBoard(p);
-    assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
-    for (const ch of 'ąsienc')
-      await p.press(letterKey(ch));
+    await roundTyped(p, 'ąsienc');
     assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after typing the hidden letters');
     assert.equal(await p.page.evaluate(() => Module.audioContext.state), 'running');
     assert.ok(await p.page.waitForFunction(() => Module.audible > 0, { timeout: 5000 }),
@@ -203,6 +212,86 @@ test('a round won with typed letters, ą through AltGr, with sound after the fir
   } finally {
     await p.close();
   }
+});
+
+// Every Polish letter through AltGr, as the desktop tests type them: the
+// word's plain letters first, then its Polish letter, which must win it with
+// no miss (a letter taken wrongly is a miss or nothing).
+for (const c of altgrCases) {
+  test(`${c.letter} through AltGr (Ctrl+Alt+${c.key.toUpperCase()}) completes ${c.word}`, async () => {
+    const p = await openPage(browser, '', { '/wyrazy.txt': `${c.word}\n` });
+    try {
+      await roundTyped(p, c.plainLetters);
+      assert.ok(await p.waitFor((s, lamp, green) => s.pixel(...lamp) === green, 10000,
+                                places.greenLamp, colors.green), `${c.plainLetters} were no hit`);
+      assert.equal(await p.ask(s => s.won()), false, 'won before the Polish letter');
+      await p.press(letterKey(c.letter));
+      assert.ok(await p.waitFor(s => s.won()), `${c.letter} did not complete ${c.word}`);
+      assert.ok(await p.ask((s, gallows, black) => s.all(gallows, black), places.gallowsArea, colors.black),
+                'a miss was counted');
+      assert.deepEqual(p.errors, []);
+    } finally {
+      await p.close();
+    }
+  });
+}
+
+// A wrong letter held down: the keyboard's repeats of it are no more misses.
+test('a wrong letter held down is one miss, however often the keyboard repeats it', async () => {
+  const p = await openPage(browser, '', ONE_WORD);
+  try {
+    await roundTyped(p, '');
+    const b = letterKey('b');
+    await p.keyDown(b);
+    assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), 10000,
+                              places.gallowsBase, colors.black), 'b was no miss');
+    for (let i = 0; i < 20; i++)
+      await p.keyDown(b, true);
+    await p.keyUp(b);
+    // F2 twice, each press seen: the game has read its keys since the repeats.
+    for (const shown of [true, false]) {
+      await p.press(keys.f2);
+      assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, 10000,
+                                places.soundSign, colors.red, shown), 'F2 was not taken');
+    }
+    assert.ok(await p.ask((s, stage, black) => s.all(stage, black), places.gallowsStageAboveBase,
+                          colors.black), 'a repeat of b was a miss');
+    assert.deepEqual(p.errors, []);
+  } finally {
+    await p.close();
+  }
+});
+
+// A browser without Web Audio (an old or a locked-down one): the game goes
+// on without sound, as the desktop game does without a sound card.
+test('without Web Audio the page still plays a round, silently', async () => {
+  const noWebAudio = () => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  };
+  const p = await openPage(browser, '', ONE_WORD, noWebAudio);
+  try {
+    assert.equal(await p.page.evaluate(() => typeof window.AudioContext), 'undefined');
+    await roundTyped(p, oneWord.hidden);
+    assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after typing the hidden letters');
+    assert.equal(await p.page.evaluate(() => Module.audioContext), undefined);
+    assert.deepEqual(p.errors, []);
+  } finally {
+    await p.close();
+  }
+});
+
+// The web tests read every place of the desktop tests' table: a place added
+// there and not printed by the Linux reference would be missing here.
+test('the shared table holds every place of tests/screen_places.h', () => {
+  const header = fs.readFileSync(path.join(REPO, 'tests/screen_places.h'), 'utf8');
+  const kinds = { rect: shared.rects, point: shared.points, text_place: shared.texts, int: shared.numbers };
+  const declared = [...header.matchAll(/^constexpr (rect|point|text_place|int) ([A-Z][A-Z0-9_]*)\b/gm)];
+  assert.ok(declared.length > 50, 'the header\'s places were not found');
+  const missing = declared.filter(([, kind, name]) => !(name in kinds[kind])).map(([, , name]) => name);
+  assert.deepEqual(missing, []);
+  assert.equal(places.tiles.length, 35);
+  assert.equal(altgrCases.length, 9);
 });
 
 // A round won by the pointer alone on the alphabet's tiles, no key pressed:
@@ -218,10 +307,6 @@ for (const c of POINTER_CASES) {
   test(`?touch=1: a round won by ${c.pointer} on the tiles, ł among them`, async () => {
     const p = await openPage(browser, '?touch=1', ONE_WORD);
     const point = ([x, y]) => c.pointer === 'touch' ? p.tap(x, y) : p.click(x, y);
-    const middle = letter => {
-      const [x1, y1, x2, y2] = places.tiles.find(t => t.letter === letter).box;
-      return [(x1 + x2) >> 1, (y1 + y2) >> 1];
-    };
     try {
       await p.page.setViewport(c.viewport);
       await p.page.waitForFunction(w => document.getElementById('canvas').offsetWidth === w, {}, c.shownWidth);
@@ -233,7 +318,7 @@ for (const c of POINTER_CASES) {
       const tried = [];
       for (const letter of oneWord.hidden) {
         tried.push(letter);
-        await point(middle(letter));
+        await point(tile(letter).middle);
         assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), 5000, tried),
                   `the tile ${letter} was not sunk`);
       }
@@ -255,7 +340,7 @@ const WAIT_CASES = [
   }
 ];
 for (const c of WAIT_CASES) {
-  test(`at ?time=10 the round ends with "Koniec czasu" when the bar has run down (waits: ${c.waits})`, async () => {
+  timedTest(`at ?time=10 the round ends with "Koniec czasu" when the bar has run down (waits: ${c.waits})`, async () => {
     const p = await openPage(browser, '?time=10', ONE_WORD, c.setup);
     try {
       await toBoard(p);
@@ -330,19 +415,24 @@ test('while the page is hidden the round\'s clock stands still', async () => {
     Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
-  const redColumns = () => p.ask(s => s.count([441, 185, 688, 185], 0xff0000));
+  // The time bar's top row: one red pixel a column still running.
+  const [x1, y1, x2] = places.timeBarStrip;
+  const barRow = [x1, y1, x2, y1];
+  const redColumns = () => p.ask((s, row, red) => s.count(row, red), barRow, colors.red);
   try {
     await toBoard(p);
     assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
     // The bar shrinks by about 23 columns a second while the page is shown.
-    assert.ok(await p.waitFor(s => s.count([441, 185, 688, 185], 0xff0000) < 240), 'the bar stands');
+    assert.ok(await p.waitFor((s, row, red) => s.count(row, red) < 240, 10000, barRow, colors.red),
+              'the bar stands');
     await setHidden(true);
     const hidden = await redColumns();
     const start = await p.now();
     await p.page.waitForFunction(t => performance.now() - t > 2000, { polling: 100 }, start);
     assert.ok(await redColumns() >= hidden - 1, 'the bar ran on while hidden');
     await setHidden(false);
-    assert.ok(await p.waitFor(s => s.count([441, 185, 688, 185], 0xff0000) < 200), 'the bar stood after');
+    assert.ok(await p.waitFor((s, row, red) => s.count(row, red) < 200, 10000, barRow, colors.red),
+              'the bar stood after');
   } finally {
     await p.close();
   }

@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
-# Makes fresh Wine prefixes for the Windows edition's tests, in DIR:
-#   DIR/en      made in the C.UTF-8 locale (an English Windows, code page 1252);
-#   DIR/pl      made in pl_PL.UTF-8 (a Polish Windows, code page 1250);
-#   DIR/locale  the pl_PL.UTF-8 locale itself, compiled from Debian's
-#               `locales` sources for LOCPATH: the machine's own locales stay
-#               as they are (Wine needs the locale to exist, or it falls back
-#               to C and mangles Polish letters).
-# Usage: tests/wine/make_prefixes.sh DIR WINE64 WINESERVER
+# Makes fresh Wine prefixes for the Windows edition's tests, in DIR: SETS sets
+# (default 1) of two, DIR/1, DIR/2, ..., for tests that run side by side,
+# each set holding
+#   en          made in the C.UTF-8 locale (an English Windows, code page 1252);
+#   pl          made in pl_PL.UTF-8 (a Polish Windows, code page 1250);
+# and DIR/locale, the pl_PL.UTF-8 locale itself, compiled from Debian's
+# `locales` sources for LOCPATH: the machine's own locales stay as they are
+# (Wine needs the locale to exist, or it falls back to C and mangles Polish
+# letters).  The first set is made by Wine, the others are copies of it.
+# Usage: tests/wine/make_prefixes.sh DIR WINE64 WINESERVER [SETS]
 set -euo pipefail
-dir=$1 wine64=$2 wineserver=$3
+dir=$1 wine64=$2 wineserver=$3 sets=${4:-1}
 
 export WINEDEBUG=-all WINELOADER=$wine64
 # No Mono or Gecko prompts, and no menu entries written to the host's desktop.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY
 
-for p in en pl; do
-    [ -d "$dir/$p" ] && WINEPREFIX="$dir/$p" "$wineserver" -k 2>/dev/null || true
+for p in "$dir"/*/en "$dir"/*/pl; do
+    [ -d "$p" ] && WINEPREFIX="$p" "$wineserver" -k 2>/dev/null || true
 done
-rm -rf "$dir"
-mkdir -p "$dir/locale"
+# The sets' lock files (wine.cpp) stay: a test may hold one already.
+rm -rf "$dir"/[0-9]* "$dir/locale"
+mkdir -p "$dir/locale" "$dir/1"
 localedef -i pl_PL -f UTF-8 "$dir/locale/pl_PL.UTF-8"
 
 # Wine's relay trace (WINEDEBUG=+relay, asked for by a test alone) lists only
@@ -45,8 +48,11 @@ make_prefix() {
         fi
     done
 }
-make_prefix en LC_ALL=C.UTF-8 LANG=C.UTF-8
-make_prefix pl LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 LOCPATH="$dir/locale"
-grep -q '"ACP"="1250"' "$dir/pl/system.reg"
-grep -q '"ACP"="1252"' "$dir/en/system.reg"
-echo "Wine prefixes ready in $dir"
+make_prefix 1/en LC_ALL=C.UTF-8 LANG=C.UTF-8
+make_prefix 1/pl LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 LOCPATH="$dir/locale"
+grep -q '"ACP"="1250"' "$dir/1/pl/system.reg"
+grep -q '"ACP"="1252"' "$dir/1/en/system.reg"
+for ((n = 2; n <= sets; n++)); do
+    cp -a "$dir/1" "$dir/$n"
+done
+echo "Wine prefixes ready in $dir: $sets set(s)"

@@ -17,6 +17,7 @@
 #include "harness.h"
 #include "play.h"
 #include "polish_keyboard.h"
+#include "startup_failures.h"
 #include "wine.h"
 
 using namespace e2e;
@@ -82,17 +83,6 @@ const wine::prefix &prefix_named(const std::string &name)
     return name == "pl" ? wine::polish() : wine::english();
 }
 
-// Pixels of r that differ between two grabs.
-int differing_pixels(const screenshot &a, const screenshot &b, const rect &r)
-{
-    int n = 0;
-    for (int y = r.y1; y <= r.y2; y++) {
-        for (int x = r.x1; x <= r.x2; x++)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return n;
-}
-
 // F2 twice, each press waited for: the loudspeaker's sign turns and turns
 // back.  Only a screen's loop draws it, after the steps before the loop, and
 // the game takes its input in order: so the game is in the loop of the
@@ -154,29 +144,26 @@ const char *const INSTALLED_FILES[] = {
 constexpr char UNINSTALL_KEY[] =
     "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Odgadnij";
 
-// Every file named Odgadnij.lnk on the prefix's drive C:.
-std::vector<std::string> shortcuts(const wine::prefix &p)
+// Every file of this name on the prefix's drive C:, in order.
+std::vector<std::string> files_named(const wine::prefix &p, const std::string &name)
 {
     std::vector<std::string> found;
     for (const auto &entry : fs::recursive_directory_iterator(
              p.dir + "/drive_c", fs::directory_options::skip_permission_denied)) {
-        if (entry.path().filename() == "Odgadnij.lnk")
+        if (entry.path().filename() == name)
             found.push_back(entry.path().string());
     }
     std::sort(found.begin(), found.end());
     return found;
 }
 
+// The game's Start-menu entry and desktop shortcut.
+std::vector<std::string> shortcuts(const wine::prefix &p) { return files_named(p, "Odgadnij.lnk"); }
+
 // The classroom's Start-menu entry, where it stands on the prefix's drive C:.
 std::vector<std::string> whiteboard_shortcuts(const wine::prefix &p)
 {
-    std::vector<std::string> found;
-    for (const auto &entry : fs::recursive_directory_iterator(
-             p.dir + "/drive_c", fs::directory_options::skip_permission_denied)) {
-        if (entry.path().filename() == "Odgadnij — tablica interaktywna.lnk")
-            found.push_back(entry.path().string());
-    }
-    return found;
+    return files_named(p, "Odgadnij — tablica interaktywna.lnk");
 }
 
 // Text as a shortcut file holds it: UTF-16LE (ASCII and Polish letters only).
@@ -196,12 +183,8 @@ std::string utf16le(const std::string &utf8)
 // The Start-menu entry that opens the player's own word list in Notepad.
 std::string own_list_entry(const wine::prefix &p)
 {
-    for (const auto &entry : fs::recursive_directory_iterator(
-             p.dir + "/drive_c", fs::directory_options::skip_permission_denied)) {
-        if (entry.path().filename() == "Moja lista słów.lnk")
-            return entry.path().string();
-    }
-    return "";
+    const std::vector<std::string> found = files_named(p, "Moja lista słów.lnk");
+    return found.empty() ? "" : found.front();
 }
 
 // The player's own word list, %APPDATA%\odgadnij\wyrazy.txt, when it is there.
@@ -598,33 +581,35 @@ TEST_F(WindowsRound, OptionsShapeTheIntroAsOnLinuxAndF2TurnsTheSoundsBackOn)
     ASSERT_TRUE(start_round(g)) << "F2 disturbed the game";
 }
 
-// F2 is the game's own key on Windows too: twice pressed, it leaves the intro
-// as it was, and after a miss the red lamp lit.
-TEST_F(WindowsRound, F2PressedTwiceLeavesTheIntroAndTheRedLampAsTheyWere)
+// The game's own keys on Windows too: twice pressed, each leaves the intro as
+// it was, and after a miss the red lamp lit, as the Linux tests see them.
+// (F11 is left out: under Wine its doubled window comes on the intro, but in
+// a round the press is not taken, which is still to be looked into.)
+class WindowsOwnKeys : public WineTestWithParam<own_key>
 {
-    game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
-    ASSERT_TRUE(wine_intro(g)) << "no intro";
-    const screenshot intro = g.shot();
-    ASSERT_TRUE(press_twice(g, F2_KEY)) << "F2 was not taken on the intro";
-    EXPECT_TRUE(
-        g.wait_for_screen([&](const screenshot &s) { return same_pixels(s, intro, WINDOW); }, 5s))
-        << (shows_board(g.last_shot()) ? "F2 left the intro" : "F2 changed the intro");
+};
 
+TEST_P(WindowsOwnKeys, PressedTwiceLeaveTheIntroAndTheRedLampAsTheyWere)
+{
+    const own_key &k = GetParam();
+    game g(&k.server(), wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    ASSERT_TRUE(wine_intro(g)) << "no intro";
+    EXPECT_TRUE(own_key_keeps_intro(g, k, WINE_BUSY)) << "on the intro";
     ASSERT_TRUE(g.key("Return") && g.wait_for_board(15s));
-    ASSERT_TRUE(start_round(g)) << "no round";
-    ASSERT_TRUE(g.type("b"));
-    ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return s.pixel(RED_LAMP.x, RED_LAMP.y) == red; }, 5s))
-        << "b was no miss";
-    const screenshot missed = g.last_shot();
-    ASSERT_TRUE(press_twice(g, F2_KEY)) << "F2 was not taken in the round";
-    EXPECT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) {
-            return differing_pixels_outside(s, missed, TIME_BAR_STRIP) == 0;
-        },
-        5s))
-        << "the board changed";
-    EXPECT_EQ(g.last_shot().pixel(RED_LAMP.x, RED_LAMP.y), red) << "the red lamp went dark";
+    EXPECT_TRUE(own_key_keeps_miss(g, k, WINE_BUSY)) << "in a round";
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsOwnKeys, ::testing::Values(F2_KEY, F3_KEY), own_key_name);
+
+// A wrong letter held down, on a server of the test's own that repeats held
+// keys: one miss, as on Linux.
+TEST_F(WindowsRound, AWrongLetterHeldDownIsOneMiss)
+{
+    x_server server;
+    ASSERT_TRUE(repeat_held_keys(server));
+    game g(&server, wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    ASSERT_TRUE(wine_board(g));
+    EXPECT_TRUE(held_wrong_letter_is_one_miss(g, WINE_BUSY));
 }
 
 // ---------------------------------------------------------------------------
@@ -661,15 +646,7 @@ TEST_P(WindowsPolishKeyboard, ALetterTypedWithAltGrCompletesTheWord)
     game g(&server(), wine::windows_game(prefix_named(prefix_name),
                                          with_files(text(std::string(c.word) + "\n"))));
     ASSERT_TRUE(wine_board(g));
-    ASSERT_TRUE(start_round(g));
-    ASSERT_TRUE(g.type(c.plain_letters));
-    ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green; }, 5s));
-    ASSERT_FALSE(shows_win(g.shot())) << "won before the Polish letter";
-    ASSERT_TRUE(server().xdotool(altgr_letter(c)));
-    EXPECT_TRUE(g.wait_for_screen(shows_win, 5s))
-        << "AltGr with key " << c.letter_keycode << " did not give the word's Polish letter";
-    EXPECT_TRUE(g.last_shot().all(GALLOWS_AREA, black)) << "the Polish letter was a miss";
+    EXPECT_TRUE(altgr_round_won(g, server(), c, WINE_BUSY));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsPolishKeyboard,
@@ -775,20 +752,11 @@ class WindowsTouch : public WineTest
 {
 };
 
-// The middle of a letter's tile, and the pixel of its face.
-point tile_middle(const std::string &letter)
-{
-    for (const tile_place &t : ALPHABET_TILES) {
-        if (letter == t.letter)
-            return {(t.box.x1 + t.box.x2) / 2, (t.box.y1 + t.box.y2) / 2};
-    }
-    return {-1, -1};
-}
-
+// The pixel of a letter's tile face.
 std::uint32_t tile_face_of(const screenshot &s, const std::string &letter)
 {
-    const point middle = tile_middle(letter);
-    return s.pixel(middle.x - 15, middle.y - 15);
+    const point face = tile_face(tile_box(letter));
+    return s.pixel(face.x, face.y);
 }
 
 // A tap (a press and its release together, no hold) where the pointer was
@@ -812,7 +780,7 @@ TEST_F(WindowsTouch, ARoundIsWonByTapsAloneWithAPolishLetter)
     ASSERT_TRUE(tap_on(g, ON_TOP_BAND));
     ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, WINE_BUSY)) << "a tap started no round";
     for (const char *letter : {"ł", "s", "z", "c", "o"}) {
-        ASSERT_TRUE(tap_on(g, tile_middle(letter)));
+        ASSERT_TRUE(tap_on(g, middle(tile_box(letter))));
         ASSERT_TRUE(g.wait_for_screen(
             [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; },
             WINE_BUSY))
@@ -876,21 +844,13 @@ TEST_F(WineTest, TheGameAsksForTheOneMillisecondTimerAndGivesItBackAtExit)
 // Start-up failures: a message box with the Linux text, then status 1.
 // ---------------------------------------------------------------------------
 
-struct failure_case {
-    const char *name;
-    file_spec words, assets;
-    const char *message;
-};
-
-void PrintTo(const failure_case &c, std::ostream *os) { *os << c.name; }
-
-class WindowsFailure : public WineTestWithParam<failure_case>
+class WindowsFailure : public WineTestWithParam<startup_failure>
 {
 };
 
 TEST_P(WindowsFailure, AMessageBoxTellsWhyAndTheGameEndsWithStatusOne)
 {
-    const failure_case &c = GetParam();
+    const startup_failure &c = GetParam();
     game g(&shared_server(), wine::windows_game(wine::english(), with_files(c.words, c.assets)));
     const wine::message_box box =
         wine::answer_message_box(wine::english(), shared_server(), WINE_START);
@@ -900,27 +860,8 @@ TEST_P(WindowsFailure, AMessageBoxTellsWhyAndTheGameEndsWithStatusOne)
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 1");
 }
 
-// The first bytes of the real asset pack: a pack cut short in copying.  Cut
-// deep into its data, the library's loader crashes on it; the game's own
-// check in a child process turns that into the message.
-file_spec cut_pack(std::size_t bytes)
-{
-    return text(read_file(source_path("data/elementy.dat")).substr(0, bytes));
-}
-
-const failure_case FAILURE_CASES[] = {
-    {"NoAssetPack", text("pszczoła\n"), no_file(), "Nie mogê za³adowaæ bazy z elementy!"},
-    {"AssetPackCutAfter1000Bytes", text("pszczoła\n"), cut_pack(1000),
-     "Nie mogê za³adowaæ bazy z elementy!"},
-    {"AssetPackCutAfter300000Bytes", text("pszczoła\n"), cut_pack(300000),
-     "Nie mogê za³adowaæ bazy z elementy!"},
-    {"NoWordList", no_file(), real_assets(), "Nie mogę otworzyć pliku wyrazy.txt"},
-    {"NoPlayableWord", text("kot pies\n"), real_assets(),
-     "W pliku wyrazy.txt nie ma żadnego hasła do odgadnięcia"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Wine, WindowsFailure, ::testing::ValuesIn(FAILURE_CASES),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsFailure, ::testing::ValuesIn(startup_failures()),
+                         startup_failure_name);
 
 // ---------------------------------------------------------------------------
 // The teacher's own list as Notepad saves it, in %APPDATA%\odgadnij.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,17 +25,46 @@ static std::vector<std::string> wine_variables(const std::string &dir)
             "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d"};
 }
 
+// The tests may run side by side (ctest -j): make_prefixes.sh makes
+// ODGADNIJ_WINE_SETS sets of the two prefixes, and each test process takes
+// one set for itself, locked until the process ends however it ends.  With
+// every set taken it waits for one.
+static std::string own_set()
+{
+    static const std::string set = [] {
+        const auto lock_of = [](int n) {
+            const std::string lock = ODGADNIJ_WINE_PREFIXES "/set" + std::to_string(n) + ".lock";
+            const int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0)
+                throw std::runtime_error("cannot open " + lock);
+            return fd;
+        };
+        fs::create_directories(ODGADNIJ_WINE_PREFIXES);
+        for (int n = 1; n <= ODGADNIJ_WINE_SETS; n++) {
+            const int fd = lock_of(n);
+            if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+                return ODGADNIJ_WINE_PREFIXES "/" + std::to_string(n);
+            close(fd);
+        }
+        const int n = 1 + getpid() % ODGADNIJ_WINE_SETS;
+        if (flock(lock_of(n), LOCK_EX) != 0)
+            throw std::runtime_error("cannot lock Wine prefix set " + std::to_string(n));
+        return ODGADNIJ_WINE_PREFIXES "/" + std::to_string(n);
+    }();
+    return set;
+}
+
 // Makes the prefixes when they are missing (a test run by hand).
 static void ensure_prefixes()
 {
     static const bool made = [] {
-        const std::string dir = ODGADNIJ_WINE_PREFIXES;
+        const std::string dir = own_set();
         if (fs::exists(dir + "/en/system.reg") && fs::exists(dir + "/pl/system.reg"))
             return true;
-        const e2e::program_run r =
-            e2e::run_program({"bash", e2e::source_path("tests/wine/make_prefixes.sh"), dir,
-                              ODGADNIJ_WINE64, ODGADNIJ_WINESERVER},
-                             {}, 180s);
+        const e2e::program_run r = e2e::run_program(
+            {"bash", e2e::source_path("tests/wine/make_prefixes.sh"), ODGADNIJ_WINE_PREFIXES,
+             ODGADNIJ_WINE64, ODGADNIJ_WINESERVER, std::to_string(ODGADNIJ_WINE_SETS)},
+            {}, 180s);
         if (!r.result.exited || r.result.code != 0)
             throw std::runtime_error("make_prefixes.sh failed: " + r.result.describe());
         return true;
@@ -45,7 +76,7 @@ const prefix &english()
 {
     static const prefix p = [] {
         ensure_prefixes();
-        prefix e{"en", ODGADNIJ_WINE_PREFIXES "/en", {}};
+        prefix e{"en", own_set() + "/en", {}};
         e.env = wine_variables(e.dir);
         e.env.insert(e.env.end(), {"LC_ALL=C.UTF-8", "LANG=C.UTF-8", "LOCPATH"});
         return e;
@@ -57,7 +88,7 @@ const prefix &polish()
 {
     static const prefix p = [] {
         ensure_prefixes();
-        prefix e{"pl", ODGADNIJ_WINE_PREFIXES "/pl", {}};
+        prefix e{"pl", own_set() + "/pl", {}};
         e.env = wine_variables(e.dir);
         e.env.insert(e.env.end(), {"LC_ALL=pl_PL.UTF-8", "LANG=pl_PL.UTF-8",
                                    "LOCPATH=" ODGADNIJ_WINE_PREFIXES "/locale"});
@@ -120,12 +151,6 @@ std::string drive_c(const prefix &p, const std::string &windows_path)
     return p.dir + "/drive_c" + path;
 }
 
-// A temporary file's path.
-static std::string temp_file(const std::string &name)
-{
-    return (fs::temp_directory_path() / (name + "-" + std::to_string(getpid()))).string();
-}
-
 // A Linux path as a Windows program names it: Wine's drive Z: is the root.
 static std::string on_drive_z(const std::string &path)
 {
@@ -139,8 +164,8 @@ static std::string on_drive_z(const std::string &path)
 
 message_box answer_message_box(const prefix &p, const e2e::x_server &server, e2e::millis timeout)
 {
-    const std::string out = temp_file("odgadnij-message");
-    fs::remove(out);
+    const scratch_dir dir("odgadnij-message");
+    const std::string out = dir.path() + "/box.txt";
     const e2e::program_run r = run(p, server,
                                    {windows_file("game/wine_probe.exe"), "message", on_drive_z(out),
                                     std::to_string(timeout.count())},
@@ -155,18 +180,17 @@ message_box answer_message_box(const prefix &p, const e2e::x_server &server, e2e
         box.caption = report.substr(0, caption_end);
         box.text = report.substr(caption_end + 1, report.size() - caption_end - 2);
     }
-    fs::remove(out);
     return box;
 }
 
 std::optional<e2e::window_geometry> client_area(const prefix &p, const e2e::x_server &server,
                                                 const std::string &title)
 {
-    const std::string out = temp_file("odgadnij-client");
+    const scratch_dir dir("odgadnij-client");
+    const std::string out = dir.path() + "/client.txt";
     const e2e::program_run r = run(
         p, server, {windows_file("game/wine_probe.exe"), "client", on_drive_z(out), title}, 30s);
     std::istringstream fields(e2e::read_file(out));
-    fs::remove(out);
     e2e::window_geometry g;
     if (!r.result.exited || r.result.code != 0 || !(fields >> g.x >> g.y >> g.width >> g.height))
         return std::nullopt;
@@ -175,14 +199,13 @@ std::optional<e2e::window_geometry> client_area(const prefix &p, const e2e::x_se
 
 std::string exe_manifest(const prefix &p, const e2e::x_server &server, const std::string &exe)
 {
-    const std::string out = temp_file("odgadnij-manifest");
-    fs::remove(out);
+    const scratch_dir dir("odgadnij-manifest");
+    const std::string out = dir.path() + "/manifest.xml";
     const e2e::program_run r = run(
         p, server,
         {windows_file("game/wine_probe.exe"), "manifest", on_drive_z(out), on_drive_z(exe)}, 30s);
     const std::string manifest =
         r.result.exited && r.result.code == 0 ? e2e::read_file(out) : std::string();
-    fs::remove(out);
     return manifest;
 }
 
