@@ -47,8 +47,7 @@ static bool tried[ALPHABET_SIZE] = {};
 int tile_at(int x, int y)
 {
     for (int i = 0; i < ALPHABET_SIZE; i++) {
-        const board_rect r = tile_rect(i);
-        if (x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2)
+        if (holds(tile_rect(i), x, y))
             return i;
     }
     return -1;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "rules.h"
+
 // ---------------------------------------------------------------------------
 // The palette: 24-bit values 0xRRGGBB handed to the drawing calls as they are.
 // ---------------------------------------------------------------------------
@@ -37,6 +39,11 @@ struct board_rect {
 struct board_point {
     int x, y;
 };
+// Does the rectangle hold the pixel (x, y)?
+constexpr bool holds(const board_rect &r, int x, int y)
+{
+    return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
+}
 
 constexpr board_rect TOP_BAND{100, 33, 700, 65};
 constexpr board_rect WORD_AREA{100, 79, 699, 152};       // draw_board fills this
@@ -49,7 +56,7 @@ constexpr board_rect GALLOWS_AREA{114, 175, 285, 335};
 // so that the column erased at step s, x2 - s, runs over the bar's own 247.
 constexpr board_rect TIME_BAR_STRIP{441, 185, 688, 188};
 constexpr board_rect TIME_BAR_FULL{441, 185, 687, 188};
-constexpr int TIME_BAR_COLUMNS = 247;
+constexpr int TIME_BAR_COLUMNS = TIME_BAR_STRIP.x2 - TIME_BAR_STRIP.x1; // 247
 
 constexpr board_point GREEN_LAMP_SEED{320, 240};
 constexpr board_point RED_LAMP_SEED{320, 300};
@@ -72,7 +79,6 @@ constexpr board_point FAREWELL_CENTRE{400, 190};
 constexpr int STAR_SLOT_X = 452;
 constexpr int STAR_SLOT_STRIDE = 23;
 constexpr int STAR_SLOT_Y = 224;
-constexpr int STAR_SLOTS = 10;
 
 // ---------------------------------------------------------------------------
 // The sprite sheet (ASSET_SHEET): source regions and where they land.
@@ -86,7 +92,6 @@ constexpr sheet_region SHEET_STAR_ERASER{50, 200, 20, 20};
 constexpr sheet_region SHEET_GALLOWS_BASE{55, 288, 120, 10};
 constexpr sheet_region SHEET_FIRST_STAGE{0, 355, 83, 123}; // miss 2
 constexpr int SHEET_STAGE_STRIDE = 85;                     // next miss
-constexpr int GALLOWS_STAGES = 10;                         // misses 2 to 11
 constexpr sheet_region SHEET_STAR{0, 488, 22, 22};
 constexpr sheet_region SHEET_BANNER{0, 588, 430, 70};
 constexpr sheet_region SHEET_END_LEFT{670, 528, 140, 165};

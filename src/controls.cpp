@@ -11,6 +11,7 @@
 #include "alphabet.h"
 #include "display.h"
 #include "failure.h"
+#include "options.h"
 #include "platform.h"
 #include "sound.h"
 #include "state.h"
@@ -141,7 +142,7 @@ void serve_controls()
     }
     for (int n = scale_switches.exchange(0); n > 0; n--) {
         if (!switch_window_scale())
-            fatal_error(MSG_NO_WINDOW);
+            fatal_no_window();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "display.h"
 #include "platform.h"
@@ -36,4 +37,12 @@ void fatal_error(const char *message)
     show_message_box(message);
     allegro_exit();
     std::exit(1);
+}
+
+void fatal_no_window()
+{
+    const std::string message = "Nie mogę otworzyć okna gry " + std::to_string(SCREEN_WIDTH) + "x" +
+                                std::to_string(SCREEN_HEIGHT) + " w " +
+                                std::to_string(COLOR_DEPTH) + "-bitowym kolorze";
+    fatal_error(message.c_str());
 }

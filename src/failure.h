@@ -5,9 +5,9 @@
 // What the player is told when the game cannot start.
 constexpr char MSG_NO_LIBRARY[] =
     "Nie mogę uruchomić biblioteki Allegro (czy jest ekran? sprawdź DISPLAY)";
-constexpr char MSG_NO_WINDOW[] = "Nie mogę otworzyć okna gry 800x400 w 24-bitowym kolorze";
 constexpr char MSG_NO_BUFFER[] = "Brak pamięci na bufor ekranu";
 
 [[noreturn]] void fatal_error(const char *message); // leave graphics mode, report, exit 1
+[[noreturn]] void fatal_no_window(); // the window cannot open at the picture's size and depth
 // On stderr and in a message box, and then the game goes on.
 void notify_player(const char *message);

@@ -8,6 +8,7 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "options.h"
 #include "pack.h"
 #include "state.h"
 
@@ -69,8 +70,7 @@ static void draw_intro()
 static bool arrow_pressed(const arrow &a)
 {
     const board_rect &box = a.hot_box;
-    return mouse_state.x >= box.x1 && mouse_state.x <= box.x2 && mouse_state.y >= box.y1 &&
-           mouse_state.y <= box.y2 && mouse_state.color == color_dark_grey &&
+    return holds(box, mouse_state.x, mouse_state.y) && mouse_state.color == color_dark_grey &&
            mouse_state.buttons == 1;
 }
 
@@ -81,8 +81,7 @@ static bool clicked_off_arrows()
     if (!take_wanted_click(x, y))
         return false;
     for (const arrow *a : {&LEFT_ARROW, &RIGHT_ARROW}) {
-        const board_rect &box = a->hot_box;
-        if (x >= box.x1 && x <= box.x2 && y >= box.y1 && y <= box.y2)
+        if (holds(a->hot_box, x, y))
             return false;
     }
     return true;

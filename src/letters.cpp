@@ -7,6 +7,8 @@
 #include "alphabet.h"
 #include "board.h"
 #include "display.h"
+#include "round.h"
+#include "rules.h"
 #include "score.h"
 #include "sound.h"
 #include "words.h"
@@ -14,7 +16,7 @@
 bool key_clicks(int key_code)
 {
     const int key_byte = key_code & 0xFF;
-    return key_byte >= 0x61 && key_byte <= 0x7F;
+    return key_byte >= KEY_LETTER_FIRST && key_byte <= KEY_CLICK_LAST;
 }
 
 // Print the typed letter in a fresh letter box.
@@ -44,12 +46,12 @@ void read_letter_key(round_state &round)
 // Uncover one hidden place of the shown word with the typed letter.
 static void reveal_place(const round_state &round, int place)
 {
-    shown_word.replace(static_cast<std::size_t>(place), 1, round.typed_letter);
+    reveal_letter(place, round.typed_letter);
     count_reveal();
     fill(back_buffer, WORD_AREA_INNER, color_grey);
-    print_word(shown_word);
+    print_word(shown_word());
     // The reveal that completes the word stays quiet: the win has its own sound.
-    if (shown_word != target_word)
+    if (shown_word() != target_word())
         play(ASSET_SND_HIT);
     floodfill(back_buffer, GREEN_LAMP_SEED.x, GREEN_LAMP_SEED.y, color_green);
     present();
@@ -57,11 +59,11 @@ static void reveal_place(const round_state &round, int place)
 
 void scan_word(round_state &round)
 {
-    if (target_word.empty())
+    if (target_word().empty())
         return;
     reveal_cursor cursor;
     int place;
-    while ((place = next_reveal(target_word, shown_word, round.guess_byte, cursor,
+    while ((place = next_reveal(target_word(), shown_word(), round.guess_byte, cursor,
                                 round.hit_count)) >= 0)
         reveal_place(round, place);
 }

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "display.h"
+#include "options.h"
 #include "pack.h"
 #include "platform.h"
-#include "round_start.h"
 #include "state.h"
 #include "words.h"
+#include "words_in_play.h"
 
 // Bring up the library without a display and load the asset pack, so that
 // words too wide for the board are found; false when the pack cannot be had.
@@ -24,11 +26,8 @@ static bool measure_words()
     set_uformat(U_UTF8);
     if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
         return false;
-    set_color_depth(24);
-    if (!pack_loads_safely(ASSET_FILE))
-        return false;
-    assets = load_datafile(ASSET_FILE);
-    if (!assets_usable(assets))
+    set_color_depth(COLOR_DEPTH);
+    if (!open_asset_pack(ASSET_FILE, PACK_TRIED_FIRST))
         return false;
     fit_words_to_board();
     return true;
@@ -38,13 +37,14 @@ int run_check()
 {
     const bool measured = measure_words();
     read_themes(); // the sets of the shipped words; without it, the rules
-    return report_word_list(options.checked_file.c_str(), measured, stdout, known_themes());
+    return report_word_list(options.checked_file.c_str(), measured, stdout, known_themes(),
+                            board_room());
 }
 
 int check_report(const char *path, std::string &report)
 {
     // Words are measured in the game's font once its pack is loaded.
-    const bool measured = assets_usable(assets);
+    const bool measured = assets_usable(asset_pack());
     if (measured)
         fit_words_to_board();
     std::FILE *out = std::tmpfile();
@@ -53,7 +53,7 @@ int check_report(const char *path, std::string &report)
         return 1;
     }
     read_themes(); // the sets of the shipped words, as --check reads them
-    const int status = report_word_list(path, measured, out, known_themes());
+    const int status = report_word_list(path, measured, out, known_themes(), board_room());
     std::rewind(out);
     report.clear();
     char chunk[4096];
@@ -93,7 +93,8 @@ int run_theme_list()
     const bool themes_known = read_themes();
     std::vector<int> in_group;
     int playable = 0;
-    if (!count_groups(options.word_file.c_str(), known_themes(), in_group, playable)) {
+    if (!count_groups(options.word_file.c_str(), known_themes(), in_group, playable,
+                      board_room())) {
         std::fprintf(stderr, "odgadnij: %s\n", no_word_file_message(options.word_file).c_str());
         return 1;
     }

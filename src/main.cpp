@@ -18,14 +18,14 @@
 #include "shell.h"
 #include "state.h"
 #include "theme_chooser.h"
+#include "words_in_play.h"
 
 // Read the command line; the help, the version and a bad option end the run
 // here, before any window opens.
 static void read_options(int argc, char **argv)
 {
     std::string error;
-    const options_outcome outcome = parse_options(argc, argv, options, error);
-    apply_user_words(options);
+    const options_outcome outcome = read_command_line(argc, argv, error);
     if (outcome != OPTIONS_PLAY)
         print_to_console();
     switch (outcome) {

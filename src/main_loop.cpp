@@ -14,13 +14,13 @@
 #include "round_start.h"
 #include "round_timer.h"
 #include "score.h"
+#include "shell.h"
 
 // Was the top band, where "SPACJA TO START" stands, clicked?
 static bool top_band_clicked()
 {
     int x = 0, y = 0;
-    return take_wanted_click(x, y) && x >= TOP_BAND.x1 && x <= TOP_BAND.x2 && y >= TOP_BAND.y1 &&
-           y <= TOP_BAND.y2;
+    return take_wanted_click(x, y) && holds(TOP_BAND, x, y);
 }
 
 void offer_round(round_state &round)
@@ -42,7 +42,6 @@ void offer_round(round_state &round)
         forget_clicks();
         start_round();
         round.time_bar_step = 0;
-        round.round_active = true;
         round.guess_byte = 0;
     }
 }
@@ -51,7 +50,7 @@ void run_main_loop(round_state &round)
 {
     while (!key[KEY_ESC] && !take_escape_tap()) {
         offer_round(round);
-        if (close_requested)
+        if (close_requested())
             return;
         read_letter_key(round);
         scan_word(round);
@@ -62,6 +61,6 @@ void run_main_loop(round_state &round)
             return;
         update_round_timer(round);
         serve_controls();
-        wait_for_column_or_input(round);
+        wait_for_column_or_input();
     }
 }

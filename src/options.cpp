@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "platform.h"
 #include "words.h"
@@ -51,7 +53,8 @@ static bool read_scale(const std::string &text, game_options &o, std::string &er
         return true;
     }
     if (!read_number(text, 1, MAX_SCALE, n)) {
-        error = "--scale: \"" + text + "\" - podaj liczbę od 1 do 4 albo auto";
+        error = "--scale: \"" + text + "\" - podaj liczbę od 1 do " + std::to_string(MAX_SCALE) +
+                " albo auto";
         return false;
     }
     o.scale = static_cast<int>(n);
@@ -59,12 +62,6 @@ static bool read_scale(const std::string &text, game_options &o, std::string &er
 }
 
 // One option with a value.
-struct valued_option {
-    const char *long_name;
-    char short_name; // 0: none
-    bool (*read)(const std::string &, game_options &, std::string &);
-};
-
 // The word list of --words.
 static bool read_words(const std::string &text, game_options &o, std::string &error)
 {
@@ -124,10 +121,88 @@ static bool read_checked(const std::string &text, game_options &o, std::string &
     return true;
 }
 
-static const valued_option VALUED[] = {
-    {"words", 'w', read_words}, {"time", 't', read_time},   {"scale", 0, read_scale},
-    {"theme", 0, read_theme},   {"check", 0, read_checked},
+// An option that sets one thing and takes no value.
+static bool set_muted(const std::string &, game_options &o, std::string &)
+{
+    o.muted = true;
+    return true;
+}
+
+static bool set_touch(const std::string &, game_options &o, std::string &)
+{
+    o.touch = true;
+    return true;
+}
+
+static bool set_user_words(const std::string &, game_options &o, std::string &)
+{
+    o.user_words = true;
+    return true;
+}
+
+// Every option of the game, in the order the help lists them: the parser,
+// the help and the web page (web.cmake reads the names from here) all take
+// them from this one table.
+struct option_entry {
+    const char *name;  // after "--"
+    char short_name;   // after "-"; 0: none
+    const char *value; // what the help calls the value; nullptr: none is taken
+    // What the run does: OPTIONS_HELP and OPTIONS_VERSION end the reading at
+    // once, OPTIONS_PLAY leaves it to the other options.
+    options_outcome outcome;
+    bool (*read)(const std::string &value, game_options &o, std::string &error); // nullptr: none
+    // The help's lines; {USER_LIST}, {TIME_LIMITS} and {SCALES} stand for
+    // what the system and the constants say.
+    const char *help;
 };
+
+static const option_entry OPTIONS[] = {
+    {"words", 'w', "PLIK", OPTIONS_PLAY, read_words, "graj słowami z PLIKU zamiast z wyrazy.txt"},
+    {"user-words", 0, nullptr, OPTIONS_PLAY, set_user_words,
+     "graj własną listą słów, jeśli jest\n({USER_LIST})"},
+    {"theme", 0, "NAZWA[,NAZWA...]", OPTIONS_PLAY, read_theme,
+     "graj tylko słowami tych tematów albo zestawów\n"
+     "ortograficznych (ó-u, rz-ż, ch-h); wybór\n"
+     "(albo ask): wybór na ekranie po powitaniu"},
+    {"themes", 0, nullptr, OPTIONS_THEMES, nullptr,
+     "pokaż tematy i zestawy z liczbą słów i zakończ"},
+    {"check", 0, "PLIK", OPTIONS_PLAY, read_checked,
+     "sprawdź listę słów bez otwierania okna: ile słów\ntrafi do gry i dlaczego inne nie"},
+    {"edit-words", 0, nullptr, OPTIONS_EDIT_WORDS, nullptr,
+     "otwórz własną listę słów w edytorze (najpierw\nzrób ją z dołączonej wyrazy.txt)"},
+    {"time", 't', "SEKUNDY", OPTIONS_PLAY, read_time, "czas na hasło na początek ({TIME_LIMITS})"},
+    {"scale", 0, "N|auto", OPTIONS_PLAY, read_scale,
+     "okno N razy większe ({SCALES}) albo największe,\njakie mieści się na ekranie"},
+    {"mute", 0, nullptr, OPTIONS_PLAY, set_muted, "zacznij bez dźwięku"},
+    {"touch", 0, nullptr, OPTIONS_PLAY, set_touch,
+     "litery na ekranie: cała gra samym klikaniem\nalbo dotykiem (tablica interaktywna)"},
+    {"help", 'h', nullptr, OPTIONS_HELP, nullptr, "pokaż tę pomoc i zakończ"},
+    {"version", 0, nullptr, OPTIONS_VERSION, nullptr, "pokaż wersję i zakończ"},
+};
+
+// The option an argument names, and the value it carries along ("--name=v",
+// "-xv"); nullptr: none.
+static const option_entry *find_option(const std::string &arg, std::string &value, bool &has_value)
+{
+    for (const option_entry &e : OPTIONS) {
+        const std::string name = std::string("--") + e.name;
+        if (arg == name || (e.short_name && arg == std::string("-") + e.short_name))
+            return &e;
+        if (!e.value)
+            continue;
+        if (arg.compare(0, name.size() + 1, name + "=") == 0) {
+            value = arg.substr(name.size() + 1);
+            has_value = true;
+            return &e;
+        }
+        if (e.short_name && arg.size() >= 2 && arg[0] == '-' && arg[1] == e.short_name) {
+            has_value = arg.size() > 2;
+            value = has_value ? arg.substr(2) : "";
+            return &e;
+        }
+    }
+    return nullptr;
+}
 
 // Read the options; the first bad one ends the reading.
 options_outcome parse_options(int argc, const char *const *argv, game_options &o,
@@ -138,69 +213,55 @@ options_outcome parse_options(int argc, const char *const *argv, game_options &o
         const std::string arg = argv[i];
         if (arg == "--")
             break; // the game takes no other arguments
-        if (arg == "--help" || arg == "-h")
-            return OPTIONS_HELP;
-        if (arg == "--version")
-            return OPTIONS_VERSION;
-        if (arg == "--mute") {
-            o.muted = true;
-            continue;
-        }
-        if (arg == "--touch") {
-            o.touch = true;
-            continue;
-        }
-        if (arg == "--user-words") {
-            o.user_words = true;
-            continue;
-        }
-        if (arg == "--themes") {
-            outcome = OPTIONS_THEMES;
-            continue;
-        }
-        if (arg == "--edit-words") {
-            outcome = OPTIONS_EDIT_WORDS;
-            continue;
-        }
-        const valued_option *found = nullptr;
         std::string value;
         bool has_value = false;
-        for (const valued_option &v : VALUED) {
-            const std::string name = std::string("--") + v.long_name;
-            if (arg == name) {
-                found = &v;
-            } else if (arg.compare(0, name.size() + 1, name + "=") == 0) {
-                found = &v;
-                value = arg.substr(name.size() + 1);
-                has_value = true;
-            } else if (v.short_name && arg.size() >= 2 && arg[0] == '-' && arg[1] == v.short_name) {
-                found = &v;
-                if (arg.size() > 2) {
-                    value = arg.substr(2);
-                    has_value = true;
-                }
-            }
-            if (found)
-                break;
-        }
+        const option_entry *found = find_option(arg, value, has_value);
         if (!found) {
             error = arg.size() > 1 && arg[0] == '-' ? "nieznana opcja: " + arg
                                                     : "niepotrzebny argument: " + arg;
             return OPTIONS_BAD;
         }
-        if (!has_value) {
+        if (found->outcome == OPTIONS_HELP || found->outcome == OPTIONS_VERSION)
+            return found->outcome;
+        if (found->outcome != OPTIONS_PLAY)
+            outcome = found->outcome;
+        if (found->value && !has_value) {
             if (i + 1 >= argc) {
-                error = std::string("--") + found->long_name + ": brak wartości";
+                error = std::string("--") + found->name + ": brak wartości";
                 return OPTIONS_BAD;
             }
             value = argv[++i];
         }
-        if (!found->read(value, o, error))
+        if (found->read && !found->read(value, o, error))
             return OPTIONS_BAD;
     }
     if (!o.checked_file.empty())
         return OPTIONS_CHECK;
     return outcome;
+}
+
+static game_options chosen; // what options reads
+const game_options &options = chosen;
+
+options_outcome read_command_line(int argc, const char *const *argv, std::string &error)
+{
+    const options_outcome outcome = parse_options(argc, argv, chosen, error);
+    apply_user_words(chosen);
+    return outcome;
+}
+
+void choose_group(int group)
+{
+    chosen.groups.clear();
+    if (group >= 0)
+        chosen.groups.push_back(group);
+    chosen.ask_theme = false;
+}
+
+void use_shipped_list()
+{
+    chosen.word_file = WORD_FILE;
+    chosen.user_list = false;
 }
 
 void apply_user_words(game_options &o)
@@ -216,40 +277,51 @@ void apply_user_words(game_options &o)
 
 std::string usage_line() { return "Użycie: odgadnij [OPCJE]   (pomoc: odgadnij --help)\n"; }
 
+// The text with every {KEY} of the help filled in.
+static std::string filled_in(std::string text)
+{
+    const std::pair<const char *, std::string> fills[] = {
+        {"{USER_LIST}", user_word_list_shown()},
+        {"{TIME_LIMITS}", std::to_string(MIN_TIME_LIMIT) + "-" + std::to_string(MAX_TIME_LIMIT) +
+                              "; zwykle " + std::to_string(FIRST_TIME_LIMIT)},
+        {"{SCALES}", "1-" + std::to_string(MAX_SCALE)},
+    };
+    for (const auto &[key, what] : fills)
+        for (std::size_t at; (at = text.find(key)) != std::string::npos;)
+            text.replace(at, std::string(key).size(), what);
+    return text;
+}
+
 std::string usage_text()
 {
-    return "Użycie: odgadnij [OPCJE]\n"
-           "Odgadnij polskie słowo litera po literze, zanim skończy się czas\n"
-           "albo stanie szubienica.\n"
-           "\n"
-           "  -w, --words PLIK     graj słowami z PLIKU zamiast z wyrazy.txt\n"
-           "      --user-words     graj własną listą słów, jeśli jest\n"
-           "                       (" +
-           std::string(user_word_list_shown()) +
-           ")\n"
-           "      --theme NAZWA[,NAZWA...]\n"
-           "                       graj tylko słowami tych tematów albo zestawów\n"
-           "                       ortograficznych (ó-u, rz-ż, ch-h); wybór\n"
-           "                       (albo ask): wybór na ekranie po powitaniu\n"
-           "      --themes         pokaż tematy i zestawy z liczbą słów i zakończ\n"
-           "      --check PLIK     sprawdź listę słów bez otwierania okna: ile słów\n"
-           "                       trafi do gry i dlaczego inne nie\n"
-           "      --edit-words     otwórz własną listę słów w edytorze (najpierw\n"
-           "                       zrób ją z dołączonej wyrazy.txt)\n"
-           "  -t, --time SEKUNDY   czas na hasło na początek (10-90; zwykle 30)\n"
-           "      --scale N|auto   okno N razy większe (1-4) albo największe,\n"
-           "                       jakie mieści się na ekranie\n"
-           "      --mute           zacznij bez dźwięku\n"
-           "      --touch          litery na ekranie: cała gra samym klikaniem\n"
-           "                       albo dotykiem (tablica interaktywna)\n"
-           "  -h, --help           pokaż tę pomoc i zakończ\n"
-           "      --version        pokaż wersję i zakończ\n"
-           "\n"
-           "Klawisze w czasie gry:\n"
-           "  F2    dźwięk wyłączony / włączony\n"
-           "  F3    litery na ekranie / bez liter\n"
-           "  F11   okno powiększone / zwykłe\n"
-           "  Esc   koniec gry\n";
+    static const std::size_t HELP_COLUMN = 23; // where the options' descriptions start
+    std::string text = "Użycie: odgadnij [OPCJE]\n"
+                       "Odgadnij polskie słowo litera po literze, zanim skończy się czas\n"
+                       "albo stanie szubienica.\n"
+                       "\n";
+    for (const option_entry &e : OPTIONS) {
+        std::string line = e.short_name ? std::string("  -") + e.short_name + ", " : "      ";
+        line += std::string("--") + e.name + (e.value ? std::string(" ") + e.value : "");
+        // A long name and value stand alone, the description below them.
+        line += line.size() < HELP_COLUMN ? std::string(HELP_COLUMN - line.size(), ' ')
+                                          : "\n" + std::string(HELP_COLUMN, ' ');
+        const std::string help = filled_in(e.help);
+        for (std::size_t start = 0;;) {
+            const std::size_t end = help.find('\n', start);
+            line += help.substr(start, end - start) + "\n";
+            if (end == std::string::npos)
+                break;
+            line += std::string(HELP_COLUMN, ' ');
+            start = end + 1;
+        }
+        text += line;
+    }
+    return text + "\n"
+                  "Klawisze w czasie gry:\n"
+                  "  F2    dźwięk wyłączony / włączony\n"
+                  "  F3    litery na ekranie / bez liter\n"
+                  "  F11   okno powiększone / zwykłe\n"
+                  "  Esc   koniec gry\n";
 }
 
 std::string version_text()

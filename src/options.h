@@ -49,6 +49,13 @@ options_outcome parse_options(int argc, const char *const *argv, game_options &o
 // play when it exists (even when it cannot be read: the player is told).
 void apply_user_words(game_options &options);
 
+// The options of this run, read by everyone and changed only here: once from
+// the command line, and by the theme chooser's choice.
+extern const game_options &options;
+options_outcome read_command_line(int argc, const char *const *argv, std::string &error);
+void choose_group(int group); // one theme or set; -1: every word
+void use_shipped_list();      // the per-user list set aside for the shipped one
+
 std::string usage_text();   // the whole --help
 std::string usage_line();   // the one line that follows an error
 std::string version_text(); // name and version

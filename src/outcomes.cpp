@@ -8,11 +8,11 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "round.h"
+#include "rules.h"
 #include "score.h"
 #include "sound.h"
 
-static const int MISSES_TO_HANG = 11;
-static const int STARS_TO_WIN = 10;
 static const int WINNING_REVEALS = 3; // fewer reveals never win a round
 static const int RATING_COUNT = 5;
 
@@ -59,7 +59,7 @@ static void show_message(const char *message, int color)
 
 void check_solved(round_state &round)
 {
-    if (shown_word != target_word || revealed_count() < WINNING_REVEALS)
+    if (shown_word() != target_word() || revealed_count() < WINNING_REVEALS)
         return;
     clear_top_band();
     play(ASSET_SND_SOLVED);
@@ -69,8 +69,8 @@ void check_solved(round_state &round)
     darken_lamps();
     show_message("GRATULACJE", color_green);
     end_word();
+    end_round(WORD_SOLVED);
     present();
-    round.round_active = false;
 }
 
 void check_hanged(round_state &round)
@@ -79,7 +79,6 @@ void check_hanged(round_state &round)
         return;
     clear_top_band();
     lose_round(round, ASSET_SND_HANGED, "Masz pecha");
-    round.round_active = false;
 }
 
 void lose_round(round_state &round, asset_entry sample, const char *message)
@@ -92,9 +91,9 @@ void lose_round(round_state &round, asset_entry sample, const char *message)
     show_message(message, color_red);
     // The whole word alone, so that the child reads the word to learn.
     fill(back_buffer, WORD_AREA_INNER, color_grey);
-    print_word(target_word);
-    target_word.clear();
+    print_word(target_word());
     end_word();
+    end_round(WORD_LOST);
     present();
 }
 
@@ -108,7 +107,7 @@ static void show_game_end()
                 END_LEFT_AT.y, SHEET_END_LEFT.w, SHEET_END_LEFT.h);
     textprintf_centre_ex(back_buffer, game_font(), RATING_CENTRE.x, RATING_CENTRE.y,
                          color_dark_green, color_transparent, "%s",
-                         rating_message(round_count).c_str());
+                         rating_message(round_count()).c_str());
     const std::string question =
         std::string(QUESTION_LEAD) + ANSWER_YES + ANSWER_SEPARATOR + ANSWER_NO;
     textprintf_centre_ex(back_buffer, game_font(), TOP_TEXT_CENTRE.x, TOP_TEXT_CENTRE.y,
@@ -172,8 +171,7 @@ static void start_new_game(round_state &round)
     clear_stars(); // first, so that the board comes back without stars
     draw_board();
     end_word();
-    round_count = 0;
-    round.round_active = false;
+    clear_rounds();
     round.hit_count = 1;
 }
 

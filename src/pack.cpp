@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
+#include "display.h"
 #include "failure.h"
 #include "platform.h"
-#include "state.h"
 
 // Deliberately in its original characters: Polish in an 8-bit code page read
 // as Latin-1 (ê for ę, ³ for ł, æ for ć), as the message has always read.
@@ -16,6 +16,8 @@ static const int ASSET_TYPES[ASSET_COUNT] = {
     DAT_BITMAP, DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE,
     DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE, DAT_FONT,   DAT_FONT,
 };
+
+static DATAFILE *pack = nullptr; // the pack in use, loaded once
 
 bool assets_usable(const DATAFILE *pack)
 {
@@ -36,7 +38,7 @@ int check_pack_file(const char *path)
     // The library's loader crashes on some damaged packs (a truncated one
     // among them): in the checking child that crash is the pack's rejection.
     exit_on_crash(1);
-    set_color_depth(24);
+    set_color_depth(COLOR_DEPTH);
     // _Exit: what the loader leaves behind is the process's, not a leak.
     std::_Exit(assets_usable(load_datafile(path)) ? 0 : 1);
 }
@@ -50,15 +52,24 @@ bool pack_loads_safely(const char *path)
     return run_self(arguments) != CHILD_FAILED;
 }
 
+bool open_asset_pack(const char *path, pack_trust trust)
+{
+    pack = trust == PACK_TRUSTED || pack_loads_safely(path) ? load_datafile(path) : nullptr;
+    return assets_usable(pack);
+}
+
 void load_asset_pack()
 {
-    assets = pack_loads_safely(ASSET_FILE) ? load_datafile(ASSET_FILE) : nullptr;
-    if (!assets_usable(assets))
+    if (!open_asset_pack(ASSET_FILE, PACK_TRIED_FIRST))
         fatal_error(MSG_NO_ASSETS);
 }
 
-BITMAP *sheet() { return static_cast<BITMAP *>(assets[ASSET_SHEET].dat); }
+const DATAFILE *asset_pack() { return pack; }
 
-FONT *game_font() { return static_cast<FONT *>(assets[ASSET_FONT].dat); }
+void *asset(asset_entry entry) { return pack[entry].dat; }
 
-FONT *large_font() { return static_cast<FONT *>(assets[ASSET_FONT_LARGE].dat); }
+BITMAP *sheet() { return static_cast<BITMAP *>(asset(ASSET_SHEET)); }
+
+FONT *game_font() { return static_cast<FONT *>(asset(ASSET_FONT)); }
+
+FONT *large_font() { return static_cast<FONT *>(asset(ASSET_FONT_LARGE)); }

@@ -27,7 +27,15 @@ constexpr const char *PACK_CHECK_ARGUMENT = "--check-asset-pack";
 bool assets_usable(const DATAFILE *pack); // ten objects of the right types
 bool pack_loads_safely(const char *path); // tried first in a child process
 int check_pack_file(const char *path);    // the child's work: 0 when usable
-void load_asset_pack();                   // load elementy.dat or end the game
+
+// How far a pack is trusted: one the player may have damaged is tried first
+// in a child process; the tests' own copy of the shipped pack is not.
+enum pack_trust { PACK_TRIED_FIRST, PACK_TRUSTED };
+bool open_asset_pack(const char *path, pack_trust trust); // false: not usable
+void load_asset_pack();                                   // open elementy.dat or end the game
+
+const DATAFILE *asset_pack();   // the pack in use; nullptr before it is opened
+void *asset(asset_entry entry); // one of its objects
 
 BITMAP *sheet();    // the sprite sheet
 FONT *game_font();  // every ordinary text

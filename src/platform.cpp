@@ -15,7 +15,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "words.h"
+#include "polish_letters.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>

@@ -13,6 +13,7 @@
 #include "display.h"
 #include "outcomes.h"
 #include "platform.h"
+#include "round.h"
 
 static const int NO_TICK = INT_MAX;
 static std::atomic<int> wake_at_tick{NO_TICK}; // the count at which the main thread waits to wake
@@ -37,7 +38,7 @@ void update_round_timer(round_state &round)
     // Deliberately the seconds per word as ticks per column (one more, as
     // the test is "more than"): 247 columns of 4 ms ticks make about as many
     // seconds, and the bar's pace is what players know.
-    if (round.round_active && tick_count > time_limit) {
+    if (round_active() && tick_count > time_limit) {
         round.time_bar_step++;
         tick_count = 0;
         vline(back_buffer, TIME_BAR_STRIP.x2 - round.time_bar_step, TIME_BAR_STRIP.y1,
@@ -48,13 +49,12 @@ void update_round_timer(round_state &round)
         clear_top_band();
         lose_round(round, ASSET_SND_TIME_OUT, "Koniec czasu");
         round.time_bar_step = 0;
-        round.round_active = false;
     }
 }
 
-void wait_for_column_or_input(const round_state &round)
+void wait_for_column_or_input()
 {
-    if (!round.round_active || keypressed())
+    if (!round_active() || keypressed())
         return;
     // Set before the count is read: a tick that reaches it meanwhile wakes
     // the wait, and one that came earlier is seen here.

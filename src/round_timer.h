@@ -10,4 +10,4 @@ void update_round_timer(round_state &round); // a column off when its ticks ran 
 // The end of a pass: while a round runs, sleeps until its next column is due
 // or the player does something; returns at once when a key is waiting in the
 // buffer (one is read a pass) or no round runs.
-void wait_for_column_or_input(const round_state &round);
+void wait_for_column_or_input();

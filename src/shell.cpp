@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include <atomic>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +13,7 @@
 #include "controls.h"
 #include "display.h"
 #include "failure.h"
+#include "options.h"
 #include "outcomes.h"
 #include "pack.h"
 #include "platform.h"
@@ -18,9 +21,13 @@
 #include "sound.h"
 #include "state.h"
 
-void close_button_handler()
+static std::atomic<bool> closing{false}; // set by request_close, never cleared
+
+bool close_requested() { return closing; }
+
+void request_close()
 {
-    close_requested = 1;
+    closing = true;
     note_input();
 }
 
@@ -37,12 +44,12 @@ void init_game()
     install_timer();
     std::srand(random_seed());
     if (!open_window(options.scale))
-        fatal_error(MSG_NO_WINDOW);
+        fatal_no_window();
     set_sounds_on(!options.muted);
     install_sound_or_none();
     install_controls();
     install_int_ex(timer_tick, MSEC_TO_TIMER(4));
-    set_close_handler(close_button_handler);
+    set_close_handler(request_close);
     back_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (!back_buffer)
         fatal_error(MSG_NO_BUFFER);

@@ -22,7 +22,7 @@ void play(asset_entry sample)
         return;
     if (listener)
         listener(sample);
-    play_sample(static_cast<SAMPLE *>(assets[sample].dat), 200, 127, 1000, 0);
+    play_sample(static_cast<SAMPLE *>(asset(sample)), 200, 127, 1000, 0);
 }
 
 void set_sounds_on(bool now_on)

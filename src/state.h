@@ -1,32 +1,26 @@
-// The program-wide state of the game: every global is declared here and
-// defined once, with its starting value, in state.cpp.
+// The state the game's steps share: the few globals, declared here and
+// defined once, with their starting values, in state.cpp.  Everything else
+// has one module that owns it (the round, the score, the options, the pack).
 #pragma once
 
 #include <atomic>
 #include <string>
 
-#include "options.h"
-#include "words.h"
-
 struct BITMAP;
-struct DATAFILE;
 
-extern game_options options;             // what the command line asked for
-extern BITMAP *back_buffer;              // every frame is composed here
-extern DATAFILE *assets;                 // the loaded asset pack
-extern std::string target_word;          // the word to be guessed
-extern std::string shown_word;           // first and last letter, "_" for the rest
-extern int time_limit;                   // seconds per word, 10 to 90
-extern int round_count;                  // rounds started in this game
-extern std::atomic<int> close_requested; // set by the close button
-extern std::atomic<int> tick_count;      // 4 ms ticks since the last column
+// Every frame is composed here; made by init_game (shell.cpp).
+extern BITMAP *back_buffer;
+// Seconds per word, 10 to 90; set by the intro (intro.cpp) alone.
+extern int time_limit;
+// 4 ms ticks since the last column; counted by timer_tick on the timer
+// thread and started over by update_round_timer (round_timer.cpp).
+extern std::atomic<int> tick_count;
 
 // The round variables: owned by main and handed to the steps by reference.
 struct round_state {
-    std::string typed_letter;  // the last letter typed, one or two bytes
-    int guess_byte = 0;        // the byte sought in the word; 0: nothing
-    int miss_count = 0;        // wrong letters this round, 0 to 11
-    int time_bar_step = 0;     // time-bar columns erased, 0 to 247
-    bool round_active = false; // the round timer runs
-    int hit_count = 1;         // places of guess_byte found since the last key
+    std::string typed_letter; // the last letter typed, one or two bytes
+    int guess_byte = 0;       // the byte sought in the word; 0: nothing
+    int miss_count = 0;       // wrong letters this round, 0 to 11
+    int time_bar_step = 0;    // time-bar columns erased, 0 to 247
+    int hit_count = 1;        // places of guess_byte found since the last key
 };

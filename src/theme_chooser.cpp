@@ -13,10 +13,12 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "options.h"
 #include "pack.h"
-#include "round_start.h"
+#include "shell.h"
 #include "state.h"
 #include "words.h"
+#include "words_in_play.h"
 
 // The tiles: the themes three to a row, then a row of the spelling sets and
 // "wszystkie".  Each is large enough for a finger at the whiteboard.
@@ -95,8 +97,7 @@ static void draw_chooser(const std::vector<tile> &tiles, int focus)
 static int tile_at(const std::vector<tile> &tiles, int x, int y)
 {
     for (std::size_t i = 0; i < tiles.size(); i++) {
-        const board_rect &b = tiles[i].box;
-        if (x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2 && tiles[i].words > 0)
+        if (holds(tiles[i].box, x, y) && tiles[i].words > 0)
             return static_cast<int>(i);
     }
     return -1;
@@ -132,13 +133,7 @@ static int step_focus(const std::vector<tile> &tiles, int focus, int scancode)
 }
 
 // Take the tile's choice for the game.
-static void choose(const tile &t)
-{
-    options.groups.clear();
-    if (t.group != ALL_WORDS)
-        options.groups.push_back(t.group);
-    options.ask_theme = false;
-}
+static void choose(const tile &t) { choose_group(t.group == ALL_WORDS ? -1 : t.group); }
 
 // Is an Enter key down?  A press still held from the intro must not choose.
 static bool enter_held() { return key[KEY_ENTER] || key[KEY_ENTER_PAD]; }
@@ -148,7 +143,7 @@ void choose_theme()
 {
     std::vector<int> in_group;
     int playable = 0;
-    if (!count_groups(options.word_file.c_str(), known_themes(), in_group, playable))
+    if (!count_groups(options.word_file.c_str(), known_themes(), in_group, playable, board_room()))
         return; // the list went away: the start of the game reports it
     const std::vector<tile> tiles = lay_out_tiles(in_group, playable);
     BITMAP *board = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
@@ -162,7 +157,7 @@ void choose_theme()
     pause_alphabet(true); // the chooser's own tiles fill the margins
     draw_chooser(tiles, focus);
     present();
-    while (chosen < 0 && !close_requested) {
+    while (chosen < 0 && !close_requested()) {
         serve_controls();
         enter_armed = enter_armed || !enter_held();
         int x = 0, y = 0;
@@ -172,7 +167,7 @@ void choose_theme()
             int scancode = 0;
             ureadkey(&scancode);
             if (scancode == KEY_ESC)
-                close_requested = 1; // Escape ends the game here as on the board
+                request_close(); // Escape ends the game here as on the board
             else if ((scancode == KEY_ENTER || scancode == KEY_ENTER_PAD) && enter_armed &&
                      tiles[static_cast<std::size_t>(focus)].words > 0)
                 chosen = focus;
@@ -182,7 +177,7 @@ void choose_theme()
             draw_chooser(tiles, focus);
             present();
         }
-        if (chosen < 0 && !close_requested)
+        if (chosen < 0 && !close_requested())
             wait_for_input();
     }
     end_watching_clicks();

@@ -8,6 +8,7 @@
 #include "board.h"
 #include "display.h"
 #include "pack.h"
+#include "round.h"
 #include "score.h"
 #include "shell.h"
 #include "sound.h"

@@ -68,11 +68,7 @@ inline void set_stars(int n)
 // A round of this word in play, as start_round leaves it.
 inline round_state start_test_round(const char *word)
 {
-    target_word = word;
-    int wide_letters = 0;
-    shown_word = make_shown_word(target_word, wide_letters);
+    begin_round(word);
     begin_word(1);
-    round_state round;
-    round.round_active = true;
-    return round;
+    return round_state{};
 }

@@ -171,10 +171,10 @@ constexpr int ASSET_TYPES[ASSET_COUNT] = {DAT_BITMAP, DAT_SAMPLE, DAT_SAMPLE, DA
 TEST(AssetPack, HoldsTheTenObjectsInTheirPlaces)
 {
     for (int i = 0; i < ASSET_COUNT; i++) {
-        ASSERT_NE(assets[i].type, DAT_END) << "entry " << i;
-        EXPECT_EQ(assets[i].type, ASSET_TYPES[i]) << "entry " << i;
+        ASSERT_NE(asset_pack()[i].type, DAT_END) << "entry " << i;
+        EXPECT_EQ(asset_pack()[i].type, ASSET_TYPES[i]) << "entry " << i;
     }
-    EXPECT_EQ(assets[ASSET_COUNT].type, DAT_END) << "the pack holds nothing else";
+    EXPECT_EQ(asset_pack()[ASSET_COUNT].type, DAT_END) << "the pack holds nothing else";
     EXPECT_GE(sheet()->w, SHEET_MIN_WIDTH);
     EXPECT_GE(sheet()->h, SHEET_MIN_HEIGHT);
     EXPECT_EQ(bitmap_color_depth(sheet()), 24);
@@ -472,7 +472,7 @@ TEST(Samples, AreQuietCleanAndDistinct)
     std::vector<const SAMPLE *> all;
     for (int i = ASSET_SND_NEW_ROUND; i <= ASSET_SND_KEY; i++) {
         SCOPED_TRACE(i);
-        const SAMPLE *s = static_cast<const SAMPLE *>(assets[i].dat);
+        const SAMPLE *s = static_cast<const SAMPLE *>(asset_pack()[i].dat);
         ASSERT_EQ(s->bits, 16);
         EXPECT_EQ(s->stereo, 0);
         EXPECT_TRUE(s->freq == 22050 || s->freq == 44100);

@@ -99,12 +99,12 @@ TEST_F(BoardTest, ClearTopBandTouchesOnlyTheBand)
 // The pack checks that keep a wrong elementy.dat from crashing the game.
 TEST(AssetPack, OnlyTenObjectsOfTheRightTypesAreUsable)
 {
-    EXPECT_TRUE(assets_usable(assets));
+    EXPECT_TRUE(assets_usable(asset_pack()));
     EXPECT_FALSE(assets_usable(nullptr));
 
     DATAFILE copy[ASSET_COUNT + 1];
     for (int i = 0; i <= ASSET_COUNT; i++)
-        copy[i] = assets[i < ASSET_COUNT ? i : 0];
+        copy[i] = asset_pack()[i < ASSET_COUNT ? i : 0];
     copy[ASSET_COUNT].type = DAT_END;
     EXPECT_TRUE(assets_usable(copy));
 

@@ -130,11 +130,11 @@ TEST_F(ScanTest, KeysRevealTheirPlacesOrCountMisses)
     };
     for (const scan_case &c : cases) {
         round_state round = start_test_round(c.word);
-        ASSERT_EQ(shown_word, c.start) << c.word;
+        ASSERT_EQ(shown_word(), c.start) << c.word;
         for (const key_step &s : c.steps) {
             press(round, s.code);
             const std::string where = std::string(c.word) + " after " + std::to_string(s.code);
-            EXPECT_EQ(shown_word, s.shown) << where;
+            EXPECT_EQ(shown_word(), s.shown) << where;
             EXPECT_EQ(revealed_count(), s.revealed) << where;
             EXPECT_EQ(round.hit_count, s.hits) << where;
             EXPECT_EQ(round.miss_count, s.misses) << where;
@@ -217,9 +217,9 @@ TEST_F(ScanTest, SolvingTheWordWinsAStar)
     EXPECT_EQ(star_count(), 1);
     EXPECT_EQ(word_number(), 0);
     EXPECT_EQ(revealed_count(), 0);
-    EXPECT_FALSE(round.round_active);
+    EXPECT_FALSE(round_active());
     EXPECT_TRUE(round.typed_letter.empty());
-    EXPECT_EQ(target_word, "kasza"); // the solved word stays on the board
+    EXPECT_EQ(target_word(), "kasza"); // the solved word stays on the board
     EXPECT_TRUE(message_shown(color_green));
     EXPECT_TRUE(shows_sprite(SHEET_STAR, STAR_SLOT_X, STAR_SLOT_Y));
     EXPECT_TRUE(all_pixels(TOP_BAND, color_grey));
@@ -235,8 +235,8 @@ TEST_F(ScanTest, TheGallowsCompleteLosesTheRoundWithoutGoingBelowNoStars)
     }
     EXPECT_EQ(star_count(), 0);
     EXPECT_EQ(word_number(), 0);
-    EXPECT_FALSE(round.round_active);
-    EXPECT_TRUE(target_word.empty());
+    EXPECT_FALSE(round_active());
+    EXPECT_TRUE(target_word().empty());
     EXPECT_TRUE(message_shown(color_red));
     // The whole word alone, as on a freshly cleared area: nothing of "ka__a"
     // stays under it.
@@ -271,9 +271,9 @@ TEST_F(ScanTest, AFourLetterWordNeverWins)
     press(round, 'o');
     press(round, 'z');
     check_solved(round);
-    EXPECT_EQ(shown_word, "koza");
+    EXPECT_EQ(shown_word(), "koza");
     EXPECT_EQ(star_count(), 0);
-    EXPECT_TRUE(round.round_active);
+    EXPECT_TRUE(round_active());
 }
 
 // ---------------------------------------------------------------------------
@@ -316,7 +316,8 @@ TEST_F(GameEndTest, TheTenthStarShowsTheRatingAndNQuits)
         round_state round;
         solve(round, "kasza", {'a', 's', 'z'});
         ASSERT_EQ(star_count(), 10);
-        round_count = rounds;
+        while (round_count() < rounds)
+            begin_round("kasza");
         key[KEY_N] = 1;
         EXPECT_TRUE(check_game_end(round));
         key[KEY_N] = 0;
@@ -334,14 +335,15 @@ TEST_F(GameEndTest, TStartsANewGameOnAnEmptyBoard)
     set_stars(9);
     round_state round;
     solve(round, "kasza", {'a', 's', 'z'});
-    round_count = 12;
+    while (round_count() < 12)
+        begin_round("kasza");
     key[KEY_T] = 1;
     EXPECT_FALSE(check_game_end(round));
     EXPECT_EQ(star_count(), 0);
-    EXPECT_EQ(round_count, 0);
+    EXPECT_EQ(round_count(), 0);
     EXPECT_EQ(word_number(), 0);
     EXPECT_EQ(round.hit_count, 1);
-    EXPECT_FALSE(round.round_active);
+    EXPECT_FALSE(round_active());
     EXPECT_TRUE(all_pixels(STAR_ROW, color_black));
     EXPECT_TRUE(all_pixels(WORD_AREA, color_grey));
 }
@@ -383,7 +385,8 @@ TEST_F(ScanTest, TheTimerErasesAColumnOnlyWhenItsTicksHaveRunOut)
         fill(back_buffer, TIME_BAR_FULL, color_red);
         for (int n = 1; n <= c.step; n++) // the columns already gone
             vline(back_buffer, TIME_BAR_STRIP.x2 - n, TIME_BAR_STRIP.y1, TIME_BAR_STRIP.y2, 0);
-        round.round_active = c.active;
+        if (!c.active)
+            end_round(WORD_SOLVED); // the timer stopped, the word still numbered
         round.time_bar_step = c.step;
         time_limit = c.limit;
         tick_count = c.ticks;
@@ -402,7 +405,7 @@ TEST_F(ScanTest, TheTimerErasesAColumnOnlyWhenItsTicksHaveRunOut)
         EXPECT_EQ(word_number() == 0, c.timed_out) << c.what;
         EXPECT_EQ(message_shown(color_red), c.timed_out) << c.what;
         if (c.timed_out) {
-            EXPECT_FALSE(round.round_active) << c.what;
+            EXPECT_FALSE(round_active()) << c.what;
         }
     }
 }

@@ -21,13 +21,10 @@ void reset_game_state()
     clear_keybuf();
     clear_to_color(back_buffer, color_black);
     clear_window();
-    target_word.clear();
-    shown_word.clear();
-    round_count = 0;
+    clear_rounds();
     clear_stars();
     end_word();
     time_limit = 30;
-    close_requested = 0;
     tick_count = 0;
 }
 
@@ -48,8 +45,8 @@ int main(int argc, char **argv)
     install_keyboard_hooks(no_key_waiting, no_key_read);
     screen = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     back_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    assets = load_datafile(source_path("data/elementy.dat").c_str());
-    if (!screen || !back_buffer || !assets) {
+    const bool pack_open = open_asset_pack(source_path("data/elementy.dat").c_str(), PACK_TRUSTED);
+    if (!screen || !back_buffer || !pack_open) {
         std::fprintf(stderr, "cannot load data/elementy.dat for the tests\n");
         return 1;
     }

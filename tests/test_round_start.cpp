@@ -12,6 +12,7 @@
 #include "round_start.h"
 #include "word_files.h"
 #include "words.h"
+#include "words_in_play.h"
 
 TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
 {
@@ -25,12 +26,12 @@ TEST_F(WordFileTest, DrawWordSetsTheNumberAndTheWordInPlay)
         draw_word();
         ASSERT_GE(word_number(), 1);
         ASSERT_LE(word_number(), counted_words());
-        EXPECT_EQ(target_word, DRAW_LIST[word_number() - 1]);
-        EXPECT_TRUE(is_playable(target_word));
+        EXPECT_EQ(target_word(), DRAW_LIST[word_number() - 1]);
+        EXPECT_TRUE(is_playable(target_word(), board_room()));
         // The run remembers its words: the four playable ones come in turn.
         if (i % 4 == 0)
             this_cycle.clear();
-        EXPECT_TRUE(this_cycle.insert(target_word).second) << "again: " << target_word;
+        EXPECT_TRUE(this_cycle.insert(target_word()).second) << "again: " << target_word();
     }
 }
 
@@ -125,7 +126,7 @@ TEST_F(RoundStartTest, CountShowsTheNumberOfWordsInTheFile)
     fill(back_buffer, WORD_AREA, color_grey);
     count_words();
     EXPECT_EQ(counted_words(), 3);
-    EXPECT_EQ(target_word, "mysz");
+    EXPECT_EQ(target_word(), "mysz");
     EXPECT_TRUE(shows_text(back_buffer, game_font(), WORD_COUNT_CENTRE, true, color_dark_grey,
                            color_transparent, "Haseł w zbiorze: 3"));
     EXPECT_FALSE(shows_text(back_buffer, game_font(), WORD_COUNT_CENTRE, true, color_dark_grey,
@@ -146,10 +147,10 @@ TEST_F(RoundStartTest, RoundStartShowsTheFreshBoardWithTheWordInOneFrame)
     start_round();
 
     EXPECT_EQ(word_number(), 1);
-    EXPECT_EQ(target_word, "pszczoła");
-    EXPECT_EQ(shown_word, "p______a");
+    EXPECT_EQ(target_word(), "pszczoła");
+    EXPECT_EQ(shown_word(), "p______a");
     EXPECT_EQ(revealed_count(), 0);
-    EXPECT_EQ(round_count, 1);
+    EXPECT_EQ(round_count(), 1);
     EXPECT_FALSE(keypressed());
 
     // Everything reached the screen.
@@ -197,9 +198,8 @@ TEST_F(RoundStartTest, WordsWiderThanTheWordAreaAreNeverPlayed)
         int wide = 0;
         const int shown = text_length(large_font(), make_shown_word(c.word, wide).c_str());
         EXPECT_EQ(whole <= 568 && shown <= 568, c.played) << c.word << " " << whole << " " << shown;
-        EXPECT_EQ(is_playable(c.word), c.played) << c.word;
+        EXPECT_EQ(is_playable(c.word, board_room()), c.played) << c.word;
     }
     put_file(dir, "wide.txt", "mmmmmmmmmmmmmmmmmmmm wwwwwwwwwwwwwwwwwwww\n");
-    EXPECT_EQ(check_word_list("wide.txt"), LIST_NO_PLAYABLE_WORD);
-    set_word_room({nullptr, 0, 0});
+    EXPECT_EQ(check_word_list("wide.txt", board_room()), LIST_NO_PLAYABLE_WORD);
 }

@@ -8,8 +8,11 @@
  * is a memory bitmap; the rows drawn on it since the last frame go to the
  * page's canvas once per animation frame.
  *
- * The page (packaging/web/index.html) gives the canvas as Module.canvas and
- * may give Module.showMessage(text), which shows allegro_message()'s text,
+ * The page (packaging/web/index.html) gives the canvas as Module.canvas (by
+ * its id the pointer's events are found), the program's path as
+ * Module.thisProgram (also argv[0]), the function keys that are the game's
+ * as Module.gameKeys (the browser's names: "F2"), and may give
+ * Module.showMessage(text), which shows allegro_message()'s text,
  * and Module.onFrame(x, y, w, h), told of each rectangle the canvas took.
  * It stops the program's clocks with Module._browser_pause_clock(1) while
  * the game cannot be played (a phone held upright), and lets them run on
@@ -313,10 +316,12 @@ static int system_init(void)
 
 static void system_exit(void) { }
 
-static void system_executable_name(char *output, int size)
-{
-   _al_sane_strncpy(output, "/odgadnij", size);
-}
+/* The program's path as the page names it: its data files lie beside it. */
+EM_JS(void, page_program_path, (char *output, int size), {
+   stringToUTF8(Module['thisProgram'] || "", output, size);
+});
+
+static void system_executable_name(char *output, int size) { page_program_path(output, size); }
 
 /* The page keeps its own title. */
 static void system_set_window_title(AL_CONST char *name) { (void)name; }
@@ -688,15 +693,20 @@ static int key_to_unicode(const EmscriptenKeyboardEvent *e, int scancode)
    return c;
 }
 
+/* Is this function key (the browser's name of it: "F2") one the page gives
+ * the game? */
+EM_JS(int, page_gives_key, (const char *code), {
+   var keys = Module['gameKeys'];
+   return keys && keys.indexOf(UTF8ToString(code)) >= 0 ? 1 : 0;
+});
+
 /* The browser keeps its shortcuts (with Ctrl or Cmd) and its function keys
- * but F2, F3 and F11, which are the game's (the page makes F11 its full
- * screen); the game takes every other key. */
+ * but those the page gives the game; the game takes every other key. */
 static EM_BOOL key_is_the_games(const EmscriptenKeyboardEvent *e, int scancode)
 {
    if (e->metaKey || (e->ctrlKey && !e->altKey))
       return EM_FALSE;
-   if (scancode >= KEY_F1 && scancode <= KEY_F12 && scancode != KEY_F2 && scancode != KEY_F3 &&
-       scancode != KEY_F11)
+   if (scancode >= KEY_F1 && scancode <= KEY_F12 && !page_gives_key(e->code))
       return EM_FALSE;
    return EM_TRUE;
 }
@@ -763,13 +773,20 @@ static KEYBOARD_DRIVER keyboard_browser = {
 /* ------------------------------------------------------------------ */
 /* Mouse                                                               */
 
+/* The page's canvas as a target of events: "#" and its id. */
+static char canvas_target[128] = "";
+
+EM_JS(void, page_canvas_target, (char *output, int size), {
+   stringToUTF8('#' + Module['canvas'].id, output, size);
+});
+
 /* A pointer event on the canvas, in the screen's pixels however large the
  * page shows the canvas. */
 static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent *e, void *data)
 {
    double css_w = 0, css_h = 0;
    (void)data;
-   if (!screen_w || emscripten_get_element_css_size("#canvas", &css_w, &css_h) != 0 ||
+   if (!screen_w || emscripten_get_element_css_size(canvas_target, &css_w, &css_h) != 0 ||
        css_w <= 0 || css_h <= 0)
       return EM_FALSE;
    _mouse_x = (int)(e->targetX * screen_w / css_w);
@@ -787,16 +804,17 @@ static void mouse_position(int x, int y)
 
 static int mouse_init(void)
 {
-   emscripten_set_mousemove_callback("#canvas", NULL, TRUE, on_mouse);
-   emscripten_set_mousedown_callback("#canvas", NULL, TRUE, on_mouse);
+   page_canvas_target(canvas_target, (int)sizeof canvas_target);
+   emscripten_set_mousemove_callback(canvas_target, NULL, TRUE, on_mouse);
+   emscripten_set_mousedown_callback(canvas_target, NULL, TRUE, on_mouse);
    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, NULL, TRUE, on_mouse);
    return 3;
 }
 
 static void mouse_exit(void)
 {
-   emscripten_set_mousemove_callback("#canvas", NULL, TRUE, NULL);
-   emscripten_set_mousedown_callback("#canvas", NULL, TRUE, NULL);
+   emscripten_set_mousemove_callback(canvas_target, NULL, TRUE, NULL);
+   emscripten_set_mousedown_callback(canvas_target, NULL, TRUE, NULL);
    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, NULL, TRUE, NULL);
 }
 

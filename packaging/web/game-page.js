@@ -21,7 +21,8 @@
   // takes is said when its value is bad.
   var FLAG_ON = /^(1|tak|true|)$/i, FLAG_OFF = /^(0|nie|false)$/i;
   var addressOptions = [
-    { name: "time", option: "--time", value: true, takes: "podaj liczbę sekund od 10 do 90, np. time=45" },
+    { name: "time", option: "--time", value: true,
+      takes: "podaj liczbę sekund od " + site.timeLimits[0] + " do " + site.timeLimits[1] + ", np. time=45" },
     { name: "mute", option: "--mute", takes: "podaj 1 (tak) albo 0 (nie)" },
     // On a touch screen the on-screen alphabet is on unless the address
     // turns it off.
@@ -320,6 +321,10 @@
 
   window.Module = {
     canvas: canvas,
+    // The game's own: its path (its data files lie beside it in "/") and the
+    // function keys it takes from the browser (F11 the page's full screen).
+    thisProgram: "/odgadnij",
+    gameKeys: ["F2", "F3", "F11"],
     arguments: args,
     preRun: [loadDataFiles],
     print: function (text) { console.log(text); },

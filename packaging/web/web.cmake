@@ -20,20 +20,30 @@ find_program(ODGADNIJ_ZIP zip REQUIRED)
 set_target_properties(odgadnij PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ODGADNIJ_WEB_OUT}"
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/web/main-returns.js")
 
-# The address's options are passed only when the game knows them: the long
-# options its help names.
+# The address's options are passed only when the game knows them: the names
+# of its table of options (OPTIONS in src/options.cpp, an entry a name and
+# its short name: {"words", 'w', ...).
 file(READ "${CMAKE_SOURCE_DIR}/src/options.cpp" options_source)
-string(REGEX MATCHALL "\"  +(-[a-z], )?--[a-z-]+" help_lines "${options_source}")
+string(REGEX MATCHALL "{\"[a-z-]+\", ('.'|0)," option_entries "${options_source}")
 set(ODGADNIJ_WEB_OPTIONS "")
-foreach(line IN LISTS help_lines)
-  string(REGEX REPLACE ".*--" "" name "${line}")
+foreach(entry IN LISTS option_entries)
+  string(REGEX REPLACE "^{\"([a-z-]+)\".*" "\\1" name "${entry}")
   list(APPEND ODGADNIJ_WEB_OPTIONS "\"${name}\"")
 endforeach()
 list(JOIN ODGADNIJ_WEB_OPTIONS ", " ODGADNIJ_WEB_OPTIONS)
+# The bounds of the seconds per word, which the page names to a player whose
+# address gives another: the game's own constants.
+file(READ "${CMAKE_SOURCE_DIR}/src/options.h" options_header)
+foreach(bound MIN MAX)
+  if(NOT options_header MATCHES "constexpr int ${bound}_TIME_LIMIT = ([0-9]+);")
+    message(FATAL_ERROR "src/options.h names no ${bound}_TIME_LIMIT")
+  endif()
+  set(ODGADNIJ_WEB_${bound}_TIME "${CMAKE_MATCH_1}")
+endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  "${CMAKE_SOURCE_DIR}/src/options.cpp" "${CMAKE_SOURCE_DIR}/packaging/web/index.html")
+  "${CMAKE_SOURCE_DIR}/src/options.cpp" "${CMAKE_SOURCE_DIR}/src/options.h" "${CMAKE_SOURCE_DIR}/packaging/web/index.html")
 # The data files, as data/ has them; the page loads them into the game's folder.
-set(ODGADNIJ_WEB_DATA elementy.dat wyrazy.txt wyrazy-tematy.tsv)
+set(ODGADNIJ_WEB_DATA ${ODGADNIJ_DATA_FILES})
 list(JOIN ODGADNIJ_WEB_DATA "\", \"" ODGADNIJ_WEB_DATA_LIST)
 set(ODGADNIJ_WEB_DATA_LIST "\"${ODGADNIJ_WEB_DATA_LIST}\"")
 # The files the service worker keeps, asked for with the build's mark.

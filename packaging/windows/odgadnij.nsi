@@ -1,6 +1,6 @@
 ; The Windows installer: odgadnij-<version>-setup.exe, made by makensis from
 ; the staged folder (see windows.cmake, which passes VERSION, VERSION_MAJOR,
-; VERSION_MINOR, VERSION_PATCH, STAGE, ICON and OUTFILE).
+; VERSION_MINOR, VERSION_PATCH, STAGE, ICON, OUTFILE and DATA_FILES).
 ;
 ; It installs the game either for everyone, into Program Files (which needs
 ; an administrator), or for the current user only, into
@@ -25,6 +25,8 @@ SetCompressor /SOLID lzma
 !define APP "Odgadnij"
 !define EXE "odgadnij.exe"
 !define UNINSTALLER "odinstaluj.exe"
+; The data files, from the build's one list of them.
+!include "${DATA_FILES}"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Odgadnij"
 
 ; For everyone or for the current user: NSIS's MultiUser.nsh asks an
@@ -134,9 +136,7 @@ Section "Gra ${APP} (wymagane)" SecGame
   SectionIn RO
   SetOutPath "$INSTDIR"
   File "${STAGE}\${EXE}"
-  File "${STAGE}\elementy.dat"
-  File "${STAGE}\wyrazy.txt"
-  File "${STAGE}\wyrazy-tematy.tsv"
+  !insertmacro INSTALL_DATA_FILES
   File "${STAGE}\CZYTAJ.txt"
   SetOutPath "$INSTDIR\licencje"
   File "${STAGE}\licencje\odgadnij.txt"
@@ -177,9 +177,7 @@ Section "Uninstall"
   Delete "${OWN_WORDS_LINK}"
   Delete "$DESKTOP\${APP}.lnk"
   Delete "$INSTDIR\${EXE}"
-  Delete "$INSTDIR\elementy.dat"
-  Delete "$INSTDIR\wyrazy.txt"
-  Delete "$INSTDIR\wyrazy-tematy.tsv"
+  !insertmacro DELETE_DATA_FILES
   Delete "$INSTDIR\CZYTAJ.txt"
   Delete "$INSTDIR\licencje\odgadnij.txt"
   Delete "$INSTDIR\licencje\DejaVu.txt"

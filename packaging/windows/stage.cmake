@@ -1,9 +1,8 @@
 # Lays out the files a Windows player gets, in STAGE (a fresh folder):
-#   odgadnij.exe (stripped), elementy.dat, wyrazy.txt and wyrazy-tematy.tsv
-#   (byte for byte),
+#   odgadnij.exe (stripped), the data files (byte for byte),
 #   CZYTAJ.txt and licencje\*.txt (UTF-8 with a byte-order mark, CR LF, as
 #   Notepad on every Windows reads them).
-# cmake -DSTAGE=... -DEXE=... -DSTRIP=... -DASSETS=... -DWORDS=... -DTHEMES=...
+# cmake -DSTAGE=... -DEXE=... -DSTRIP=... -DDATA=file|file|...
 #       -DREADME=...
 #       -DCOPYRIGHT=... -DDEJAVU_LICENSE=... -DALLEGRO_LICENSE=... -DVERSION=...
 #       -P stage.cmake
@@ -11,7 +10,8 @@ cmake_minimum_required(VERSION 3.16)
 file(REMOVE_RECURSE "${STAGE}")
 file(MAKE_DIRECTORY "${STAGE}/licencje")
 
-file(COPY "${ASSETS}" "${WORDS}" "${THEMES}" DESTINATION "${STAGE}")
+string(REPLACE "|" ";" data_files "${DATA}")
+file(COPY ${data_files} DESTINATION "${STAGE}")
 
 # A text file for Windows: byte-order mark, CR LF, @VERSION@ filled in.
 string(ASCII 239 187 191 bom)

@@ -48,8 +48,22 @@ set(ODGADNIJ_TEXTS
   "${CMAKE_SOURCE_DIR}/packaging/copyright"
   "${CMAKE_SOURCE_DIR}/data/DejaVu-LICENSE.txt"
   "${ALLEGRO_WINDOWS_ROOT}/LICENSE.txt")
-set(ODGADNIJ_DATA "${CMAKE_SOURCE_DIR}/data/elementy.dat" "${CMAKE_SOURCE_DIR}/data/wyrazy.txt"
-  "${CMAKE_SOURCE_DIR}/data/wyrazy-tematy.tsv")
+set(ODGADNIJ_DATA ${ODGADNIJ_DATA_PATHS})
+# The installer's lines for the data files, which it copies and takes away.
+set(ODGADNIJ_DATA_NSH "${CMAKE_BINARY_DIR}/data-files.nsh")
+set(nsh "; Written by windows.cmake from the game's list of data files.\n")
+string(APPEND nsh "!macro INSTALL_DATA_FILES\n")
+foreach(name IN LISTS ODGADNIJ_DATA_FILES)
+  string(APPEND nsh "  File \"\${STAGE}\\${name}\"\n")
+endforeach()
+string(APPEND nsh "!macroend\n!macro DELETE_DATA_FILES\n")
+foreach(name IN LISTS ODGADNIJ_DATA_FILES)
+  string(APPEND nsh "  Delete \"$INSTDIR\\${name}\"\n")
+endforeach()
+string(APPEND nsh "!macroend\n")
+file(WRITE "${ODGADNIJ_DATA_NSH}" "${nsh}")
+# A list in one argument of the staging script.
+string(REPLACE ";" "|" ODGADNIJ_DATA_ARGUMENT "${ODGADNIJ_DATA}")
 
 add_custom_command(
   OUTPUT "${ODGADNIJ_STAGE}/odgadnij.exe"
@@ -58,9 +72,7 @@ add_custom_command(
     -DEXE=$<TARGET_FILE:odgadnij>
     -DSTRIP=${CMAKE_STRIP}
     -DVERSION=${PROJECT_VERSION}
-    -DASSETS=${CMAKE_SOURCE_DIR}/data/elementy.dat
-    -DWORDS=${CMAKE_SOURCE_DIR}/data/wyrazy.txt
-    -DTHEMES=${CMAKE_SOURCE_DIR}/data/wyrazy-tematy.tsv
+    -DDATA=${ODGADNIJ_DATA_ARGUMENT}
     -DREADME=${CMAKE_SOURCE_DIR}/packaging/windows/CZYTAJ.txt
     -DCOPYRIGHT=${CMAKE_SOURCE_DIR}/packaging/copyright
     -DDEJAVU_LICENSE=${CMAKE_SOURCE_DIR}/data/DejaVu-LICENSE.txt
@@ -90,8 +102,9 @@ add_custom_command(
     "-DSTAGE=${ODGADNIJ_STAGE}"
     "-DICON=${ODGADNIJ_ICO}"
     "-DOUTFILE=${ODGADNIJ_SETUP_FILE}"
+    "-DDATA_FILES=${ODGADNIJ_DATA_NSH}"
     "${CMAKE_SOURCE_DIR}/packaging/windows/odgadnij.nsi"
-  DEPENDS "${ODGADNIJ_STAGE}/odgadnij.exe" "${ODGADNIJ_ICO}"
+  DEPENDS "${ODGADNIJ_STAGE}/odgadnij.exe" "${ODGADNIJ_ICO}" "${ODGADNIJ_DATA_NSH}"
     "${CMAKE_SOURCE_DIR}/packaging/windows/odgadnij.nsi"
   COMMENT "Making ${ODGADNIJ_NAME}-setup.exe"
   VERBATIM)

@@ -44,9 +44,9 @@ static list_status read_numbered(const char *path, int number, std::string &word
 }
 
 // Does the draw take this word: playable, and taken by the choice if any?
-static bool is_drawn_from(const word_choice *choice, const std::string &word)
+static bool is_drawn_from(const word_choice *choice, const word_room &room, const std::string &word)
 {
-    return is_playable(word) && (!choice || choice_takes(*choice, word));
+    return is_playable(word, room) && (!choice || choice_takes(*choice, word));
 }
 
 // Read the first `count` words of the list and call `visit` with each
@@ -54,7 +54,7 @@ static bool is_drawn_from(const word_choice *choice, const std::string &word)
 // choice its number among those) until it returns true; false when
 // unreadable.
 template <typename Visit>
-static bool for_each_playable(const char *path, int count, Visit visit,
+static bool for_each_playable(const char *path, int count, const word_room &room, Visit visit,
                               const word_choice *choice = nullptr)
 {
     word_reader reader;
@@ -65,7 +65,7 @@ static bool for_each_playable(const char *path, int count, Visit visit,
     // The number goes up only below the count: it never passes INT_MAX.
     for (int number = 0; number < count && read_word(reader, candidate);) {
         number++;
-        if (is_drawn_from(choice, candidate) && visit(candidate, choice ? ++chosen : number))
+        if (is_drawn_from(choice, room, candidate) && visit(candidate, choice ? ++chosen : number))
             break;
     }
     const bool readable = !reader.error;
@@ -74,11 +74,11 @@ static bool for_each_playable(const char *path, int count, Visit visit,
 }
 
 // The playable words of the list that the choice takes; -1: unreadable.
-int count_chosen(const char *path, const word_choice &choice)
+int count_chosen(const char *path, const word_choice &choice, const word_room &room)
 {
     int found = 0;
     const bool readable = for_each_playable(
-        path, INT_MAX,
+        path, INT_MAX, room,
         [&](std::string &, int) {
             found += found < INT_MAX;
             return false;
@@ -89,11 +89,11 @@ int count_chosen(const char *path, const word_choice &choice)
 
 // The playable words of the list in each group and in all.
 bool count_groups(const char *path, const theme_table *themes, std::vector<int> &in_group,
-                  int &playable)
+                  int &playable, const word_room &room)
 {
     in_group.assign(static_cast<std::size_t>(WORD_GROUP_COUNT), 0);
     playable = 0;
-    return for_each_playable(path, INT_MAX, [&](std::string &word, int) {
+    return for_each_playable(path, INT_MAX, room, [&](std::string &word, int) {
         playable += playable < INT_MAX;
         for (int g = 0; g < WORD_GROUP_COUNT; g++)
             in_group[static_cast<std::size_t>(g)] += group_takes(g, themes, word);
@@ -101,10 +101,10 @@ bool count_groups(const char *path, const theme_table *themes, std::vector<int> 
     });
 }
 
-list_status check_word_list(const char *path)
+list_status check_word_list(const char *path, const word_room &room)
 {
     bool found = false;
-    if (!for_each_playable(path, INT_MAX, [&](std::string &, int) { return found = true; }))
+    if (!for_each_playable(path, INT_MAX, room, [&](std::string &, int) { return found = true; }))
         return LIST_UNREADABLE;
     return found ? LIST_OK : LIST_NO_PLAYABLE_WORD;
 }
@@ -138,11 +138,12 @@ static bool is_of_kind(int kind, const played_words &played, const std::string &
 // the list counts the words of each kind, a second one stops at the drawn
 // one.  Two reads at most, whatever the list holds or becomes.
 static void draw_among_playable(const char *path, int count, played_words &played,
-                                std::string &word, word_draw &draw, const word_choice *choice)
+                                std::string &word, word_draw &draw, const word_choice *choice,
+                                const word_room &room)
 {
     int found[PICK_KINDS] = {};
     if (!for_each_playable(
-            path, count,
+            path, count, room,
             [&](std::string &candidate, int) {
                 for (int kind = 0; kind < PICK_KINDS; kind++)
                     found[kind] += is_of_kind(kind, played, candidate);
@@ -166,7 +167,7 @@ static void draw_among_playable(const char *path, int count, played_words &playe
     }
     int wanted = draw_number(found[kind]);
     const bool readable = for_each_playable(
-        path, count,
+        path, count, room,
         [&](std::string &candidate, int number) {
             if (!is_of_kind(kind, played, candidate) || --wanted > 0)
                 return false;
@@ -182,7 +183,7 @@ static void draw_among_playable(const char *path, int count, played_words &playe
 // and not played yet; after many misses, or when no number can give such a
 // word, draw among the playable words directly.
 word_draw draw_unplayed_word(const char *path, int count, played_words &played, std::string &word,
-                             const word_choice *choice)
+                             const word_choice *choice, const word_room &room)
 {
     word_draw draw;
     if (count < 1) {
@@ -191,7 +192,7 @@ word_draw draw_unplayed_word(const char *path, int count, played_words &played, 
     }
     // A choice's words are drawn among themselves: the list is read to the end.
     if (choice && !choice->groups.empty()) {
-        draw_among_playable(path, INT_MAX, played, word, draw, choice);
+        draw_among_playable(path, INT_MAX, played, word, draw, choice, room);
         if (draw.status == LIST_OK) {
             played.words.insert(word);
             played.last = word;
@@ -209,7 +210,7 @@ word_draw draw_unplayed_word(const char *path, int count, played_words &played, 
             draw.status = found;
             return draw;
         }
-        if (found == LIST_OK && is_playable(candidate) && is_unplayed(played, candidate)) {
+        if (found == LIST_OK && is_playable(candidate, room) && is_unplayed(played, candidate)) {
             word.swap(candidate);
             draw.number = number;
             break;
@@ -220,7 +221,7 @@ word_draw draw_unplayed_word(const char *path, int count, played_words &played, 
             break;
     }
     if (draw.number == 0)
-        draw_among_playable(path, count, played, word, draw, nullptr);
+        draw_among_playable(path, count, played, word, draw, nullptr, room);
     if (draw.status == LIST_OK) {
         played.words.insert(word);
         played.last = word;
@@ -228,10 +229,10 @@ word_draw draw_unplayed_word(const char *path, int count, played_words &played, 
     return draw;
 }
 
-word_draw draw_playable_word(const char *path, int count, std::string &word)
+word_draw draw_playable_word(const char *path, int count, std::string &word, const word_room &room)
 {
     played_words nothing_played;
-    return draw_unplayed_word(path, count, nothing_played, word);
+    return draw_unplayed_word(path, count, nothing_played, word, nullptr, room);
 }
 
 // The word-list messages, naming the list the game reads.

@@ -11,6 +11,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "polish_letters.h"
+#include "rules.h"
+
 // What the player is told when the list can never give a round; the texts
 // name the list, wyrazy.txt unless the player chose another.
 std::string no_word_file_message(const std::string &path);
@@ -75,8 +78,6 @@ bool seek_word(word_reader &reader, long long offset);  // read on from a word's
 void close_words(word_reader &reader);
 
 // The rules of the words.
-constexpr int WORD_MIN_LETTERS = 5;  // a win needs three revealed places
-constexpr int WORD_MAX_LETTERS = 20; // a huge word would hold every pass of the game
 
 // Why a word is never played; the first fault found, in this order.
 enum word_fault {
@@ -89,12 +90,6 @@ enum word_fault {
     WORD_TOO_WIDE,           // it or its shown form overflows the board
 };
 
-bool is_lead_byte(unsigned char byte);          // first byte of a two-byte letter
-bool is_accepted(const std::string &word);      // at most one wide letter inside
-word_fault judge_word(const std::string &word); // why it is not played, if it is not
-bool is_playable(const std::string &word);      // a round with it can be won
-int letter_count(const std::string &word);      // letters, whatever their bytes
-
 // The room a word has where it is shown, in the measure of its font: a word
 // is played only when it and its shown form both fit.  Words of fewer than
 // max_width / widest_letter letters always fit and are not measured.
@@ -103,26 +98,20 @@ struct word_room {
     int widest_letter;
     int max_width;
 };
-void set_word_room(const word_room &room);
-std::string make_shown_word(const std::string &word, int &wide_letters);
+constexpr word_room ANY_ROOM{nullptr, 0, 0}; // no measure: every word fits
 
-// The Polish letters beyond plain ASCII, each small and capital: the code
-// point, the UTF-8 text (two bytes) and the plain letter it folds to.  A key
-// types the small ones; a capital stands only at the start of a word.
-struct polish_letter {
-    int code;
-    const char *utf8;
-    char plain;
-    bool lower;
-};
-inline constexpr polish_letter POLISH_LETTERS[] = {
-    {0x105, "ą", 'a', true},  {0x104, "Ą", 'A', false}, {0x107, "ć", 'c', true},
-    {0x106, "Ć", 'C', false}, {0x119, "ę", 'e', true},  {0x118, "Ę", 'E', false},
-    {0x142, "ł", 'l', true},  {0x141, "Ł", 'L', false}, {0x144, "ń", 'n', true},
-    {0x143, "Ń", 'N', false}, {0x0F3, "ó", 'o', true},  {0x0D3, "Ó", 'O', false},
-    {0x15B, "ś", 's', true},  {0x15A, "Ś", 'S', false}, {0x17A, "ź", 'z', true},
-    {0x179, "Ź", 'Z', false}, {0x17C, "ż", 'z', true},  {0x17B, "Ż", 'Z', false},
-};
+// Bytes of the letter that starts at word[i] (1 or 2), or 0 when no letter
+// starts there; `typed` tells whether a key makes it.
+int letter_at(const std::string &word, std::size_t i, bool &typed);
+bool is_lead_byte(unsigned char byte);     // first byte of a two-byte letter
+bool is_accepted(const std::string &word); // at most one wide letter inside
+// Why the word is not played, if it is not; and whether a round with it can
+// be won, where it is shown in this room.
+word_fault judge_word(const std::string &word, const word_room &room = ANY_ROOM);
+bool is_playable(const std::string &word, const word_room &room = ANY_ROOM);
+int letter_count(const std::string &word); // letters, whatever their bytes
+
+std::string make_shown_word(const std::string &word, int &wide_letters);
 
 // The letter a key's code point types and the byte sought for it in a word;
 // false when the key types no letter.
@@ -211,9 +200,9 @@ bool choice_needs_themes(const std::vector<int> &groups);
 // The playable words of the list in each group (WORD_GROUP_COUNT entries)
 // and in all; false when the list cannot be read.
 bool count_groups(const char *path, const theme_table *themes, std::vector<int> &in_group,
-                  int &playable);
+                  int &playable, const word_room &room = ANY_ROOM);
 // The playable words of the list that the choice takes; -1: unreadable.
-int count_chosen(const char *path, const word_choice &choice);
+int count_chosen(const char *path, const word_choice &choice, const word_room &room = ANY_ROOM);
 
 // ---------------------------------------------------------------------------
 // The check of a player's own list: a Polish report of what will be played
@@ -222,7 +211,7 @@ int count_chosen(const char *path, const word_choice &choice);
 // when a round can start, 1 when it cannot.
 // ---------------------------------------------------------------------------
 int report_word_list(const char *path, bool width_measured, std::FILE *out,
-                     const theme_table *themes = nullptr);
+                     const theme_table *themes = nullptr, const word_room &room = ANY_ROOM);
 std::string fault_text(word_fault fault, const std::string &word); // the reason, in Polish
 std::string printable_word(const std::string &word);               // as a terminal can show it
 // "1 słowo", "3 słowa", "5 słów": a count with the Polish plural it takes.
@@ -236,11 +225,13 @@ std::string own_list_set_aside_message(const std::string &path, own_list_fault f
 // What a message about a list adds to name the encoding it was read in.
 std::string encoding_note(text_encoding encoding);
 
-list_status check_word_list(const char *path);                // can a round ever start?
+// Can a round ever start?
+list_status check_word_list(const char *path, const word_room &room = ANY_ROOM);
 int count_words_in(const char *path, std::string &last_word); // -1: unread
 // A playable word among the first `count`, each number as likely as every
 // other, as if no word had ever been played.
-word_draw draw_playable_word(const char *path, int count, std::string &word);
+word_draw draw_playable_word(const char *path, int count, std::string &word,
+                             const word_room &room = ANY_ROOM);
 // A playable word not played yet, each number of those as likely as every
 // other, added to `played`.  When every playable word has been played, the
 // memory is cleared and the list starts over with any word but the last one
@@ -248,4 +239,4 @@ word_draw draw_playable_word(const char *path, int count, std::string &word);
 // With a choice, only the playable words it takes are drawn, numbered among
 // themselves from 1 to their count.
 word_draw draw_unplayed_word(const char *path, int count, played_words &played, std::string &word,
-                             const word_choice *choice = nullptr);
+                             const word_choice *choice = nullptr, const word_room &room = ANY_ROOM);

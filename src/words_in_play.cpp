@@ -1,0 +1,157 @@
+// The word list in play, measured in the font of the shown word.
+#include "words_in_play.h"
+
+#include <allegro.h>
+
+#include "board.h"
+#include "failure.h"
+#include "options.h"
+#include "pack.h"
+#include "state.h"
+
+static int word_count = 0;        // words in the list, counted at start-up
+static played_words words_played; // not drawn again until the list is used up
+static word_room room = ANY_ROOM; // the board's, once measured
+
+// The width of a text in the shown word's font.
+static int shown_width(const char *utf8) { return text_length(large_font(), utf8); }
+
+// The widest letter a word can hold (the Polish ones, capitals, "_").
+static int widest_letter()
+{
+    int widest = 0;
+    char one[8];
+    for (int c = 0x21; c < 0x180; c++) {
+        usetc(one + usetc(one, c), 0);
+        const int w = text_length(large_font(), one);
+        widest = w > widest ? w : widest;
+    }
+    return widest;
+}
+
+// The themes and spelling sets of the shipped words, read when a theme or a
+// set may be chosen.
+static theme_table themes;
+static bool themes_read = false;
+
+void fit_words_to_board() { room = {shown_width, widest_letter(), WORD_ROOM}; }
+
+const word_room &board_room() { return room; }
+
+bool read_themes()
+{
+    if (!themes_read)
+        themes_read = load_theme_table(THEME_FILE, themes);
+    return themes_read;
+}
+
+const theme_table *known_themes() { return themes_read ? &themes : nullptr; }
+
+// The chosen themes and sets, as the draw takes them.
+static word_choice chosen_words() { return word_choice{options.groups, known_themes()}; }
+
+// The names of the chosen groups, for a message.
+static std::string chosen_names()
+{
+    std::string names;
+    for (int g : options.groups)
+        names += (names.empty() ? "" : ", ") + std::string(WORD_GROUPS[g].name);
+    return names;
+}
+
+// What the messages about the list in play add: the encoding a player's own
+// list was read in.
+static std::string list_note;
+
+// Leave when a chosen theme has no words to give.  The sets do without the
+// theme file: then every word goes by the rules.
+static void require_chosen_words()
+{
+    if (!read_themes() && choice_needs_themes(options.groups))
+        fatal_error(no_word_file_message(THEME_FILE).c_str());
+    if (count_chosen(options.word_file.c_str(), chosen_words(), room) == 0) {
+        const std::string message = "Na liście " + options.word_file +
+                                    " nie ma żadnego hasła do odgadnięcia w: " + chosen_names() +
+                                    list_note;
+        fatal_error(message.c_str());
+    }
+}
+
+// A player's own list (--words, or the per-user one) is read in the encoding
+// it was saved in.  The per-user list, which the game chose by itself, is set
+// aside for the shipped one when it cannot be played, and the player is told
+// why; a list the player named is judged below like the shipped one.
+static void settle_own_list()
+{
+    list_note.clear();
+    if (!options.words_given && !options.user_list)
+        return;
+    const std::string own = options.word_file;
+    text_encoding encoding = TEXT_UTF8;
+    const bool readable = detect_encoding(own.c_str(), encoding);
+    if (readable) {
+        read_list_as(own, encoding);
+        list_note = encoding_note(encoding);
+    }
+    if (!options.user_list)
+        return;
+    std::string last;
+    own_list_fault fault = OWN_LIST_UNREADABLE;
+    if (readable) {
+        const list_status status = check_word_list(own.c_str(), room);
+        if (status == LIST_OK)
+            return;
+        const int words = count_words_in(own.c_str(), last);
+        fault = status == LIST_UNREADABLE || words < 0 ? OWN_LIST_UNREADABLE
+                : words == 0                           ? OWN_LIST_EMPTY
+                                                       : OWN_LIST_NO_PLAYABLE_WORD;
+    }
+    notify_player(own_list_set_aside_message(own, fault, encoding).c_str());
+    use_shipped_list();
+    list_note.clear();
+}
+
+void require_word_list()
+{
+    fit_words_to_board();
+    settle_own_list();
+    switch (check_word_list(options.word_file.c_str(), room)) {
+    case LIST_UNREADABLE:
+        fatal_error(no_word_file_message(options.word_file).c_str());
+    case LIST_NO_PLAYABLE_WORD:
+        fatal_error((no_playable_word_message(options.word_file) + list_note).c_str());
+    case LIST_OK:
+        break;
+    }
+    if (options.ask_theme)
+        read_themes(); // without the file the chooser offers no theme
+    if (!options.groups.empty())
+        require_chosen_words();
+}
+
+int count_list(std::string &last_word)
+{
+    const int count = options.groups.empty()
+                          ? count_words_in(options.word_file.c_str(), last_word)
+                          : count_chosen(options.word_file.c_str(), chosen_words(), room);
+    if (count < 0)
+        fatal_error(no_word_file_message(options.word_file).c_str());
+    word_count = count;
+    words_played = played_words{};
+    return word_count;
+}
+
+int counted_words() { return word_count; }
+
+int draw_from_list(std::string &word)
+{
+    const word_choice choice = chosen_words();
+    const word_draw draw =
+        draw_unplayed_word(options.word_file.c_str(), word_count, words_played, word,
+                           choice.groups.empty() ? nullptr : &choice, room);
+    if (draw.status == LIST_UNREADABLE)
+        fatal_error(no_word_file_message(options.word_file).c_str());
+    if (draw.status == LIST_NO_PLAYABLE_WORD)
+        fatal_error((no_playable_word_message(options.word_file) + list_note).c_str());
+    return draw.number;
+}

@@ -1,0 +1,24 @@
+// The word list in play: the list the options name, measured against the
+// board, with the themes and spelling sets chosen; its count, and the memory
+// of the words played from it.
+#pragma once
+
+#include <string>
+
+#include "words.h"
+
+void fit_words_to_board();         // words too wide for the board are never played
+const word_room &board_room();     // what fit_words_to_board measured; ANY_ROOM before
+bool read_themes();                // the theme file, once; false: cannot read it
+const theme_table *known_themes(); // nullptr until read
+void require_word_list();          // end the game at once when no round can ever start
+
+// Count the list afresh (with themes or sets chosen, their words) and forget
+// the words played; an unreadable list ends the game.  Without a choice the
+// count leaves the list's last word in `last_word`.
+int count_list(std::string &last_word);
+int counted_words(); // what count_list found
+// A random playable word not played since the list last started over, and
+// its number; the game ends when the list can no longer give one.  The draw
+// leaves what it read last in `word`, also when it fails.
+int draw_from_list(std::string &word);
