@@ -17,7 +17,7 @@
 
 static const int NO_TICK = INT_MAX;
 static std::atomic<int> wake_at_tick{NO_TICK}; // the count at which the main thread waits to wake
-static bool key_seen_waiting = false;              // the timer's own: was the key buffer filled?
+static bool key_seen_waiting = false;          // the timer's own: was the key buffer filled?
 
 // A key wakes the game as its press is noted, a moment before the library
 // puts it into the key buffer: the first tick that finds the buffer filled

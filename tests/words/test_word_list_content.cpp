@@ -32,15 +32,7 @@ std::vector<std::string> split(const std::string &text, char separator)
 }
 
 // The fields of a line between its tabs.
-std::vector<std::string> fields_of(const std::string &line)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    return fields;
-}
+std::vector<std::string> fields_of(const std::string &line) { return split(line, '\t'); }
 
 // The lines of a data file as fields, without blank lines and # comments; a
 // line with fewer than `least` or more than `most` fields, or an empty one,
