@@ -733,9 +733,9 @@ INSTANTIATE_TEST_SUITE_P(Wine, WindowsEnding, ::testing::ValuesIn(ENDING_CASES),
 // Linux, with status 0.  (Under Wine the close button brings the window to
 // the front; the focus goes elsewhere again during the farewell.)  Its
 // farewell is held to the screen in front, by WindowsEnding: without the
-// focus Wine puts the frames on the screen late, and once in eight runs the
-// game had ended 17 s after the close before "...pa, pa" ever showed.  A
-// frozen game never ends, so the end is the sign here.
+// focus Wine puts the frames on the screen late, and twice in ten runs
+// "...pa, pa" was not seen within 20 s, though the game then ended with
+// status 0.  A frozen game never ends, so the end is the sign here.
 TEST_F(WineTest, AGameQuitBehindAnotherWindowStillEnds)
 {
     game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
