@@ -59,35 +59,28 @@ configure_file("${CMAKE_SOURCE_DIR}/packaging/web/sw.js" "${page_dir}/sw.js" @ON
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/web/sw.js")
 
 set(site_files "")
-foreach(pair "game-page.js=packaging/web/game-page.js" "app.js=packaging/web/app.js" "app.css=packaging/web/app.css"
-             "odgadnij.webmanifest=packaging/web/odgadnij.webmanifest"
-             "odgadnij-192.png=${ODGADNIJ_WEB_ICONS}/odgadnij-192.png"
-             "odgadnij-512.png=${ODGADNIJ_WEB_ICONS}/odgadnij-512.png")
-  string(REPLACE "=" ";" pair "${pair}")
-  list(GET pair 0 name)
-  list(GET pair 1 from)
+# Copies FROM (relative to the source tree, or absolute) to NAME in the
+# site, as one of the site's files.
+function(copy_to_site name from)
   get_filename_component(from "${from}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
   add_custom_command(OUTPUT "${ODGADNIJ_WEB_OUT}/${name}"
     COMMAND "${CMAKE_COMMAND}" -E copy "${from}" "${ODGADNIJ_WEB_OUT}/${name}"
     DEPENDS "${from}" VERBATIM)
-  list(APPEND site_files "${ODGADNIJ_WEB_OUT}/${name}")
-endforeach()
-foreach(name IN LISTS ODGADNIJ_WEB_DATA)
-  add_custom_command(OUTPUT "${ODGADNIJ_WEB_OUT}/${name}"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/data/${name}" "${ODGADNIJ_WEB_OUT}/${name}"
-    DEPENDS "${CMAKE_SOURCE_DIR}/data/${name}" VERBATIM)
-  list(APPEND site_files "${ODGADNIJ_WEB_OUT}/${name}")
-endforeach()
-foreach(pair "odgadnij.txt=packaging/copyright" "DejaVu.txt=data/DejaVu-LICENSE.txt"
-             "Allegro.txt=${ALLEGRO_WEB_ROOT}/LICENSE.txt")
+  set(site_files ${site_files} "${ODGADNIJ_WEB_OUT}/${name}" PARENT_SCOPE)
+endfunction()
+foreach(pair "game-page.js=packaging/web/game-page.js" "app.js=packaging/web/app.js" "app.css=packaging/web/app.css"
+             "odgadnij.webmanifest=packaging/web/odgadnij.webmanifest"
+             "odgadnij-192.png=${ODGADNIJ_WEB_ICONS}/odgadnij-192.png"
+             "odgadnij-512.png=${ODGADNIJ_WEB_ICONS}/odgadnij-512.png"
+             "licencje/odgadnij.txt=packaging/copyright" "licencje/DejaVu.txt=data/DejaVu-LICENSE.txt"
+             "licencje/Allegro.txt=${ALLEGRO_WEB_ROOT}/LICENSE.txt")
   string(REPLACE "=" ";" pair "${pair}")
   list(GET pair 0 name)
   list(GET pair 1 from)
-  get_filename_component(from "${from}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
-  add_custom_command(OUTPUT "${ODGADNIJ_WEB_OUT}/licencje/${name}"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${from}" "${ODGADNIJ_WEB_OUT}/licencje/${name}"
-    DEPENDS "${from}" VERBATIM)
-  list(APPEND site_files "${ODGADNIJ_WEB_OUT}/licencje/${name}")
+  copy_to_site("${name}" "${from}")
+endforeach()
+foreach(name IN LISTS ODGADNIJ_WEB_DATA)
+  copy_to_site("${name}" "data/${name}")
 endforeach()
 
 # The page and the worker, marked with the build of every other file.
