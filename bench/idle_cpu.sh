@@ -176,11 +176,11 @@ start_round() {
     xdotool keyup space
 }
 
-# Wins a round of "pszczoła": space held until the round is in play (the game
+# Wins a round of "kanapka": space held until the round is in play (the game
 # polls it), then its hidden letters typed.
 win_round() {
     start_round
-    xdotool type --delay 60 'szcoł'
+    xdotool type --delay 60 'anpk'
     wait_for_area "${message_box[@]}" '#02C833' "the round was not won"
 }
 
@@ -212,7 +212,9 @@ main() {
     start_round
     report round
     stop_game
-    use_one_word 'pszczoła'
+    # Plain letters: xdotool types a Polish one by mapping it onto a spare
+    # key for the moment, and that went unseen now and then in a later round.
+    use_one_word 'kanapka'
     start_game
     sleep "$settle_seconds"
     leave_intro

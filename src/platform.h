@@ -99,9 +99,10 @@ void flush_window();
 // main thread is not waiting is kept, and ends its next wait at once.
 void wake_main_thread();
 // Waits until woken, or until `ticks` more ticks of the 4 ms timer are due
-// (WAIT_NO_LIMIT: only until woken).  The desktop's timer thread is itself
-// the clock here, on its 4 ms beat during a wait with a limit; in a page,
-// where timers run only while the program waits, the wait ends at the due
-// tick and hands the timers the time owed up to it.
+// (WAIT_NO_LIMIT: only until woken).  On Linux the wait ends when the tick
+// is due, counted from the last catch_up_ticks(); on Windows the library's
+// timer thread wakes it at the tick; in a page, where timers run only while
+// the program waits, the wait ends at the due tick and hands the timers the
+// time owed up to it.
 constexpr int WAIT_NO_LIMIT = -1;
 void wait_until_woken(int ticks);

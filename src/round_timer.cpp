@@ -1,6 +1,6 @@
 // The round timer: a tick every 4 ms, and the time bar that shrinks by one
 // column when a column's ticks have run out.  Between two passes the main
-// thread sleeps; the tick wakes it when a column is due.
+// thread sleeps until a column is due.
 #include "round_timer.h"
 
 #include <allegro.h>
