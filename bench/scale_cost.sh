@@ -29,8 +29,9 @@ farewell_seconds() {
     local t0 t1
     t0=$(now)
     xdotool keydown Escape
+    # (The process may end between the look and the read.)
     while kill -0 "$game_pid" 2>/dev/null && [ -r "/proc/$game_pid/stat" ] &&
-        [ "$(awk '{ print $3 }' "/proc/$game_pid/stat")" != Z ]; do
+        [ "$(awk '{ print $3 }' "/proc/$game_pid/stat" 2>/dev/null)" != Z ]; do
         sleep 0.01
     done
     t1=$(now)
