@@ -141,7 +141,7 @@ static bool set_user_words(const std::string &, game_options &o, std::string &)
 }
 
 // Every option of the game, in the order the help lists them: the parser,
-// the help and the web page (web.cmake reads the names from here) all take
+// the help and the web page (web.cmake reads the names and values) all take
 // them from this one table.
 struct option_entry {
     const char *name;  // after "--"

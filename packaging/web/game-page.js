@@ -16,19 +16,20 @@
   var NOTE_KEY = "odgadnij-address-note";
 
   // Options of the address and the command line's that they stand for: a
-  // flag is on with 1, tak, true or nothing and off with 0, nie or false; a
-  // value is passed as it is, and the game says when it is bad.  What each
-  // takes is said when its value is bad.
+  // value is passed as it is where the game's option takes one (its table,
+  // site.gameOptions), and the game says when it is bad; a flag is on with 1,
+  // tak, true or nothing and off with 0, nie or false.  What each takes is
+  // said when its value is bad.
   var FLAG_ON = /^(1|tak|true|)$/i, FLAG_OFF = /^(0|nie|false)$/i;
+  var FLAG_TAKES = "podaj 1 (tak) albo 0 (nie)";
   var addressOptions = [
-    { name: "time", option: "--time", value: true,
+    { name: "time", option: "--time",
       takes: "podaj liczbę sekund od " + site.timeLimits[0] + " do " + site.timeLimits[1] + ", np. time=45" },
-    { name: "mute", option: "--mute", takes: "podaj 1 (tak) albo 0 (nie)" },
+    { name: "mute", option: "--mute" },
     // On a touch screen the on-screen alphabet is on unless the address
     // turns it off.
-    { name: "touch", option: "--touch", takes: "podaj 1 (tak) albo 0 (nie)",
-      byDefault: function () { return coarse; } },
-    { name: "theme", option: "--theme", value: true, takes: "" }
+    { name: "touch", option: "--touch", byDefault: function () { return coarse; } },
+    { name: "theme", option: "--theme", takes: "" }
   ];
 
   var $ = function (id) { return document.getElementById(id); };
@@ -56,11 +57,12 @@
     var args = [], notes = [];
     addressOptions.forEach(function (o) {
       var given = query.has(o.name), v = query.get(o.name);
-      if (given && site.gameOptions.indexOf(o.option.slice(2)) < 0) {
+      var known = Object.prototype.hasOwnProperty.call(site.gameOptions, o.option.slice(2));
+      if (given && !known) {
         console.info("odgadnij: this version has no " + o.option + "; ?" + o.name + " left out");
         return;
       }
-      if (o.value) {
+      if (known && site.gameOptions[o.option.slice(2)] !== null) {
         if (given)
           args.push(o.option, v);
         return;
@@ -82,7 +84,8 @@
 
   // A bad value's note: the option, what is wrong, what it takes.
   function badValue(o, reason) {
-    return "Opcja „" + o.name + "” w adresie: " + reason + (o.takes ? "; " + o.takes : "") +
+    var takes = o.takes !== undefined ? o.takes : FLAG_TAKES;
+    return "Opcja „" + o.name + "” w adresie: " + reason + (takes ? "; " + takes : "") +
            ". Gra zaczyna się bez niej.";
   }
 

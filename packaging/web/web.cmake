@@ -20,16 +20,27 @@ find_program(ODGADNIJ_ZIP zip REQUIRED)
 set_target_properties(odgadnij PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ODGADNIJ_WEB_OUT}"
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/web/main-returns.js")
 
-# The address's options are passed only when the game knows them: the names
-# of its table of options (OPTIONS in src/options.cpp, an entry a name and
-# its short name: {"words", 'w', ...).
+# The address's options are passed only when the game knows them, with a
+# value where the game's option takes one: the names and values of its table
+# of options (OPTIONS in src/options.cpp, an entry a name, its short name and
+# what the help calls its value: {"words", 'w', "PLIK", ... or
+# {"mute", 0, nullptr, ...), as {"words": "PLIK", "mute": null, ...}.
 file(READ "${CMAKE_SOURCE_DIR}/src/options.cpp" options_source)
-string(REGEX MATCHALL "{\"[a-z-]+\", ('.'|0)," option_entries "${options_source}")
+string(REGEX MATCHALL "{\"[a-z-]+\",[ \n]*('.'|0),[ \n]*(\"[^\"]*\"|nullptr)," option_entries
+  "${options_source}")
 set(ODGADNIJ_WEB_OPTIONS "")
 foreach(entry IN LISTS option_entries)
   string(REGEX REPLACE "^{\"([a-z-]+)\".*" "\\1" name "${entry}")
-  list(APPEND ODGADNIJ_WEB_OPTIONS "\"${name}\"")
+  string(REGEX REPLACE "^.*,[ \n]*(\"[^\"]*\"|nullptr),$" "\\1" value "${entry}")
+  if(value STREQUAL "nullptr")
+    set(value "null")
+  endif()
+  list(APPEND ODGADNIJ_WEB_OPTIONS "\"${name}\": ${value}")
 endforeach()
+list(LENGTH ODGADNIJ_WEB_OPTIONS option_count)
+if(option_count LESS 5)
+  message(FATAL_ERROR "src/options.cpp: its table of options was not found (${option_count} entries)")
+endif()
 list(JOIN ODGADNIJ_WEB_OPTIONS ", " ODGADNIJ_WEB_OPTIONS)
 # The bounds of the seconds per word, which the page names to a player whose
 # address gives another: the game's own constants.
