@@ -24,6 +24,6 @@ target_link_libraries(allegro_web INTERFACE allegro_browser "${ALLEGRO_WEB_ROOT}
 target_link_options(allegro_web INTERFACE
   -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_FUNCTIONS=_main,_browser_frame,_browser_mix,_check_word_list_for_page,_checked_word_list_report,_malloc,_free"
+  "-sEXPORTED_FUNCTIONS=_main,_browser_frame,_browser_mix,_browser_sound_playing,_check_word_list_for_page,_checked_word_list_report,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,UTF8ToString,stringToUTF8,lengthBytesUTF8"
   "SHELL:--post-js ${CMAKE_CURRENT_LIST_DIR}/main-returns.js")

@@ -850,15 +850,30 @@ static int digi_detect(int input)
 
 static int digi_buffer_size(void) { return MIX_FRAMES; }
 
+/* Is a sample playing?  While none is, the page's audio stands still. */
+EMSCRIPTEN_KEEPALIVE int browser_sound_playing(void)
+{
+   int i;
+   for (i = 0; i < VIRTUAL_VOICES; i++)
+      if (voice_check(i))
+         return TRUE;
+   return FALSE;
+}
+
 /* The page's audio: a node that asks the mixer for each block.  Browsers
  * keep it silent until the first key or click on the page; Module.audible
- * counts the blocks that held sound. */
+ * counts the blocks that held sound.  Once a few blocks have passed with no
+ * sample playing, the page's audio is suspended, and a sample started wakes
+ * it: asking for silence every 21 ms cost an idle page most of its time. */
 EM_JS(int, open_audio, (int frames), {
    var AudioContext = window.AudioContext || window.webkitAudioContext;
    if (!AudioContext)
       return 0;
+   var QUIET_BLOCKS = 4; /* the last sound's blocks played out first */
    var context = new AudioContext();
    var node = context.createScriptProcessor(frames, 0, 2);
+   var unlocked = false; /* the page's first key or click let it sound */
+   var quiet = 0;
    Module['audible'] = 0;
    node.onaudioprocess = function(event) {
       var p = Module['_browser_mix']() >> 1;
@@ -873,19 +888,40 @@ EM_JS(int, open_audio, (int frames), {
       }
       if (loud)
          Module['audible']++;
+      quiet = Module['_browser_sound_playing']() ? 0 : quiet + 1;
+      if (quiet >= QUIET_BLOCKS && unlocked && context.state === 'running')
+         context.suspend();
    };
    node.connect(context.destination);
    Module['audioContext'] = context;
    Module['audioNode'] = node;
+   context.addEventListener('statechange', function() {
+      unlocked = unlocked || context.state === 'running';
+   });
    var resume = function() {
-      if (context.state === 'suspended')
+      if (context.state === 'suspended' && !unlocked)
          context.resume();
    };
    ['keydown', 'mousedown', 'pointerdown', 'touchend'].forEach(function(type) {
       window.addEventListener(type, resume, true);
    });
+   Module['wakeAudio'] = function() {
+      quiet = 0;
+      if (context.state === 'suspended' && unlocked)
+         context.resume();
+   };
    return context.sampleRate;
 });
+
+/* A sample starts: the page's audio wakes to play it. */
+static void start_voice(int voice)
+{
+   _mixer_start_voice(voice);
+   EM_ASM({
+      if (Module['wakeAudio'])
+         Module['wakeAudio']();
+   });
+}
 
 static DIGI_DRIVER digi_browser;
 
@@ -925,7 +961,7 @@ static DIGI_DRIVER digi_browser = {
    0, 0, MIXER_MAX_SFX, MIXER_DEF_SFX,
    digi_detect, digi_init, digi_exit, NULL, NULL,
    NULL, NULL, digi_buffer_size,
-   _mixer_init_voice, _mixer_release_voice, _mixer_start_voice,
+   _mixer_init_voice, _mixer_release_voice, start_voice,
    _mixer_stop_voice, _mixer_loop_voice,
    _mixer_get_position, _mixer_set_position,
    _mixer_get_volume, _mixer_set_volume, _mixer_ramp_volume, _mixer_stop_volume_ramp,
