@@ -22,6 +22,7 @@ constexpr int TILES_PER_MARGIN = 18;
 constexpr int LEFT_TILES_X = 0;
 constexpr int RIGHT_TILES_X = 713;
 constexpr int TILES_Y = 2;
+
 // Tile i (0 to ALPHABET_SIZE - 1), in alphabetical order.
 constexpr board_rect tile_rect(int i)
 {
