@@ -9,7 +9,7 @@
   // The share of the limiting side that whole steps must fill; below it the
   // game is shown at a fractional scale.
   var WHOLE_STEP_FILL = 0.9;
-  var EDGE = 4; // CSS px kept free around the game and the line under it
+  var EDGE = 4; // CSS px kept free around the game and its line
   // The line in a column beside the game, where that leaves the game larger
   // than the line under it (a phone lying down): the column's least and
   // greatest width in CSS px.
