@@ -66,6 +66,7 @@ static bool set_mode(int n)
     set_display_switch_mode(SWITCH_BACKGROUND);
     scale = n;
     window_open = true;
+    flush_window();
     return true;
 }
 
@@ -180,6 +181,7 @@ static void send_region(int x, int y, int w, int h)
         blit(enlarged, screen, x * s, y * s, x * s, y * s, w * s, h * s);
     else
         stretch_blit(window_picture(), screen, x, y, w, h, x * s, y * s, w * s, h * s);
+    flush_window();
 }
 
 // Copy a region of the shown picture to the window, enlarged to the scale.
@@ -205,6 +207,7 @@ static void refresh_sign()
     draw_sign(sign);
     stretch_blit(sign, screen, 0, 0, SIGN_W, SIGN_H, SIGN_X * scale, SIGN_Y * scale, SIGN_W * scale,
                  SIGN_H * scale);
+    flush_window();
 }
 
 // Does the tile row ty hold a difference between back buffer and shown
@@ -308,6 +311,9 @@ void show_pointer()
     enable_hardware_cursor();
     show_mouse(screen);
     pointer_shown = true;
+    if (!(gfx_capabilities & GFX_HW_CURSOR))
+        keep_library_beat(true); // for the rest of the run
+    flush_window();
 }
 
 // Hide the pointer for good.  Where the library draws it itself, it does so
@@ -320,10 +326,24 @@ void hide_pointer()
         return;
     show_mouse(nullptr);
     pointer_shown = false;
+    flush_window();
+}
+
+// The library's fade counts its emulated retraces, which its timer counts
+// only on its own beat.
+void fade_window_out(int speed)
+{
+    keep_library_beat(true);
+    fade_out(speed);
+    keep_library_beat(false);
 }
 
 // The middle of the picture pixel, whatever the scale.
-void place_pointer(int x, int y) { position_mouse(x * scale + scale / 2, y * scale + scale / 2); }
+void place_pointer(int x, int y)
+{
+    position_mouse(x * scale + scale / 2, y * scale + scale / 2);
+    flush_window();
+}
 
 int pointer_x() { return mouse_x / scale; }
 int pointer_y() { return mouse_y / scale; }

@@ -23,6 +23,7 @@ int shown_pixel(int x, int y);    // the colour the window shows at a picture pi
 void recall_shown_picture();      // the back buffer takes what the window shows
 void show_pointer();              // the mouse pointer, from now on
 void hide_pointer();              // no mouse pointer any more (the farewell)
+void fade_window_out(int speed);  // the library's fade_out (a no-op in 24-bit colour)
 void place_pointer(int x, int y); // the pointer to a picture pixel
 int pointer_x();                  // the pointer's place in the picture
 int pointer_y();

@@ -108,7 +108,7 @@ void show_intro()
     draw_intro();
     place_pointer(POINTER_START.x, POINTER_START.y);
     present();
-    fade_out(50);
+    fade_window_out(50);
     show_pointer();
     want_clicks();
     while (!keypressed() && !clicked_off_arrows()) {

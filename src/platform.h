@@ -71,12 +71,27 @@ void quiet_sound_library();
 // nothing.
 void use_fine_timer();
 
-// The library's background thread on Linux, which reads the X11 events and
-// feeds the sound every 10 ms, sleeps those 10 ms instead of looking at the
-// clock every millisecond (its own way, which cost more than the whole game
-// waiting).  Call before the library starts.  Nothing to do on Windows or in
-// a web page.
-void pace_library_thread();
+// The library's two threads on Linux wake only when there is something to
+// do.  Its background thread reads the X11 events as they arrive and sends
+// the window's picture when it changed (it looked at both every 10 ms;
+// every 10 ms it still feeds a sound card, when there is one).  Its timer
+// thread hands the timer handlers the time owed once a second, each handler
+// still called once for every period of its that passed; the game hands
+// itself the time owed before it reads its ticks (catch_up_ticks), and its
+// timed waits end when the tick they wait for is due.  Call before the
+// library starts.  Nothing to do on Windows or in a web page.
+void pace_library_threads();
+// The timer handlers given the time owed up to now, on the main thread,
+// before the game reads the ticks they count.  Nothing to do where the
+// library's timer thread keeps its own beat (Windows, a web page's waits).
+void catch_up_ticks();
+// Both threads keep the library's own beat while held: while the library
+// draws the pointer itself from its timer thread, or counts its emulated
+// retraces (a fade).  Each hold is given back with false.
+void keep_library_beat(bool kept);
+// What the game asked of the window (its picture, the pointer) goes to the
+// X server now, sent by the background thread.  Safe from any thread.
+void flush_window();
 
 // The main thread's sleep until something may have changed the picture.
 // wake_main_thread() may be called from any thread (the library's timer and
@@ -85,7 +100,8 @@ void pace_library_thread();
 void wake_main_thread();
 // Waits until woken, or until `ticks` more ticks of the 4 ms timer are due
 // (WAIT_NO_LIMIT: only until woken).  The desktop's timer thread is itself
-// the clock here; in a page, where timers run only while the program waits,
-// the wait ends at the due tick and hands the timers the time owed up to it.
+// the clock here, on its 4 ms beat during a wait with a limit; in a page,
+// where timers run only while the program waits, the wait ends at the due
+// tick and hands the timers the time owed up to it.
 constexpr int WAIT_NO_LIMIT = -1;
 void wait_until_woken(int ticks);

@@ -38,6 +38,8 @@ void update_round_timer(round_state &round)
     // Deliberately the seconds per word as ticks per column (one more, as
     // the test is "more than"): 247 columns of 4 ms ticks make about as many
     // seconds, and the bar's pace is what players know.
+    if (round_active())
+        catch_up_ticks();
     if (round_active() && tick_count > time_limit) {
         round.time_bar_step++;
         tick_count = 0;
@@ -60,6 +62,7 @@ void wait_for_column_or_input()
     // the wait, and one that came earlier is seen here.
     const int due = time_limit + 1;
     wake_at_tick = due;
+    catch_up_ticks();
     const int count = tick_count;
     if (count < due)
         wait_until_woken(due - count);

@@ -36,7 +36,7 @@ void init_game()
     use_fine_timer();
     set_uformat(U_UTF8);
     name_window();
-    pace_library_thread();
+    pace_library_threads();
     if (allegro_init() != 0)
         fatal_error(MSG_NO_LIBRARY);
     install_mouse();
