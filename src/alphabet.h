@@ -11,13 +11,17 @@
 constexpr int ALPHABET_SIZE = 35; // a to z and the nine Polish letters
 
 // Two columns of tiles in each margin, filled row by row: the left margin
-// from "a", the right one after it.
-constexpr int TILE_SIZE = 36;
-constexpr int TILE_PITCH = 40; // tile and gap
+// from "a", the right one after it.  Nine rows fill the window's height, and
+// the inner columns reach over the board's frame as far as its green edge
+// (to x 86 and from x 713), never as far as the board's contents: so large,
+// a tile stays 40 CSS px a side on a phone lying down, where the page shows
+// the window a little smaller than 800 by 400.
+constexpr int TILE_SIZE = 43;
+constexpr int TILE_PITCH = 44; // tile and gap
 constexpr int TILES_PER_MARGIN = 18;
-constexpr int LEFT_TILES_X = 2;
-constexpr int RIGHT_TILES_X = 722;
-constexpr int TILES_Y = 22;
+constexpr int LEFT_TILES_X = 0;
+constexpr int RIGHT_TILES_X = 713;
+constexpr int TILES_Y = 2;
 
 // Tile i (0 to ALPHABET_SIZE - 1), in alphabetical order.
 constexpr board_rect tile_rect(int i)

@@ -44,6 +44,9 @@ constexpr rect WINDOW{0, 0, 799, 399};
 // ---------------------------------------------------------------------------
 
 constexpr rect BOARD_PICTURE{80, 25, 719, 372};
+// The board without the sides of its frame (x 80 to 84 and 715 to 719) and
+// the plain green edge inside them.
+constexpr rect BOARD_CONTENTS{87, 25, 712, 372};
 constexpr rect TOP_BAND{100, 33, 700, 65};
 constexpr point ON_TOP_BAND{400, 50};              // where a click starts a round
 constexpr rect WORD_AREA{100, 79, 699, 152};       // as a round start fills it
@@ -53,9 +56,10 @@ constexpr rect LETTER_BOX{382, 247, 424, 304};
 constexpr rect MESSAGE_BOX{452, 307, 677, 328};
 constexpr rect GALLOWS_AREA{114, 175, 285, 335};
 
-// Two points off the board picture (dark green on the board, black on the
-// intro), and two inner corners of the gallows area that no drawing reaches.
-constexpr point OFF_BOARD_TOP_LEFT{10, 10};
+// Two points off the board picture and clear of the alphabet's tiles (dark
+// green on the board, black on the intro), and two inner corners of the
+// gallows area that no drawing reaches.
+constexpr point OFF_BOARD_TOP_LEFT{100, 10};
 constexpr point OFF_BOARD_BOTTOM_RIGHT{790, 390};
 constexpr point GALLOWS_TOP_LEFT{116, 177};
 constexpr point GALLOWS_BOTTOM_RIGHT{283, 333};
@@ -155,10 +159,12 @@ constexpr rect SETTING{509, 289, 561, 312};
 constexpr rect NUMBER_AREA{519, 289, 551, 312}; // where the number's digits stand
 
 // ---------------------------------------------------------------------------
-// The on-screen alphabet (--touch, F3): 36 by 36 tiles in the margins, two
+// The on-screen alphabet (--touch, F3): 43 by 43 tiles in the margins, two
 // columns on each side filled row by row, a to n on the left, ń to ż on the
 // right.  A tile is raised (a light grey face) while its letter is untried
-// and sunk (a muted green face) once it was tried in the round.
+// and sunk (a muted green face) once it was tried in the round.  The inner
+// columns cover the board's frame and the green edge inside it, up to
+// BOARD_CONTENTS.
 // ---------------------------------------------------------------------------
 
 struct tile_place {
@@ -167,24 +173,24 @@ struct tile_place {
 };
 
 constexpr tile_place ALPHABET_TILES[] = {
-    {"a", rect_at(2, 22, 36, 36)},    {"ą", rect_at(42, 22, 36, 36)},
-    {"b", rect_at(2, 62, 36, 36)},    {"c", rect_at(42, 62, 36, 36)},
-    {"ć", rect_at(2, 102, 36, 36)},   {"d", rect_at(42, 102, 36, 36)},
-    {"e", rect_at(2, 142, 36, 36)},   {"ę", rect_at(42, 142, 36, 36)},
-    {"f", rect_at(2, 182, 36, 36)},   {"g", rect_at(42, 182, 36, 36)},
-    {"h", rect_at(2, 222, 36, 36)},   {"i", rect_at(42, 222, 36, 36)},
-    {"j", rect_at(2, 262, 36, 36)},   {"k", rect_at(42, 262, 36, 36)},
-    {"l", rect_at(2, 302, 36, 36)},   {"ł", rect_at(42, 302, 36, 36)},
-    {"m", rect_at(2, 342, 36, 36)},   {"n", rect_at(42, 342, 36, 36)},
-    {"ń", rect_at(722, 22, 36, 36)},  {"o", rect_at(762, 22, 36, 36)},
-    {"ó", rect_at(722, 62, 36, 36)},  {"p", rect_at(762, 62, 36, 36)},
-    {"q", rect_at(722, 102, 36, 36)}, {"r", rect_at(762, 102, 36, 36)},
-    {"s", rect_at(722, 142, 36, 36)}, {"ś", rect_at(762, 142, 36, 36)},
-    {"t", rect_at(722, 182, 36, 36)}, {"u", rect_at(762, 182, 36, 36)},
-    {"v", rect_at(722, 222, 36, 36)}, {"w", rect_at(762, 222, 36, 36)},
-    {"x", rect_at(722, 262, 36, 36)}, {"y", rect_at(762, 262, 36, 36)},
-    {"z", rect_at(722, 302, 36, 36)}, {"ź", rect_at(762, 302, 36, 36)},
-    {"ż", rect_at(722, 342, 36, 36)},
+    {"a", rect_at(0, 2, 43, 43)},     {"ą", rect_at(44, 2, 43, 43)},
+    {"b", rect_at(0, 46, 43, 43)},    {"c", rect_at(44, 46, 43, 43)},
+    {"ć", rect_at(0, 90, 43, 43)},    {"d", rect_at(44, 90, 43, 43)},
+    {"e", rect_at(0, 134, 43, 43)},   {"ę", rect_at(44, 134, 43, 43)},
+    {"f", rect_at(0, 178, 43, 43)},   {"g", rect_at(44, 178, 43, 43)},
+    {"h", rect_at(0, 222, 43, 43)},   {"i", rect_at(44, 222, 43, 43)},
+    {"j", rect_at(0, 266, 43, 43)},   {"k", rect_at(44, 266, 43, 43)},
+    {"l", rect_at(0, 310, 43, 43)},   {"ł", rect_at(44, 310, 43, 43)},
+    {"m", rect_at(0, 354, 43, 43)},   {"n", rect_at(44, 354, 43, 43)},
+    {"ń", rect_at(713, 2, 43, 43)},   {"o", rect_at(757, 2, 43, 43)},
+    {"ó", rect_at(713, 46, 43, 43)},  {"p", rect_at(757, 46, 43, 43)},
+    {"q", rect_at(713, 90, 43, 43)},  {"r", rect_at(757, 90, 43, 43)},
+    {"s", rect_at(713, 134, 43, 43)}, {"ś", rect_at(757, 134, 43, 43)},
+    {"t", rect_at(713, 178, 43, 43)}, {"u", rect_at(757, 178, 43, 43)},
+    {"v", rect_at(713, 222, 43, 43)}, {"w", rect_at(757, 222, 43, 43)},
+    {"x", rect_at(713, 266, 43, 43)}, {"y", rect_at(757, 266, 43, 43)},
+    {"z", rect_at(713, 310, 43, 43)}, {"ź", rect_at(757, 310, 43, 43)},
+    {"ż", rect_at(713, 354, 43, 43)},
 };
 
 // The tile of a letter ("a", "ą", ...); nullptr for a letter without one.

@@ -11,9 +11,14 @@
 namespace
 {
 
-// Picture places the tiles must keep clear of.
-constexpr board_rect BOARD_PICTURE{80, 25, 719, 372};
+// Picture places the tiles must keep clear of: the board inside its frame
+// and the green edge along the frame, and the sign of the muted sound.
+constexpr board_rect BOARD_CONTENTS{87, 25, 712, 372};
 constexpr board_rect SOUND_SIGN{768, 376, 793, 396};
+
+// A phone lying down shows the window at 95 % of its size; a tile stays a
+// finger's 40 CSS px there.
+constexpr int SMALLEST_TILE = 43;
 
 bool overlap(const board_rect &a, const board_rect &b)
 {
@@ -29,15 +34,15 @@ void reset_alphabet()
 
 } // namespace
 
-TEST(Alphabet, TilesAreLargeEnoughApartAndOutsideTheBoardPicture)
+TEST(Alphabet, TilesAreLargeEnoughApartAndOffTheBoardsContents)
 {
     for (int i = 0; i < ALPHABET_SIZE; i++) {
         SCOPED_TRACE(tile_letter(i));
         const board_rect r = tile_rect(i);
-        EXPECT_GE(r.x2 - r.x1 + 1, 32);
-        EXPECT_GE(r.y2 - r.y1 + 1, 32);
+        EXPECT_GE(r.x2 - r.x1 + 1, SMALLEST_TILE);
+        EXPECT_GE(r.y2 - r.y1 + 1, SMALLEST_TILE);
         EXPECT_TRUE(r.x1 >= 0 && r.y1 >= 0 && r.x2 < SCREEN_WIDTH && r.y2 < SCREEN_HEIGHT);
-        EXPECT_FALSE(overlap(r, BOARD_PICTURE));
+        EXPECT_FALSE(overlap(r, BOARD_CONTENTS));
         EXPECT_FALSE(overlap(r, SOUND_SIGN));
         for (int j = 0; j < i; j++)
             EXPECT_FALSE(overlap(r, tile_rect(j))) << "overlaps " << tile_letter(j);
@@ -91,7 +96,7 @@ TEST(Alphabet, TilesLieOverTheWindowButNeverInThePicture)
     clear_to_color(back_buffer, color_black);
     present();
     EXPECT_EQ(getpixel(screen, a.x1 + 3, a.y1 + 3) & 0xFFFFFF, color_tile_face);
-    EXPECT_EQ(getpixel(screen, a.x2 + 2, a.y1 + 3) & 0xFFFFFF, color_black) << "between tiles";
+    EXPECT_EQ(getpixel(screen, a.x2 + 1, a.y1 + 3) & 0xFFFFFF, color_black) << "between tiles";
 
     show_alphabet(false);
     EXPECT_EQ(getpixel(screen, a.x1 + 3, a.y1 + 3) & 0xFFFFFF, color_black);

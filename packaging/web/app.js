@@ -169,7 +169,7 @@
   panel.append(box);
   var keysLine = document.getElementById("keys");
   if (keysLine)
-    keysLine.append(" · ", line);
+    keysLine.append(element("span", { "class": "separator" }, " · "), line);
   else
     place.append(line);
   place.append(panel);

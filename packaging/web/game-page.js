@@ -9,7 +9,11 @@
   // The share of the limiting side that whole steps must fill; below it the
   // game is shown at a fractional scale.
   var WHOLE_STEP_FILL = 0.9;
-  var EDGE = 4; // CSS px kept free around the game and the line under it
+  var EDGE = 4; // CSS px kept free around the game and its line
+  // The line in a column beside the game, where that leaves the game larger
+  // than the line under it (a phone lying down): the column's least and
+  // greatest width in CSS px.
+  var LINE_BESIDE_MIN = 72, LINE_BESIDE_MAX = 200;
   // Narrower than this, a screen held upright is a phone's: the game would be
   // too small to play, and the page asks to turn it.
   var PHONE_WIDTH = 600;
@@ -124,11 +128,22 @@
   // scale that fills it.  Between whole steps the view draws the picture at
   // the next whole step and the browser scales that down, which keeps the
   // letters' strokes even; below one device pixel the browser scales the
-  // picture itself.
+  // picture itself.  The line goes under the game, or beside it where the
+  // game is larger so: on a phone lying down the line under it would take
+  // the height the alphabet's tiles need.
   function fit() {
     var ratio = window.devicePixelRatio || 1;
-    var below = $("below").offsetHeight;
-    var room = Math.min((window.innerWidth - 2 * EDGE) / W, (window.innerHeight - below - 2 * EDGE) / H);
+    var width = window.innerWidth, height = window.innerHeight;
+    placeLine(0);
+    var under = $("below").offsetHeight;
+    var room = Math.min((width - 2 * EDGE) / W, (height - under - 2 * EDGE) / H);
+    var roomBeside = Math.min((width - 3 * EDGE - LINE_BESIDE_MIN) / W, (height - 2 * EDGE) / H);
+    var side = 0; // the column's width; 0: the line is under the game
+    if (roomBeside > room) {
+      room = roomBeside;
+      side = Math.min(LINE_BESIDE_MAX, width - 3 * EDGE - W * room);
+      under = 0;
+    }
     var device = Math.max(room, 0.1) * ratio; // device pixels per game pixel, at the most
     var whole = Math.floor(device);
     var step = whole >= 1 && whole >= WHOLE_STEP_FILL * device ? whole : device;
@@ -137,13 +152,27 @@
       c.style.width = w / ratio + "px";
       c.style.height = h / ratio + "px";
     });
-    // Centred, on whole device pixels: a picture between two would blur.
-    game.style.marginLeft = Math.max(0, Math.floor((window.innerWidth * ratio - w) / 2)) / ratio + "px";
+    // Centred (with the line beside it), on whole device pixels: a picture
+    // between two would blur.
+    var besideWidth = side ? (EDGE + side) * ratio : 0;
+    var left = Math.max(0, Math.floor((width * ratio - w - besideWidth) / 2)) / ratio;
+    game.style.marginLeft = left + "px";
     game.style.marginTop =
-      Math.max(0, Math.floor((window.innerHeight * ratio - h - below * ratio) / 2)) / ratio + "px";
+      Math.max(0, Math.floor((height * ratio - h - under * ratio) / 2)) / ratio + "px";
+    if (side)
+      placeLine(side, left + w / ratio + EDGE);
     canvas.classList.toggle("smooth", step < 1);
     setViewStep(step > 1 && step !== whole ? Math.ceil(step) : 0);
     showTurnRequest();
+  }
+
+  // The line under the game (width 0), or in a column of this width with its
+  // left edge here.
+  function placeLine(width, left) {
+    var below = $("below");
+    document.body.classList.toggle("line-beside", !!width);
+    below.style.width = width ? width + "px" : "";
+    below.style.left = width ? left + "px" : "";
   }
 
   // The view at this many pixels a side per game pixel (0: none, the canvas

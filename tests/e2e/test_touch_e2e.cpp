@@ -252,7 +252,7 @@ TEST(TouchKeys, F3ShowsAndHidesTheTilesNeverReachesTheRoundAndTypedKeysSinkTiles
     ASSERT_TRUE(g.key("F3"));
     ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_tiles(s); }, 3s))
         << "F3 showed no tiles";
-    EXPECT_TRUE(same_pixels(bare, g.last_shot(), BOARD_PICTURE)) << "the tiles touched the board";
+    EXPECT_TRUE(same_pixels(bare, g.last_shot(), BOARD_CONTENTS)) << "the tiles touched the board";
     ASSERT_TRUE(g.key("F3"));
     ASSERT_TRUE(
         g.wait_for_screen([&](const screenshot &s) { return same_pixels(bare, s, WINDOW); }, 3s))

@@ -83,6 +83,18 @@ for (const d of DEVICES) {
         ? g.width / g.viewWidth : g.height / g.viewHeight;
       assert.ok(limiting >= 0.9, `the game fills ${(100 * limiting).toFixed(1)} % of the limiting side`);
       assert.match(await p.page.$eval('#keys', e => e.innerText), /Dotknij/);
+      // A finger's tiles, and the line's buttons in sight beside or under
+      // the game, never over it.
+      const tileSide = Math.min(...places.tiles.flatMap(({ box: [x1, y1, x2, y2] }) =>
+        [(x2 - x1 + 1) * g.width / 800, (y2 - y1 + 1) * g.height / 400]));
+      assert.ok(tileSide >= 40, `a tile is ${tileSide.toFixed(1)} CSS px`);
+      for (const button of ['#sound', '#full-screen', '#own-list-open']) {
+        const b = await p.page.$eval(button, e => e.getBoundingClientRect().toJSON());
+        assert.ok(b.width > 0 && b.left >= 0 && b.top >= 0 && b.right <= g.viewWidth && b.bottom <= g.viewHeight,
+                  `${button} (${b.left},${b.top})-(${b.right},${b.bottom}) is not in sight`);
+        assert.ok(b.right <= g.left || b.left >= g.right || b.bottom <= g.top || b.top >= g.bottom,
+                  `${button} lies over the game`);
+      }
 
       await p.tap(...places.offTheArrows);
       assert.ok(await p.waitFor(s => s.boardShown() && s.tilesShown()), 'a tap did not leave the intro');

@@ -117,6 +117,7 @@ void print_places()
     std::cout << "{\n  \"rects\": "
               << json_object<rect>({NAMED(WINDOW),
                                     NAMED(BOARD_PICTURE),
+                                    NAMED(BOARD_CONTENTS),
                                     NAMED(TOP_BAND),
                                     NAMED(WORD_AREA),
                                     NAMED(WORD_AREA_INNER),
