@@ -207,15 +207,16 @@ package: build
 test-install: build deps-test
 	bash tests/install_test.sh $(BUILD)
 
-# The desktop's figures (the word list, the CPU it burns, round times, the
-# enlarged window), then the page's.
+# The desktop's figures (the word list, the CPU it burns, round times, how
+# soon a key shows, the enlarged window), then the page's.
 bench: deps-test
 	$(CONFIGURE_DEV)
-	cmake --build $(BUILD) -j$(JOBS) --target odgadnij wordlist_bench round_time_bench startup_bench
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij wordlist_bench round_time_bench startup_bench key_latency_bench
 	bash bench/wordlist_bench.sh
 	bash bench/startup_bench.sh
 	bash bench/idle_cpu.sh
 	bash bench/round_time.sh
+	bash bench/key_latency.sh
 	bash bench/scale_cost.sh
 	$(MAKE) bench-web
 
