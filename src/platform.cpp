@@ -769,7 +769,7 @@ static long long units_as_ns(long long units)
 // Under timer_lock.
 static long hand_owed_time(long long now)
 {
-    const long long owed = ns_as_units(now - timer_start_ns) - timer_handed;
+    const long long owed = std::max(0LL, ns_as_units(now - timer_start_ns) - timer_handed);
     timer_handed += owed;
     // After a machine's sleep, the handlers see no more than a while.
     return handle_timer_tick(static_cast<int>(std::min(owed, LONGEST_OWED)));
@@ -785,7 +785,6 @@ static void *run_timer(void *)
 {
     block_signals();
     pthread_mutex_lock(&timer_lock);
-    timer_start_ns = now_ns();
     long long next = timer_start_ns;
     while (timer_running) {
         const timespec until = as_timespec(next);
@@ -811,6 +810,9 @@ static int start_timer()
     pthread_condattr_setclock(&clock, CLOCK_MONOTONIC);
     pthread_cond_init(&timer_woken, &clock);
     pthread_condattr_destroy(&clock);
+    // Set before any rest can hand out time, on this thread or the new one.
+    timer_start_ns = now_ns();
+    timer_handed = 0;
     timer_running = true;
     if (pthread_create(&timer_thread, nullptr, run_timer, nullptr) != 0) {
         timer_running = false;
