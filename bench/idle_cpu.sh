@@ -192,10 +192,11 @@ reach_replay_prompt() {
     wait_for_area "${top_band[@]}" '#777777' "no replay prompt"
 }
 
-# Leaves the intro with a key: the board's dark green border shows.
+# Leaves the intro with a key: the board's dark green border shows (at
+# (100,10), clear of the on-screen alphabet's tiles).
 leave_intro() {
     press Return
-    wait_for_pixel 10 10 '#005500' "the board did not show"
+    wait_for_pixel 100 10 '#005500' "the board did not show"
 }
 
 main() {
