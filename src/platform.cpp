@@ -544,19 +544,41 @@ static int picture_fd = -1;                         // an eventfd: the picture c
 static int (*events_queued)(void *, int) = nullptr; // Xlib's XEventsQueued
 static void *x_display = nullptr;
 
+// When the X server goes away, Xlib ends the program from the thread that
+// met it, inside the X11 driver's own lock, while the background thread may
+// wait for that lock in a job with ours held: the program's exit would wait
+// for ours for ever.  Past this while it goes ahead without it.
+static const int ENDING_WAIT_S = 2;
+
+static timespec ending_deadline()
+{
+    timespec until;
+    clock_gettime(CLOCK_REALTIME, &until);
+    until.tv_sec += ENDING_WAIT_S;
+    return until;
+}
+
+static bool lock_background()
+{
+    const timespec until = ending_deadline();
+    return pthread_mutex_timedlock(&background_lock, &until) == 0;
+}
+
 static void background_hold()
 {
-    pthread_mutex_lock(&background_lock);
+    const bool locked = lock_background();
     background_holds++;
-    pthread_mutex_unlock(&background_lock);
+    if (locked)
+        pthread_mutex_unlock(&background_lock);
 }
 
 static void background_release()
 {
-    pthread_mutex_lock(&background_lock);
+    const bool locked = lock_background();
     if (--background_holds == 0)
         pthread_cond_signal(&background_released);
-    pthread_mutex_unlock(&background_lock);
+    if (locked)
+        pthread_mutex_unlock(&background_lock);
 }
 
 static int background_held() { return background_holds; }
@@ -661,8 +683,10 @@ static void stop_background()
     if (!background_running.exchange(false))
         return;
     flush_window(); // ends the thread's wait
-    if (!pthread_equal(pthread_self(), background_thread))
-        pthread_join(background_thread, nullptr);
+    const timespec until = ending_deadline();
+    if (!pthread_equal(pthread_self(), background_thread) &&
+        pthread_timedjoin_np(background_thread, nullptr, &until) != 0)
+        pthread_detach(background_thread); // stuck where the server went away
 }
 
 static int add_background_job(background_job job)

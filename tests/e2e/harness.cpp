@@ -532,6 +532,8 @@ x_server &shared_server()
 // Root window pixels of an area, as 0xRRGGBB.
 screenshot x_server::grab(const rect &area) const
 {
+    if (!display_)
+        return {}; // a stopped server shows nothing
     const int sw = DisplayWidth(display_, DefaultScreen(display_));
     const int sh = DisplayHeight(display_, DefaultScreen(display_));
     const rect c = clip(area, sw, sh);
@@ -604,7 +606,7 @@ std::optional<Window> x_server::find_window(const std::string &wm_class) const
 std::optional<window_geometry> x_server::geometry(Window w) const
 {
     XWindowAttributes a{};
-    if (!XGetWindowAttributes(display_, w, &a))
+    if (!display_ || !XGetWindowAttributes(display_, w, &a)) // no window on a stopped server
         return std::nullopt;
     window_geometry g;
     Window child = 0;

@@ -158,8 +158,10 @@ public:
     // Runs xdotool against this server; true when it succeeded.
     bool xdotool(const std::vector<std::string> &args) const;
 
-private:
+    // Closes the connection and stops the server, as when a session ends.
     void stop();
+
+private:
     std::string name_;
     std::string log_dir_;
     pid_t pid_ = -1;

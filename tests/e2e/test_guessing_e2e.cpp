@@ -196,7 +196,10 @@ void win_ten_rounds_to_the_prompt(game &g)
     const auto tenth_win = steady::now();
     ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 6s)) << "no replay prompt";
     EXPECT_GE(millis_since(tenth_win), 1500) << "the tenth win was not shown for two seconds";
-    const screenshot s = g.last_shot();
+    // A screenshot taken after the one that showed the prompt: the library
+    // sends a large frame to the X server in strips from the top, and the
+    // first sight of the prompt may come before the strips below it.
+    const screenshot s = g.shot();
     for (int star = 0; star < 10; star++)
         EXPECT_TRUE(has_star(s, star)) << "slot " << star;
     // The end pictures: the left one over the gallows area, the upper one in

@@ -4,6 +4,7 @@
 // that cannot be used are in test_robustness_e2e.cpp.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
@@ -207,6 +208,21 @@ TEST_P(NoDisplay, EndsQuicklyWithAnErrorAndAMessage)
     const std::string err = g.stderr_text();
     EXPECT_NE(err.find("odgadnij: "), std::string::npos) << err;
     EXPECT_NE(err.find("DISPLAY"), std::string::npos) << err;
+}
+
+// A session that ends under a round: the X server goes away, and the game
+// gets a SIGTERM at the same moment, as at a logout.  The game ends; it
+// never hangs between the two (it did about one time in three).
+TEST(SessionEnd, TheGameEndsWhenItsServerGoesAwayAsItIsTerminated)
+{
+    x_server server;
+    game g(&server);
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(start_round(g));
+    kill(g.pid(), SIGTERM);
+    server.stop();
+    const exit_result r = g.wait_exit(15s);
+    EXPECT_FALSE(r.timed_out) << r.describe();
 }
 
 const display_case DISPLAY_CASES[] = {
