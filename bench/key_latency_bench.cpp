@@ -56,25 +56,38 @@ bool same(const screenshot &a, const screenshot &b)
     return true;
 }
 
-// A key's press and release, sent to the window as its server would.
-bool send_key(const x_server &x, x_window w, const std::string &keysym)
+// An event's common fields, as the server fills them for the window.
+template <typename Event> Event event_for(Display *d, x_window w)
 {
-    Display *d = x.connection();
-    XKeyEvent e{};
+    Event e{};
     e.display = d;
     e.window = w;
     e.root = DefaultRootWindow(d);
     e.time = CurrentTime;
     e.same_screen = True;
-    e.keycode = XKeysymToKeycode(d, XStringToKeysym(keysym.c_str()));
-    e.type = KeyPress;
-    XEvent event;
-    event.xkey = e;
-    const bool pressed = XSendEvent(d, w, True, KeyPressMask, &event) != 0;
-    event.xkey.type = KeyRelease;
-    const bool released = XSendEvent(d, w, True, KeyReleaseMask, &event) != 0;
+    return e;
+}
+
+// A press and its release sent to the window, with nothing between.
+bool send_pair(Display *d, x_window w, XEvent &event, int &type, long press_mask, long release_mask)
+{
+    const bool pressed = XSendEvent(d, w, True, press_mask, &event) != 0;
+    type++; // each release follows its press: KeyRelease, ButtonRelease
+    const bool released = XSendEvent(d, w, True, release_mask, &event) != 0;
     XFlush(d);
-    return pressed && released && e.keycode != 0;
+    return pressed && released;
+}
+
+// A key's press and release.
+bool send_key(const x_server &x, x_window w, const std::string &keysym)
+{
+    Display *d = x.connection();
+    XEvent event;
+    event.xkey = event_for<XKeyEvent>(d, w);
+    event.xkey.type = KeyPress;
+    event.xkey.keycode = XKeysymToKeycode(d, XStringToKeysym(keysym.c_str()));
+    return event.xkey.keycode != 0 &&
+           send_pair(d, w, event, event.xkey.type, KeyPressMask, KeyReleaseMask);
 }
 
 // The left button's press and release where the pointer is (x, y in the
@@ -82,24 +95,13 @@ bool send_key(const x_server &x, x_window w, const std::string &keysym)
 bool send_tap(const x_server &x, x_window w, int px, int py)
 {
     Display *d = x.connection();
-    XButtonEvent e{};
-    e.display = d;
-    e.window = w;
-    e.root = DefaultRootWindow(d);
-    e.time = CurrentTime;
-    e.x = px;
-    e.y = py;
-    e.same_screen = True;
-    e.button = Button1;
-    e.type = ButtonPress;
     XEvent event;
-    event.xbutton = e;
-    const bool pressed = XSendEvent(d, w, True, ButtonPressMask, &event) != 0;
-    event.xbutton.type = ButtonRelease;
-    event.xbutton.state = Button1Mask;
-    const bool released = XSendEvent(d, w, True, ButtonReleaseMask, &event) != 0;
-    XFlush(d);
-    return pressed && released;
+    event.xbutton = event_for<XButtonEvent>(d, w);
+    event.xbutton.type = ButtonPress;
+    event.xbutton.x = px;
+    event.xbutton.y = py;
+    event.xbutton.button = Button1;
+    return send_pair(d, w, event, event.xbutton.type, ButtonPressMask, ButtonReleaseMask);
 }
 
 // Rounds of ten misses, each made ready by `aim(letter)` (untimed) and sent

@@ -667,15 +667,22 @@ static void *run_background_jobs(void *)
     return nullptr;
 }
 
-static int start_background()
+// A thread of the library's started, its flag up while it runs; -1 when
+// none could be made, as the library's drivers say it.
+static int start_library_thread(pthread_t &thread, std::atomic<bool> &running, void *(*run)(void *))
 {
-    picture_fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    background_running = true;
-    if (pthread_create(&background_thread, nullptr, run_background_jobs, nullptr) != 0) {
-        background_running = false;
+    running = true;
+    if (pthread_create(&thread, nullptr, run, nullptr) != 0) {
+        running = false;
         return -1;
     }
     return 0;
+}
+
+static int start_background()
+{
+    picture_fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    return start_library_thread(background_thread, background_running, run_background_jobs);
 }
 
 static void stop_background()
@@ -837,12 +844,7 @@ static int start_timer()
     // Set before any rest can hand out time, on this thread or the new one.
     timer_start_ns = now_ns();
     timer_handed = 0;
-    timer_running = true;
-    if (pthread_create(&timer_thread, nullptr, run_timer, nullptr) != 0) {
-        timer_running = false;
-        return -1;
-    }
-    return 0;
+    return start_library_thread(timer_thread, timer_running, run_timer);
 }
 
 static void stop_timer()
