@@ -69,10 +69,11 @@ template <typename Event> Event event_for(Display *d, x_window w)
 }
 
 // A press and its release sent to the window, with nothing between.
-bool send_pair(Display *d, x_window w, XEvent &event, int &type, long press_mask, long release_mask)
+bool send_pair(Display *d, x_window w, XEvent &event, int release_type, long press_mask,
+               long release_mask)
 {
     const bool pressed = XSendEvent(d, w, True, press_mask, &event) != 0;
-    type++; // each release follows its press: KeyRelease, ButtonRelease
+    event.type = release_type;
     const bool released = XSendEvent(d, w, True, release_mask, &event) != 0;
     XFlush(d);
     return pressed && released;
@@ -87,7 +88,7 @@ bool send_key(const x_server &x, x_window w, const std::string &keysym)
     event.xkey.type = KeyPress;
     event.xkey.keycode = XKeysymToKeycode(d, XStringToKeysym(keysym.c_str()));
     return event.xkey.keycode != 0 &&
-           send_pair(d, w, event, event.xkey.type, KeyPressMask, KeyReleaseMask);
+           send_pair(d, w, event, KeyRelease, KeyPressMask, KeyReleaseMask);
 }
 
 // The left button's press and release where the pointer is (x, y in the
@@ -101,7 +102,7 @@ bool send_tap(const x_server &x, x_window w, int px, int py)
     event.xbutton.x = px;
     event.xbutton.y = py;
     event.xbutton.button = Button1;
-    return send_pair(d, w, event, event.xbutton.type, ButtonPressMask, ButtonReleaseMask);
+    return send_pair(d, w, event, ButtonRelease, ButtonPressMask, ButtonReleaseMask);
 }
 
 // Rounds of ten misses, each made ready by `aim(letter)` (untimed) and sent

@@ -648,10 +648,10 @@ static void *run_background_jobs(void *)
     block_signals();
     long long beat = now_ns() + BACKGROUND_PERIOD_MS * 1000000LL;
     while (background_running) {
-        bool input = events_waiting() || wait_for_background_work(beat);
+        const bool input = events_waiting() || wait_for_background_work(beat);
         const long long now = now_ns();
-        if (now >= beat)
-            beat = now - beat > 1000000000LL ? now : beat; // after a stall, a fresh beat
+        if (now - beat > 1000000000LL)
+            beat = now; // after a stall, a fresh beat rather than a burst
         while (beat <= now)
             beat += BACKGROUND_PERIOD_MS * 1000000LL;
         pthread_mutex_lock(&background_lock);
@@ -847,14 +847,20 @@ static int start_timer()
     return start_library_thread(timer_thread, timer_running, run_timer);
 }
 
+// As the background thread's end: a handler may wait for the X11 driver's
+// lock, which a thread ending the program for a lost server holds.
 static void stop_timer()
 {
-    pthread_mutex_lock(&timer_lock);
     const bool was_running = timer_running.exchange(false);
+    timespec until = ending_deadline();
+    const bool locked = pthread_mutex_timedlock(&timer_lock, &until) == 0;
     pthread_cond_signal(&timer_woken);
-    pthread_mutex_unlock(&timer_lock);
-    if (was_running && !pthread_equal(pthread_self(), timer_thread))
-        pthread_join(timer_thread, nullptr);
+    if (locked)
+        pthread_mutex_unlock(&timer_lock);
+    until = ending_deadline();
+    if (was_running && !pthread_equal(pthread_self(), timer_thread) &&
+        pthread_timedjoin_np(timer_thread, nullptr, &until) != 0)
+        pthread_detach(timer_thread);
 }
 
 // The handlers get their time as the game looks; with the library's beat
