@@ -39,6 +39,16 @@ void fatal_error(const char *message)
     std::exit(1);
 }
 
+// Nothing of the window is left to close, and the exit handlers would meet
+// the lost connection again while the other threads go on: no handler runs.
+void fatal_display_lost()
+{
+    std::fputs("odgadnij: ", stderr);
+    std::fputs(MSG_DISPLAY_LOST, stderr);
+    std::fputs("\n", stderr);
+    std::_Exit(1);
+}
+
 void fatal_no_window()
 {
     const std::string message = "Nie mogę otworzyć okna gry " + std::to_string(SCREEN_WIDTH) + "x" +

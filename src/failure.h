@@ -6,8 +6,11 @@
 constexpr char MSG_NO_LIBRARY[] =
     "Nie mogę uruchomić biblioteki Allegro (czy jest ekran? sprawdź DISPLAY)";
 constexpr char MSG_NO_BUFFER[] = "Brak pamięci na bufor ekranu";
+constexpr char MSG_DISPLAY_LOST[] = "Utracono połączenie z ekranem (serwer X zakończył pracę)";
 
 [[noreturn]] void fatal_error(const char *message); // leave graphics mode, report, exit 1
 [[noreturn]] void fatal_no_window(); // the window cannot open at the picture's size and depth
+// The X server went away: report and end with status 1 at once, from any thread.
+[[noreturn]] void fatal_display_lost();
 // On stderr and in a message box, and then the game goes on.
 void notify_player(const char *message);

@@ -179,6 +179,9 @@ void name_window_class(const char *) {}
 // DirectSound says nothing when there is no sound card.
 void quiet_sound_library() {}
 
+// Windows ends a session through the window, which the game answers itself.
+void end_plainly_from_outside(void (*)()) {}
+
 // The library's Windows threads wait for their events, and the window
 // shows what is drawn into it.
 void pace_library_threads() {}
@@ -441,6 +444,7 @@ std::string message_box_text(const char *utf8) { return utf8; }
 // library has no thread there.
 void name_window_class(const char *) {}
 void quiet_sound_library() {}
+void end_plainly_from_outside(void (*)()) {}
 void pace_library_threads() {}
 void catch_up_ticks() {}
 void keep_library_beat(bool) {}
@@ -504,6 +508,35 @@ void name_window_class(const char *name)
     using setter = void (*)(const char *name, const char *group);
     if (auto set = reinterpret_cast<setter>(dlsym(RTLD_DEFAULT, "xwin_set_window_name")))
         set(name, name);
+}
+
+static void (*display_lost)() = nullptr; // the game's way out, never returning
+
+// Xlib's handler of a lost connection, which must not return.
+static int on_lost_connection(void *)
+{
+    display_lost();
+    return 0;
+}
+
+// The library's X11 driver shuts the library down from inside its signal
+// handler (a window closed, a sound card let go), which may interrupt the
+// main thread anywhere, even inside malloc; when the X server has gone too,
+// that shutdown meets the lost connection, and Xlib then runs the program's
+// exit from whichever thread met it while the others go on: the ending
+// either hung, aborted, or crashed.  The default action ends the process at
+// once, and the X server and the kernel take back the window and the sound
+// card.  Xlib's handler is looked up in the running program, as the
+// library's own calls are.
+void end_plainly_from_outside(void (*lost_display)())
+{
+    for (int signal : {SIGTERM, SIGINT, SIGQUIT})
+        std::signal(signal, SIG_DFL);
+    using io_error_handler = int (*)(void *);
+    using handler_setter = io_error_handler (*)(io_error_handler);
+    display_lost = lost_display;
+    if (auto set = reinterpret_cast<handler_setter>(dlsym(RTLD_DEFAULT, "XSetIOErrorHandler")))
+        set(on_lost_connection);
 }
 
 // The library's background manager on Unix, as its internal header lays it

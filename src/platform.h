@@ -65,6 +65,13 @@ void name_window_class(const char *name);
 // the sound is installed.  Nothing to do on Windows or in a web page.
 void quiet_sound_library();
 
+// The session's end from outside ends the game at once, with nothing left
+// to wait for: SIGTERM, SIGINT and SIGQUIT by their default action, and a
+// lost X server through `lost_display`, which must end the process without
+// its exit handlers (called from whichever thread met the loss).  Call once
+// the library has started.  Nothing to do on Windows or in a web page.
+void end_plainly_from_outside(void (*lost_display)());
+
 // The system timer at 1 ms for the rest of the run, given back at exit: a
 // Windows that was not asked runs the library's 4 ms timer thread and wakes
 // a program's short rests only every 15.6 ms.  Linux and the web page need

@@ -39,6 +39,7 @@ void init_game()
     pace_library_threads();
     if (allegro_init() != 0)
         fatal_error(MSG_NO_LIBRARY);
+    end_plainly_from_outside(fatal_display_lost);
     install_mouse();
     install_keyboard();
     install_timer();

@@ -210,21 +210,6 @@ TEST_P(NoDisplay, EndsQuicklyWithAnErrorAndAMessage)
     EXPECT_NE(err.find("DISPLAY"), std::string::npos) << err;
 }
 
-// A session that ends under a round: the X server goes away, and the game
-// gets a SIGTERM at the same moment, as at a logout.  The game ends; it
-// never hangs between the two (it did about one time in three).
-TEST(SessionEnd, TheGameEndsWhenItsServerGoesAwayAsItIsTerminated)
-{
-    x_server server;
-    game g(&server);
-    ASSERT_TRUE(g.leave_intro());
-    ASSERT_TRUE(start_round(g));
-    kill(g.pid(), SIGTERM);
-    server.stop();
-    const exit_result r = g.wait_exit(15s);
-    EXPECT_FALSE(r.timed_out) << r.describe();
-}
-
 const display_case DISPLAY_CASES[] = {
     {"DisplayUnset", [] { return std::string("-"); }},
     {"DisplayWithNoServer", dead_display},
@@ -237,5 +222,58 @@ std::string display_name(const ::testing::TestParamInfo<display_case> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, NoDisplay, ::testing::ValuesIn(DISPLAY_CASES), display_name);
+
+// ---------------------------------------------------------------------------
+// The session ends under a round: the X server goes away, alone or as the
+// game gets a SIGTERM at the same moment (a logout).
+// ---------------------------------------------------------------------------
+
+struct session_end_case {
+    const char *name;
+    bool terminated; // a SIGTERM just before the server goes
+};
+
+void PrintTo(const session_end_case &c, std::ostream *os) { *os << c.name; }
+
+class SessionEnd : public ::testing::TestWithParam<session_end_case>
+{
+};
+
+// The game ends by the signal, or with status 1 and its own word on the lost
+// server; never hung between the two, aborted, or by Xlib's exit (which ran
+// the program's exit handlers against the lost server while the other
+// threads went on, and once crashed).
+TEST_P(SessionEnd, TheGameEndsByTheSignalOrSaysTheServerWentAway)
+{
+    x_server server;
+    game g(&server);
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(start_round(g));
+    if (GetParam().terminated)
+        kill(g.pid(), SIGTERM);
+    server.stop();
+    const exit_result r = g.wait_exit(15s);
+    ASSERT_FALSE(r.timed_out) << r.describe();
+    if (GetParam().terminated && !r.exited) {
+        EXPECT_EQ(r.signal, SIGTERM) << r.describe();
+        return;
+    }
+    EXPECT_TRUE(r.exited && r.code == 1) << r.describe();
+    const std::string err = g.stderr_text();
+    EXPECT_NE(err.find("odgadnij: Utracono połączenie z ekranem"), std::string::npos) << err;
+}
+
+const session_end_case SESSION_END_CASES[] = {
+    {"ServerGoneAlone", false},
+    {"ServerGoneAsTheGameIsTerminated", true},
+};
+
+std::string session_end_name(const ::testing::TestParamInfo<session_end_case> &info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, SessionEnd, ::testing::ValuesIn(SESSION_END_CASES),
+                         session_end_name);
 
 } // namespace
