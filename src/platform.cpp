@@ -577,10 +577,11 @@ static int picture_fd = -1;                         // an eventfd: the picture c
 static int (*events_queued)(void *, int) = nullptr; // Xlib's XEventsQueued
 static void *x_display = nullptr;
 
-// When the X server goes away, Xlib ends the program from the thread that
-// met it, inside the X11 driver's own lock, while the background thread may
-// wait for that lock in a job with ours held: the program's exit would wait
-// for ours for ever.  Past this while it goes ahead without it.
+// Should an exit run while a thread is stuck (Xlib's own way out of a lost
+// server, where the game's handler could not be set, runs it inside the X11
+// driver's lock, while the background thread may wait for that lock in a job
+// with ours held), it would wait for ours for ever.  Past this while it goes
+// ahead without it.
 static const int ENDING_WAIT_S = 2;
 
 static timespec ending_deadline()
