@@ -2,14 +2,25 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
-JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-# The end-to-end tests side by side: each mostly waits for the game, so twice
-# as many as the cores, but no more than 16 (a game and an Xvfb each; the
-# longest tests take as long as all the rest at 16).
-TEST_JOBS  ?= $(shell n=$$(( $(JOBS) * 2 )); echo $$(( n < 16 ? n : 16 )))
+# The cores this process may use (nproc follows taskset and cgroups): every
+# -j below follows them.
+CORES      := $(shell nproc 2>/dev/null || echo 2)
+JOBS       ?= $(CORES)
+# The end-to-end tests side by side, in each of the two stages that run them
+# (the plain build's and the sanitizer build's) while the Wine and page stages
+# run beside them: as many as the cores, at least 2 and at most 16.  Each test
+# is a game and an Xvfb that mostly wait, but a game drawing (and the harness
+# grabbing its window) wants a core at that moment; at twice the cores a
+# 2-core machine ran 11 games at once, a load of 10 or more.
+TEST_JOBS  ?= $(shell n=$(JOBS); echo $$(( n < 2 ? 2 : n > 16 ? 16 : n )))
 # The Wine tests side by side: as many as the sets of Wine prefixes that
 # tests/wine/CMakeLists.txt makes (ODGADNIJ_WINE_SETS).
 WINE_JOBS  ?= 2
+# What runs the builds inside `make test`'s stages: at a lower priority, so
+# that a stage still building leaves the cores to the tests of the stages
+# that already run, whose games are timed by the tests' waits.  Empty
+# outside `make test`.
+BUILD_NICE ?=
 
 WINDOWS_BUILD ?= $(BUILD)/windows
 WEB_BUILD     ?= $(BUILD)/web-build
@@ -72,13 +83,14 @@ run: deps
 # side by side (they share no build folder, display, Wine prefix or port;
 # each line of their output starts with [linux], [asan], [windows] or [web]),
 # and last the tests that time the game, alone.
+STAGE_NICE = BUILD_NICE=nice
 test: deps-all
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
-	bash tools/side_by_side.sh linux '$(MAKE) --no-print-directory linux-tests' \
-	    asan '$(MAKE) --no-print-directory asan-side' \
-	    windows '$(MAKE) --no-print-directory windows-tests' \
-	    web '$(MAKE) --no-print-directory web-tests'
+	bash tools/side_by_side.sh linux '$(MAKE) --no-print-directory linux-tests $(STAGE_NICE)' \
+	    asan '$(MAKE) --no-print-directory asan-side $(STAGE_NICE)' \
+	    windows '$(MAKE) --no-print-directory windows-tests $(STAGE_NICE)' \
+	    web '$(MAKE) --no-print-directory web-tests $(STAGE_NICE)'
 	$(MAKE) --no-print-directory test-timing
 
 # The Linux tests on the plain build and the fuzz test: all but the timed ones.
@@ -87,7 +99,7 @@ linux-tests:
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L install
 	cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
-	cmake --build build-fuzz -j$(JOBS)
+	$(BUILD_NICE) cmake --build build-fuzz -j$(JOBS)
 	cd build-fuzz && ctest --output-on-failure --no-tests=error -L fuzz
 
 windows-tests:
@@ -113,7 +125,7 @@ test-asan: asan-side
 
 asan-side:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON $(DEV_FLAGS)
-	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
+	$(BUILD_NICE) cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -LE statistics -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)
 
@@ -130,13 +142,13 @@ windows: deps-windows
 
 # The Windows edition from the Linux build's icon.
 windows-edition:
-	bash packaging/windows/build-allegro.sh $(WINDOWS_BUILD) $(JOBS) $(SOURCES)
+	$(BUILD_NICE) bash packaging/windows/build-allegro.sh $(WINDOWS_BUILD) $(JOBS) $(SOURCES)
 	cmake -S . -B $(WINDOWS_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64.cmake \
 	    -DALLEGRO_WINDOWS_ROOT=$(abspath $(WINDOWS_BUILD))/allegro \
 	    -DODGADNIJ_ICON_PNG=$(abspath $(BUILD))/assets/odgadnij.png \
 	    -DODGADNIJ_WINDOWS_OUT=$(abspath $(WINDOWS_BUILD)) $(WINDOWS_FLAGS)
-	cmake --build $(WINDOWS_BUILD)/game -j$(JOBS)
+	$(BUILD_NICE) cmake --build $(WINDOWS_BUILD)/game -j$(JOBS)
 
 # The Windows edition's end-to-end tests under Wine (`make test` runs them too);
 # its Windows build holds the tests' helper program as well.
@@ -168,13 +180,13 @@ web: deps-web
 # The web edition from the Linux build's icons, optimised for size: the
 # first visit downloads at most 1.5 MB, and the game costs the same.
 web-edition:
-	bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS) $(SOURCES)
+	$(BUILD_NICE) bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS) $(SOURCES)
 	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=MinSizeRel \
 	    -DALLEGRO_WEB_ROOT=$(abspath $(WEB_BUILD))/allegro \
 	    -DODGADNIJ_WEB_ICONS=$(abspath $(BUILD))/assets \
 	    -DODGADNIJ_WEB_OUT=$(abspath $(WEB_SITE)) \
 	    -DODGADNIJ_WEB_ZIP_DIR=$(abspath $(WEB_BUILD)) > /dev/null
-	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(WEB_BUILD)/game -j$(JOBS)
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} $(BUILD_NICE) cmake --build $(WEB_BUILD)/game -j$(JOBS)
 
 # Serves the site on this machine only, at the address it prints.
 serve-web: web
