@@ -21,6 +21,12 @@ set(def_options "${CMAKE_SOURCE_DIR}/src/options.def")
 set(def_picture "${CMAKE_SOURCE_DIR}/src/picture.def")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${def_options}" "${def_picture}"
   "${CMAKE_SOURCE_DIR}/packaging/web/index.html")
+foreach(def "${def_options}" "${def_picture}")
+  file(STRINGS "${def}" indented REGEX "^[ \t]+ODGADNIJ_[A-Z]+\\(")
+  if(indented)
+    message(FATAL_ERROR "${def}: an entry the page would miss, not at the start of its line: ${indented}")
+  endif()
+endforeach()
 # The numbers, each as ODGADNIJ_<NAME>: the bounds of the seconds per word,
 # which the page names to a player whose address gives another, and the
 # picture's size, which sizes the canvas.
