@@ -315,10 +315,11 @@ std::string usage_text()
     }
     text += "\n"
             "Klawisze w czasie gry:\n";
+    static const std::size_t KEY_COLUMN = 8; // where the keys' descriptions start
     for (const key_entry &k : KEYS) {
-        const std::string name = k.name;
-        text +=
-            "  " + name + std::string(name.size() < 6 ? 6 - name.size() : 1, ' ') + k.help + "\n";
+        const std::string line = std::string("  ") + k.name;
+        text += line + std::string(KEY_COLUMN - std::min(line.size(), KEY_COLUMN - 1), ' ') +
+                k.help + "\n";
     }
     return text + "  Esc   koniec gry\n";
 }
