@@ -29,12 +29,16 @@ WEB_PORT      ?= 8080
 # The Allegro source tarball that both editions build from, fetched once.
 SOURCES       ?= $(BUILD)/sources
 
-# The project's own builds: the tests, and warnings as errors.  A plain
-# `make`, `make run` or `make install` needs neither.
-DEV_FLAGS := -DODGADNIJ_TESTS=ON -DODGADNIJ_WERROR=ON
-# The Linux build that the tests, the benchmarks and the screenshots run:
-# each target configures it itself, whatever configured it last.
-CONFIGURE_DEV = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
+# The builds are CMakePresets.json's, each in the folder its variable above
+# names: plain (a plain `make`, `make run` or `make install`), dev (the same
+# with the tests and warnings as errors), asan, windows (windows-dev with the
+# tests' helper programs) and web.  The Linux build that the tests, the
+# benchmarks and the screenshots run: each target configures it itself,
+# whatever configured it last.
+CONFIGURE_DEV = cmake --preset dev -B $(BUILD)
+# The Windows edition's preset, and any other settings for it (-DNAME=VALUE).
+WINDOWS_PRESET ?= windows
+WINDOWS_FLAGS ?=
 
 .PHONY: all build run test test-asan test-install install package bench screenshots \
         deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows \
@@ -67,14 +71,14 @@ deps-all:
 	@bash tools/install-deps.sh test windows-test web-test
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset plain -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Only the game and its asset pack, played in the build's assets/ folder,
 # which holds the data files the game reads from its working directory.
 # Configured once; later runs let the build itself notice changes.
 run: deps
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset plain -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij assets
 	cd $(abspath $(BUILD))/assets && $(abspath $(BUILD))/odgadnij --scale auto
 
@@ -85,7 +89,7 @@ run: deps
 # and last the tests that time the game, alone.
 STAGE_NICE = BUILD_NICE=nice
 test: deps-all
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS)
 	bash tools/side_by_side.sh linux '$(MAKE) --no-print-directory linux-tests $(STAGE_NICE)' \
 	    asan '$(MAKE) --no-print-directory asan-side $(STAGE_NICE)' \
@@ -103,7 +107,7 @@ linux-tests:
 	cd build-fuzz && ctest --output-on-failure --no-tests=error -L fuzz
 
 windows-tests:
-	$(MAKE) windows-edition WINDOWS_FLAGS='$(DEV_FLAGS)'
+	$(MAKE) windows-edition WINDOWS_PRESET=windows-dev
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine -LE timing -j$(WINE_JOBS)
 
 web-tests: web-edition
@@ -124,7 +128,7 @@ test-asan: asan-side
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L timing
 
 asan-side:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON $(DEV_FLAGS)
+	cmake --preset asan -B $(ASAN_BUILD)
 	$(BUILD_NICE) cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -LE statistics -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)
@@ -133,35 +137,31 @@ asan-side:
 # source package (the tarball kept in $(SOURCES), the built library in
 # $(WINDOWS_BUILD), both for the next run), the game from the same sources,
 # and in $(WINDOWS_BUILD): odgadnij-<version>-setup.exe and
-# odgadnij-<version>-windows.zip.  The icon is the one the Linux build's
-# asset generator draws.
+# odgadnij-<version>-windows.zip.  The icon is data/'s, drawn with the
+# asset pack: no Linux build is needed.
 windows: deps-windows
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS) --target assets
-	$(MAKE) windows-edition WINDOWS_FLAGS='$(WINDOWS_FLAGS)'
+	$(MAKE) windows-edition WINDOWS_PRESET=$(WINDOWS_PRESET) WINDOWS_FLAGS='$(WINDOWS_FLAGS)'
 
-# The Windows edition from the Linux build's icon.
+# The Windows edition alone, its packages needed already.
 windows-edition:
 	$(BUILD_NICE) bash packaging/windows/build-allegro.sh $(WINDOWS_BUILD) $(JOBS) $(SOURCES)
-	cmake -S . -B $(WINDOWS_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64.cmake \
+	cmake --preset $(WINDOWS_PRESET) -B $(WINDOWS_BUILD)/game \
 	    -DALLEGRO_WINDOWS_ROOT=$(abspath $(WINDOWS_BUILD))/allegro \
-	    -DODGADNIJ_ICON_PNG=$(abspath $(BUILD))/assets/odgadnij.png \
 	    -DODGADNIJ_WINDOWS_OUT=$(abspath $(WINDOWS_BUILD)) $(WINDOWS_FLAGS)
 	$(BUILD_NICE) cmake --build $(WINDOWS_BUILD)/game -j$(JOBS)
 
 # The Windows edition's end-to-end tests under Wine (`make test` runs them too);
 # its Windows build holds the tests' helper program as well.
-test-windows: WINDOWS_FLAGS = $(DEV_FLAGS)
+test-windows: WINDOWS_PRESET = windows-dev
 test-windows: windows deps-windows-test
-	cmake -S . -B $(BUILD) $(DEV_FLAGS)
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine -j$(WINE_JOBS)
 
 # The README's Windows screenshots, taken from the Windows build under Wine.
-screenshots-windows: WINDOWS_FLAGS = $(DEV_FLAGS)
+screenshots-windows: WINDOWS_PRESET = windows-dev
 screenshots-windows: windows deps-windows-test
-	cmake -S . -B $(BUILD) $(DEV_FLAGS)
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
 	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/wine/odgadnij_wine_e2e \
 	    --gtest_filter='WindowsWindow.ClientArea*:WindowsRound.*'
@@ -171,19 +171,16 @@ screenshots-windows: windows deps-windows-test
 # for the next run), the game from the same sources, and the
 # site in $(WEB_SITE): index.html, odgadnij.js, odgadnij.wasm and the data
 # files; zipped as $(WEB_BUILD)/odgadnij-<version>-web.zip.  The manifest's
-# icons are the ones the Linux build's asset generator draws.
+# icons are data/'s, drawn with the asset pack: no Linux build is needed.
 web: deps-web
-	[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS) --target assets
 	$(MAKE) web-edition
 
-# The web edition from the Linux build's icons, optimised for size: the
-# first visit downloads at most 1.5 MB, and the game costs the same.
+# The web edition alone, its packages needed already, optimised for size:
+# the first visit downloads at most 1.5 MB, and the game costs the same.
 web-edition:
 	$(BUILD_NICE) bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS) $(SOURCES)
-	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=MinSizeRel \
+	emcmake cmake --preset web -B $(WEB_BUILD)/game \
 	    -DALLEGRO_WEB_ROOT=$(abspath $(WEB_BUILD))/allegro \
-	    -DODGADNIJ_WEB_ICONS=$(abspath $(BUILD))/assets \
 	    -DODGADNIJ_WEB_OUT=$(abspath $(WEB_SITE)) \
 	    -DODGADNIJ_WEB_ZIP_DIR=$(abspath $(WEB_BUILD)) > /dev/null
 	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} $(BUILD_NICE) cmake --build $(WEB_BUILD)/game -j$(JOBS)

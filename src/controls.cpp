@@ -16,6 +16,15 @@
 #include "sound.h"
 #include "state.h"
 
+// The game's own keys (options.def): SOUND_KEY, ALPHABET_KEY and SCALE_KEY.
+#define ODGADNIJ_NUMBER(...)
+#define ODGADNIJ_OPTION(...)
+#define ODGADNIJ_KEY(role, key, help) constexpr int role = KEY_##key;
+#include "options.def"
+#undef ODGADNIJ_NUMBER
+#undef ODGADNIJ_OPTION
+#undef ODGADNIJ_KEY
+
 static std::atomic<int> scale_switches{0};  // F11 presses not yet served
 static std::atomic<int> sounds_wanted{1};   // what F2 asked for
 static std::atomic<int> alphabet_wanted{0}; // what F3 asked for
@@ -35,15 +44,15 @@ static void on_key_event(int code)
 {
     const bool released = code & 0x80;
     const int scancode = code & 0x7F;
-    if (scancode == KEY_F2) {
+    if (scancode == SOUND_KEY) {
         if (!released && !f2_down)
             sounds_wanted = !sounds_wanted;
         f2_down = !released;
-    } else if (scancode == KEY_F3) {
+    } else if (scancode == ALPHABET_KEY) {
         if (!released && !f3_down)
             alphabet_wanted = !alphabet_wanted;
         f3_down = !released;
-    } else if (scancode == KEY_F11) {
+    } else if (scancode == SCALE_KEY) {
         if (!released && !f11_down)
             scale_switches++;
         f11_down = !released;
@@ -60,7 +69,7 @@ END_OF_STATIC_FUNCTION(on_key_event)
 // Keys the game acts on itself, whatever screen is shown.
 static bool own_key(int scancode)
 {
-    return scancode == KEY_F2 || scancode == KEY_F3 || scancode == KEY_F11;
+    return scancode == SOUND_KEY || scancode == ALPHABET_KEY || scancode == SCALE_KEY;
 }
 END_OF_STATIC_FUNCTION(own_key)
 
