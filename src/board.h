@@ -74,6 +74,9 @@ constexpr board_point LETTER_AT{384, 238};
 constexpr board_point MESSAGE_CENTRE{565, 306};
 constexpr board_point ROUND_COUNTER_AT{600, 264};
 constexpr board_point FAREWELL_CENTRE{400, 190};
+// Where the pointer waits as the board offers the first round: in the right
+// margin, clear of the top band and the word.
+constexpr board_point BOARD_POINTER_START{730, 100};
 
 // Star slot s lies at (STAR_SLOT_X + STAR_SLOT_STRIDE * s, STAR_SLOT_Y).
 constexpr int STAR_SLOT_X = 452;

@@ -107,14 +107,14 @@ TEST(Alphabet, TypedLettersSinkTheirTilesUntilTheNextRound)
     reset_game_state();
     reset_alphabet();
     show_alphabet(true);
-    round_state round = start_test_round("pszczoła");
+    start_test_round("pszczoła");
     const int s = tile_of_letter("s"), l = tile_of_letter("ł"), b = tile_of_letter("b");
     queue_key(tile_key(s)); // as a click on the tile types it
-    read_letter_key(round);
+    read_letter_key();
     queue_key(0x142); // ł, as its key types it
-    read_letter_key(round);
+    read_letter_key();
     queue_key('B'); // a key that makes no letter sinks nothing
-    read_letter_key(round);
+    read_letter_key();
     EXPECT_TRUE(letter_tried(s));
     EXPECT_TRUE(letter_tried(l));
     EXPECT_FALSE(letter_tried(b));
