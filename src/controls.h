@@ -2,7 +2,7 @@
 // and on, F3 shows the on-screen alphabet or takes it away, F11 enlarges the
 // window or makes it plain again, and a quick tap of space or Escape during
 // the idle wait is not lost between two looks.  While the alphabet is shown,
-// a click on a tile types its letter, and the screens that take clicks (the
+// a click on a letter key types its letter, and the screens that take clicks (the
 // intro, the idle board, the replay prompt) find where the last one was.
 #pragma once
 

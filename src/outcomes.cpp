@@ -114,16 +114,16 @@ static void show_game_end()
     present();
 }
 
-// The answer a click gives at the replay prompt: 'T' on the tile t or on
-// "T-tak", 'N' on the tile n or on "N-nie", else 0.
+// The answer a click gives at the replay prompt: 'T' on the letter key t or on
+// "T-tak", 'N' on the letter key n or on "N-nie", else 0.
 static int clicked_answer()
 {
     int x = 0, y = 0;
     if (!take_wanted_click(x, y))
         return 0;
-    const int tile = tile_at(x, y);
-    if (tile >= 0)
-        return tile == tile_of_letter("t") ? 'T' : tile == tile_of_letter("n") ? 'N' : 0;
+    const int pressed = letter_key_at(x, y);
+    if (pressed >= 0)
+        return pressed == letter_key_of("t") ? 'T' : pressed == letter_key_of("n") ? 'N' : 0;
     if (y < TOP_BAND.y1 || y > TOP_BAND.y2)
         return 0;
     // The question is centred: its parts stand where their widths put them.
