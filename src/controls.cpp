@@ -171,8 +171,9 @@ void forget_clicks()
     last_click = -1;
 }
 
-// The last click kept, in picture pixels; asking forgets it.
-bool take_wanted_click(int &x, int &y)
+// The last click kept, in picture pixels: only a click while the alphabet
+// types is kept (on_left_press); asking forgets it.
+bool take_alphabet_click(int &x, int &y)
 {
     const int click = last_click.exchange(-1);
     if (click < 0)

@@ -78,7 +78,7 @@ static bool arrow_pressed(const arrow &a)
 static bool clicked_off_arrows()
 {
     int x = 0, y = 0;
-    if (!take_wanted_click(x, y))
+    if (!take_alphabet_click(x, y))
         return false;
     for (const arrow *a : {&LEFT_ARROW, &RIGHT_ARROW}) {
         if (holds(a->hot_box, x, y))

@@ -21,7 +21,7 @@
 static bool top_band_clicked()
 {
     int x = 0, y = 0;
-    return take_wanted_click(x, y) && holds(TOP_BAND, x, y);
+    return take_alphabet_click(x, y) && holds(TOP_BAND, x, y);
 }
 
 // The idle board; space starts a round, and so does a click on the top band

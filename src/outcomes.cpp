@@ -119,7 +119,7 @@ static void show_game_end()
 static int clicked_answer()
 {
     int x = 0, y = 0;
-    if (!take_wanted_click(x, y))
+    if (!take_alphabet_click(x, y))
         return 0;
     const int pressed = letter_key_at(x, y);
     if (pressed >= 0)
