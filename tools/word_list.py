@@ -16,7 +16,7 @@ The files, all UTF-8 and under data/:
                             word of the list
     wyrazy-wykluczone.txt   word<TAB>kind: words that must never be in the list
 
-The rules of play are those of src/word_rules.cpp (is_accepted, is_playable),
+The rules of play are those of src/words/word_rules.cpp (is_accepted, is_playable),
 repeated here byte for byte.
 """
 
