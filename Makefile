@@ -113,7 +113,8 @@ test-asan: asan-side
 
 asan-side:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON $(DEV_FLAGS)
-	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
+	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests \
+	    odgadnij_options_tests odgadnij_platform_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -LE statistics -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)
 
@@ -239,5 +240,6 @@ clean:
 
 format:
 	clang-format -i src/*.cpp src/*.h src/words/*.cpp src/words/*.h tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp \
+	    tests/options/*.cpp tests/platform/*.cpp \
 	    tests/e2e/*.cpp tests/e2e/*.h tests/wine/*.cpp tests/wine/*.h tests/web/*.cpp \
 	    tests/windows_keys/*.cpp bench/*.cpp
