@@ -29,19 +29,19 @@ struct round_values {
     int started_at_tick = 0;
 };
 
-static round_values round;
-static int rounds = 0; // started in this game
+static round_values in_play; // the one round
+static int rounds = 0;       // started in this game
 
-const std::string &target_word() { return round.target; }
-const std::string &shown_word() { return round.shown; }
-int word_number() { return round.number; }
-int revealed_count() { return round.revealed; }
-const std::string &typed_letter() { return round.typed; }
-int guess_byte() { return round.guess; }
-int hit_count() { return round.hits; }
-int miss_count() { return round.misses; }
-int time_bar_step() { return round.columns; }
-bool round_active() { return round.phase == ROUND_PLAYING; }
+const std::string &target_word() { return in_play.target; }
+const std::string &shown_word() { return in_play.shown; }
+int word_number() { return in_play.number; }
+int revealed_count() { return in_play.revealed; }
+const std::string &typed_letter() { return in_play.typed; }
+int guess_byte() { return in_play.guess; }
+int hit_count() { return in_play.hits; }
+int miss_count() { return in_play.misses; }
+int time_bar_step() { return in_play.columns; }
+bool round_active() { return in_play.phase == ROUND_PLAYING; }
 int round_count() { return rounds; }
 
 // The game's clock: the timer's ticks, with the time the library still owes.
@@ -53,62 +53,62 @@ static int ticks_now()
 
 void begin_round(const std::string &word, int number)
 {
-    round = round_values{};
-    round.phase = ROUND_PLAYING;
-    round.target = word;
+    in_play = round_values{};
+    in_play.phase = ROUND_PLAYING;
+    in_play.target = word;
     int wide_letters = 0;
-    round.shown = make_shown_word(word, wide_letters);
-    round.number = number;
-    round.started_at_tick = ticks_now();
+    in_play.shown = make_shown_word(word, wide_letters);
+    in_play.number = number;
+    in_play.started_at_tick = ticks_now();
     rounds++;
 }
 
-void take_key() { round.hits = 0; }
+void take_key() { in_play.hits = 0; }
 
 void take_letter(const std::string &letter, int guess_byte)
 {
-    round.typed = letter;
-    round.guess = guess_byte;
+    in_play.typed = letter;
+    in_play.guess = guess_byte;
 }
 
-void count_hits(int places) { round.hits += places; }
+void count_hits(int places) { in_play.hits += places; }
 
 void reveal_letter(int place)
 {
-    round.shown.replace(static_cast<std::size_t>(place), 1, round.typed);
-    round.revealed++;
+    in_play.shown.replace(static_cast<std::size_t>(place), 1, in_play.typed);
+    in_play.revealed++;
 }
 
 int count_miss()
 {
-    round.wrong_letters.push_back(round.typed);
-    round.guess = 0; // counted once: the next key brings the next guess
-    return ++round.misses;
+    in_play.wrong_letters.push_back(in_play.typed);
+    in_play.guess = 0; // counted once: the next key brings the next guess
+    return ++in_play.misses;
 }
 
-void count_time_column() { round.columns++; }
+void count_time_column() { in_play.columns++; }
 
 void end_round(round_outcome how)
 {
-    const long long ms = static_cast<long long>(ticks_now() - round.started_at_tick) * TICK_MS;
-    record_round({round.target, how, round.wrong_letters, static_cast<int>((ms + 500) / 1000)});
-    round.phase = ROUND_IDLE;
-    round.number = 0;
-    round.revealed = 0;
-    round.typed.clear();
-    round.misses = 0;
-    round.wrong_letters.clear();
+    const long long ms = static_cast<long long>(ticks_now() - in_play.started_at_tick) * TICK_MS;
+    record_round({in_play.target, how, in_play.wrong_letters, static_cast<int>((ms + 500) / 1000)});
+    in_play.phase = ROUND_IDLE;
+    in_play.number = 0;
+    in_play.revealed = 0;
+    in_play.typed.clear();
+    in_play.misses = 0;
+    in_play.wrong_letters.clear();
     if (how != ROUND_WON)
-        round.target.clear();
+        in_play.target.clear();
     if (how == ROUND_TIMED_OUT)
-        round.columns = 0;
+        in_play.columns = 0;
 }
 
-void hold_last_word_of_list(const std::string &word) { round.target = word; }
+void hold_last_word_of_list(const std::string &word) { in_play.target = word; }
 
 void clear_rounds()
 {
-    round = round_values{};
+    in_play = round_values{};
     rounds = 0;
     clear_game_record();
 }
