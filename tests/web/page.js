@@ -40,7 +40,11 @@ const places = {
   ...renamed(shared.rects), ...renamed(shared.points), ...renamed(shared.texts),
   ...renamed(shared.numbers),
   starSlots: shared.star_slots, chooserThemeTiles: shared.chooser_theme_tiles,
-  chooserSetTiles: shared.chooser_set_tiles, tiles: shared.tiles
+  chooserSetTiles: shared.chooser_set_tiles, tiles: shared.tiles,
+  // The texts looked for, each as the game's fonts draw it at its place
+  // (odgadnij-linux-reference --places): its area, colour and ink ("1" a
+  // pixel of the text, row by row), and the colour of the rest where it has one.
+  inks: renamed(shared.inks)
 };
 
 // The tile of a letter.
@@ -79,6 +83,18 @@ function canvasQueries(places, colors) {
     const d = context().getImageData(x, y, 1, 1).data;
     return (d[0] << 16) | (d[1] << 8) | d[2];
   };
+  // The area shows exactly the text: every pixel of its ink in its colour,
+  // no other pixel of the area in it, and each of those of the rest's
+  // colour where the text has one.  A wrong word, place or font fails.
+  const shows = ({ area: r, color, ink, rest }) => {
+    const d = context().getImageData(r[0], r[1], r[2] - r[0] + 1, r[3] - r[1] + 1).data;
+    for (let i = 0, p = 0; p < ink.length; i += 4, p++) {
+      const c = (d[i] << 16) | (d[i + 1] << 8) | d[i + 2];
+      if (ink[p] === '1' ? c !== color : c === color || (rest !== undefined && c !== rest))
+        return false;
+    }
+    return true;
+  };
   const shot = {
     pixel,
     count,
@@ -98,18 +114,40 @@ function canvasQueries(places, colors) {
     introShown: () => pixel(...places.offBoardTopLeft) === colors.black && count(places.numberArea, colors.green) > 0,
     boardShown: () => pixel(...places.offBoardTopLeft) === colors.darkGreen && pixel(400, 200) !== colors.darkGreen,
     roundInPlay: () => count(places.timeBarLeft, colors.red) === area(places.timeBarLeft),
-    won: () => count(places.messageBox, colors.green) > 20,
-    timedOut: () => count(places.messageBox, colors.red) > 20 &&
+    shows,
+    won: () => shows(places.inks.win),
+    timedOut: () => shows(places.inks.timeOut) &&
                     count(places.timeBarStrip, colors.black) === area(places.timeBarStrip),
-    farewell: () => count(places.aroundFarewell, colors.darkGrey) > 20 &&
+    farewell: () => shows(places.inks.farewell) &&
                     count(places.window, colors.darkGreen) > 0.95 * area(places.window),
+    // The end of a game: the question alone in the top band.
+    replayPrompt: () => shows(places.inks.replayQuestion) && count(places.topBand, colors.darkGreen) === 0,
+    bestRating: () => shows(places.inks.bestRating), // for ten rounds or fewer
+    // A fresh board: "SPACJA TO START" alone in the top band, no stars, the
+    // gallows area black, the word area plain grey, the time bar empty.
+    newGame: () => shows(places.inks.spaceToStart) && count(places.topBand, colors.darkGrey) === 0 &&
+                   count(places.starRow, colors.black) === area(places.starRow) &&
+                   count(places.gallowsArea, colors.black) === area(places.gallowsArea) &&
+                   count(places.wordArea, colors.grey) === area(places.wordArea) &&
+                   count(places.timeBar, colors.red) === 0,
     // Every tile of the alphabet shown, sunk where its letter is among the
     // tried ones (an array of letters), raised elsewhere.
-    tilesShown: (tried = []) => places.tiles.every(t =>
+    tilesShown: (tried = []) => places.tiles.length > 0 && places.tiles.every(t =>
       pixel(...t.face) === (tried.includes(t.letter) ? colors.tileFaceTried : colors.tileFace))
   };
   window.__shot = () => shot;
   window.__references = {};
+}
+
+// Run in the page before its scripts (openPage's setup): the page's clock,
+// which the game reads its time from, jumps ahead when the test says
+// (window.__jumpClock(ms)), as after a while in another tab, so that a test
+// of the game's clocks standing needs no wait of its own.
+function jumpingClock() {
+  const now = performance.now.bind(performance);
+  let ahead = 0;
+  performance.now = () => now() + ahead;
+  window.__jumpClock = ms => { ahead += ms; };
 }
 
 // Chromium, headless, with no sandbox (CI runs as root) and no GPU.
@@ -277,4 +315,4 @@ const test = (name, fn) =>
 const timedTest = (name, fn) =>
   require('node:test').test(name, { skip: TIMED === 'none' && 'timed: run alone (ODGADNIJ_WEB_TIMED=none)' }, fn);
 
-module.exports = { test, timedTest, launch, openPage, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE };
+module.exports = { test, timedTest, launch, openPage, jumpingClock, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE };

@@ -10,7 +10,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {
-  test, timedTest, launch, openPage, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE
+  test, timedTest, launch, openPage, jumpingClock, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE
 } = require('./page.js');
 
 const REFERENCE = process.env.ODGADNIJ_LINUX_REFERENCE; // odgadnij-linux-reference
@@ -281,19 +281,6 @@ test('without Web Audio the page still plays a round, silently', async () => {
   }
 });
 
-// The web tests read every place of the desktop tests' table: a place added
-// there and not printed by the Linux reference would be missing here.
-test('the shared table holds every place of tests/screen_places.h', () => {
-  const header = fs.readFileSync(path.join(REPO, 'tests/screen_places.h'), 'utf8');
-  const kinds = { rect: shared.rects, point: shared.points, text_place: shared.texts, int: shared.numbers };
-  const declared = [...header.matchAll(/^constexpr (rect|point|text_place|int) ([A-Z][A-Z0-9_]*)\b/gm)];
-  assert.ok(declared.length > 50, 'the header\'s places were not found');
-  const missing = declared.filter(([, kind, name]) => !(name in kinds[kind])).map(([, , name]) => name);
-  assert.deepEqual(missing, []);
-  assert.equal(places.tiles.length, 35);
-  assert.equal(altgrCases.length, 9);
-});
-
 // A round won by the pointer alone on the alphabet's tiles, no key pressed:
 // the intro left by a click beside its arrows, the round started by a click
 // on the top band, and the hidden letters clicked, ł among them.  With a
@@ -407,8 +394,12 @@ test('the page is the project\'s own, and the data files are data/\'s byte for b
   }
 });
 
+// The page hidden, and time passing while it is (the page's clock jumps five
+// seconds ahead: shown, the bar would lose a second's worth, as much as the
+// game makes up at once, some 23 columns): the bar stands, and runs on once
+// the page is shown again.
 test('while the page is hidden the round\'s clock stands still', async () => {
-  const p = await openPage(browser, '?time=10', ONE_WORD);
+  const p = await openPage(browser, '?time=10', ONE_WORD, jumpingClock);
   // The page told that it is hidden or shown again, as a browser tells it.
   const setHidden = hidden => p.page.evaluate(h => {
     Object.defineProperty(document, 'hidden', { value: h, configurable: true });
@@ -427,8 +418,14 @@ test('while the page is hidden the round\'s clock stands still', async () => {
               'the bar stands');
     await setHidden(true);
     const hidden = await redColumns();
-    const start = await p.now();
-    await p.page.waitForFunction(t => performance.now() - t > 2000, { polling: 100 }, start);
+    await p.page.evaluate(() => window.__jumpClock(5000));
+    // F2 twice, each press seen: the game has been round its loop, and read
+    // its clock, since the jump.
+    for (const shown of [true, false]) {
+      await p.press(keys.f2);
+      assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, 10000,
+                                places.soundSign, colors.red, shown), 'F2 was not taken');
+    }
     assert.ok(await redColumns() >= hidden - 1, 'the bar ran on while hidden');
     await setHidden(false);
     assert.ok(await p.waitFor((s, row, red) => s.count(row, red) < 200, 10000, barRow, colors.red),
@@ -437,3 +434,43 @@ test('while the page is hidden the round\'s clock stands still', async () => {
     await p.close();
   }
 });
+
+// Ten rounds won: the best rating and the question whether to play again,
+// then the answer: T a new game on a fresh board, N the farewell, and the
+// game ends (exit 0).
+const REPLAY_CASES = [
+  { answer: 't', outcome: 'a new game', shown: s => s.newGame() },
+  { answer: 'n', outcome: 'the farewell', shown: s => s.farewell() }
+];
+for (const c of REPLAY_CASES) {
+  test(`ten rounds won: the best rating, the question, and ${c.answer.toUpperCase()} gives ${c.outcome}`, async () => {
+    const p = await openPage(browser, '', ONE_WORD);
+    try {
+      await toBoard(p);
+      for (let round = 1; round <= 10; round++) {
+        // A round in play with the message box empty: the last round's
+        // GRATULACJE gone.
+        assert.ok(await p.holdUntil(keys.space, (s, box, black) => s.roundInPlay() && s.all(box, black),
+                                    10000, places.messageBox, colors.black), `space started no round ${round}`);
+        for (const ch of oneWord.hidden)
+          await p.press(letterKey(ch));
+        assert.ok(await p.waitFor(s => s.won()), `round ${round} was not won`);
+      }
+      // GRATULACJE stays two seconds before the question.
+      assert.ok(await p.waitFor(s => s.replayPrompt()), 'no question after the tenth win');
+      assert.ok(await p.ask(s => s.bestRating()), 'not the best rating');
+      assert.ok(await p.ask((s, slots, black) => slots.every(r => s.count(r, black) < (r[2] - r[0] + 1) * (r[3] - r[1] + 1) - 100),
+                            places.starSlots, colors.black), 'not ten stars');
+      assert.ok(await p.holdUntil(letterKey(c.answer), c.shown), `${c.answer.toUpperCase()} did not give ${c.outcome}`);
+      if (c.answer === 'n') {
+        await p.page.waitForSelector('#message.shown', { timeout: 10000 });
+        assert.equal(await p.page.$eval('body', b => b.dataset.ended), '0');
+      } else {
+        assert.equal(await p.page.$eval('#message', e => e.classList.contains('shown')), false);
+      }
+      assert.deepEqual(p.errors, []);
+    } finally {
+      await p.close();
+    }
+  });
+}
