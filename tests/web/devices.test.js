@@ -4,7 +4,7 @@
 'use strict';
 const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { test, launch, openPage, keys, colors, places, tile, oneWord } = require('./page.js');
+const { test, launch, openPage, jumpingClock, keys, colors, places, tile, oneWord } = require('./page.js');
 
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 
@@ -64,7 +64,7 @@ const DEVICES = [
 ];
 for (const d of DEVICES) {
   test(`${d.name} with touch and no option: turned both ways, the game in sight, a round won by taps`, async () => {
-    const p = await openPage(browser, '', ONE_WORD, null, touchScreen(d, false));
+    const p = await openPage(browser, '', ONE_WORD, jumpingClock, touchScreen(d, false));
     try {
       // Upright, a phone's game waits behind the request to turn it.
       assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
@@ -105,11 +105,19 @@ for (const d of DEVICES) {
       g = await turnTo(p, touchScreen(d, false));
       assertInside(g, 'turned upright in a round');
       if (d.asksToTurn) {
-        // While the request is shown the round's clock stands.
+        // While the request is shown the round's clock stands: five seconds
+        // pass at once (the page's clock jumps), and the bar, which would
+        // lose a second's worth (some 23 columns), stays.
         assert.equal(g.turnRequest, true, 'no request to turn the phone in a round');
         const before = await p.ask(redColumns, ...BAR_ROW);
-        const start = await p.now();
-        await p.page.waitForFunction(t => performance.now() - t > 2000, { polling: 100 }, start);
+        await p.page.evaluate(() => window.__jumpClock(5000));
+        // F2 twice, each press seen: the game has been round its loop, and
+        // read its clock, since the jump.
+        for (const shown of [true, false]) {
+          await p.press(keys.f2);
+          assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, 10000,
+                                    places.soundSign, colors.red, shown), 'F2 was not taken behind the request');
+        }
         assert.ok(await p.ask(redColumns, ...BAR_ROW) >= before - 1, 'the bar ran on behind the request');
         g = await turnTo(p, lying);
         assertInside(g, 'turned to lie again');
