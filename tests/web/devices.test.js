@@ -4,7 +4,7 @@
 'use strict';
 const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { test, launch, openPage, jumpingClock, keys, colors, places, tile, oneWord } = require('./page.js');
+const { LIMITS, test, launch, openPage, jumpingClock, keys, colors, places, tile, oneWord } = require('./page.js');
 
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 
@@ -67,7 +67,7 @@ for (const d of DEVICES) {
     const p = await openPage(browser, '', ONE_WORD, jumpingClock, touchScreen(d, false));
     try {
       // Upright, a phone's game waits behind the request to turn it.
-      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+      assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
       let g = await geometry(p);
       assertInside(g, 'upright');
       assert.equal(g.turnRequest, d.asksToTurn, 'the request to turn the device');
@@ -115,7 +115,7 @@ for (const d of DEVICES) {
         // read its clock, since the jump.
         for (const shown of [true, false]) {
           await p.press(keys.f2);
-          assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, 10000,
+          assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, LIMITS.step,
                                     places.soundSign, colors.red, shown), 'F2 was not taken behind the request');
         }
         assert.ok(await p.ask(redColumns, ...BAR_ROW) >= before - 1, 'the bar ran on behind the request');
@@ -127,7 +127,7 @@ for (const d of DEVICES) {
       for (const letter of oneWord.hidden) {
         tried.push(letter);
         await p.tap(...tile(letter).middle);
-        assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), 5000, tried), `the tile ${letter} was not sunk`);
+        assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), LIMITS.step, tried), `the tile ${letter} was not sunk`);
       }
       assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after the taps');
 
@@ -146,7 +146,7 @@ for (const d of DEVICES) {
       assert.ok(await p.waitFor(signRed), 'the sound button did not turn the sound off');
       assert.equal(await p.page.$eval('#sound', e => e.textContent), 'Dźwięk: wyłączony');
       await p.page.tap('#full-screen');
-      assert.ok(await p.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 }),
+      assert.ok(await p.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: LIMITS.step }),
                 'the full screen button did not make the page full screen');
       assert.deepEqual(p.errors, []);
     } finally {
@@ -158,7 +158,7 @@ for (const d of DEVICES) {
 test('a laptop\'s 1366 by 768 screen: the game fills at least 90 % of the width, a mouse plays on it', async () => {
   const p = await openPage(browser, '', ONE_WORD, null, { width: 1366, height: 768 });
   try {
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
     const g = await geometry(p);
     assertInside(g, '1366x768');
     assert.ok(g.width >= 0.9 * 1366, `the game is ${g.width} px wide`);
@@ -199,7 +199,7 @@ const RELOAD_CASES = [
     reach: async p => {
       await p.press(keys.enter);
       assert.ok(await p.holdUntil(keys.escape, s => s.farewell()), 'no farewell');
-      await p.page.waitForSelector('#message.shown', { timeout: 10000 });
+      await p.page.waitForSelector('#message.shown', { timeout: LIMITS.step });
     }
   }
 ];
@@ -215,11 +215,11 @@ for (const c of RELOAD_CASES) {
       asked();
     });
     try {
-      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+      assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
       await c.reach(p);
       if (c.asks) {
         // Dismissed, the question keeps the page and its round.
-        const reloaded = p.page.waitForNavigation({ timeout: 10000 }).then(() => 'reloaded', () => 'stayed');
+        const reloaded = p.page.waitForNavigation({ timeout: LIMITS.step }).then(() => 'reloaded', () => 'stayed');
         p.cdp.send('Page.reload').catch(() => {});
         assert.equal(await Promise.race([question.then(() => 'asked'), reloaded]), 'asked',
                      'the page reloaded without asking');
@@ -238,7 +238,7 @@ for (const c of RELOAD_CASES) {
 test('F3 and F11 are the game\'s: the browser does nothing with them, F3 shows the alphabet', async () => {
   const p = await openPage(browser, '', ONE_WORD);
   try {
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
     await p.page.evaluate(() => {
       window.__kept = [];
       window.addEventListener('keydown', e => window.__kept.push(`${e.code}:${e.defaultPrevented}`));
@@ -247,7 +247,7 @@ test('F3 and F11 are the game\'s: the browser does nothing with them, F3 shows t
     assert.ok(await p.waitFor(s => s.tilesShown()), 'F3 did not show the alphabet');
     await p.press({ key: 'F11', code: 'F11', vk: 122 });
     assert.deepEqual(await p.page.evaluate(() => window.__kept), ['F3:true', 'F11:true']);
-    assert.ok(await p.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 }),
+    assert.ok(await p.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: LIMITS.step }),
               'F11 did not make the page full screen');
   } finally {
     await p.close();

@@ -67,6 +67,30 @@ const altgrCases = shared.altgr_cases.map(c => ({
   name: c.name, letter: c.letter, word: c.word, plainLetters: c.plain_letters, key: c.key
 }));
 
+// The limits of the waits, in ms: each covers the slowest of the steps it
+// waits for, as measured with the suite on two cores of a machine loaded by
+// other builds and tests (load average 17), and again with both cores busy
+// with a loop of their own besides; four times that and more to spare.
+const LIMITS = {
+  // The page loaded, its wasm compiled and the game started, up to the whole
+  // intro (or the page's message when the game cannot start): 1.0 s.
+  start: 20000,
+  // A screen the game draws after a key, a click or a tap, or after one of
+  // its own short steps (the board after the intro, a round started, a hit,
+  // a win, a tile sunk, the farewell's wipe and the page's message after it;
+  // the question two seconds after the tenth win, the time bar's first fifty
+  // columns): 2.0 s, the question; 1.7 s, the bar; 1.5 s, the farewell.
+  step: 10000,
+  // A step of the page itself, where a wait gives no limit (a layout after
+  // a resize, a navigation or a reload, the own list's check written): 0.5 s.
+  page: 30000,
+  // The service worker installed and the site kept in its cache: 2.4 s.
+  offline: 20000,
+  // odgadnij-linux-reference: an Xvfb and the Linux game, up to its board
+  // (its own waits, of 20 s and three of 10 s, end it sooner): 0.2 s.
+  reference: 60000
+};
+
 // Questions about the canvas, asked inside the page: each reads only the
 // pixels it asks about, so that asking often costs the game little.
 function canvasQueries(places, colors) {
@@ -168,6 +192,7 @@ async function openPage(browser, query = '', files = {}, setup = null,
   const server = await serve(SITE, 0, files);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  page.setDefaultTimeout(LIMITS.page);
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
   await page.setViewport(viewport);
@@ -187,14 +212,14 @@ class GamePage {
 
   // Waits until the canvas answers yes to a question (a function of the
   // shot, given as source so that it runs in the page); false on timeout.
-  async waitFor(question, timeout = 10000, ...args) {
+  async waitFor(question, timeout = LIMITS.step, ...args) {
     return (await this.seenAt(question, { timeout }, ...args)) !== false;
   }
 
   // As waitFor, looking at every frame of the page or every `polling` ms:
   // the page's clock (performance.now()) at the look that saw it, so that
   // durations do not count the way of the answer back; false on timeout.
-  async seenAt(question, { timeout = 10000, polling = 'raf' } = {}, ...args) {
+  async seenAt(question, { timeout = LIMITS.step, polling = 'raf' } = {}, ...args) {
     try {
       const seen = await this.page.waitForFunction(
         (q, args) => eval(`(${q})`)(window.__shot(), ...args) && performance.now(),
@@ -222,7 +247,7 @@ class GamePage {
 
   // Waits until the canvas is the remembered picture, pixel for pixel; the
   // pixels still differing at the end (0: it showed it).
-  async waitUntilShows(name, timeout = 15000) {
+  async waitUntilShows(name, timeout = LIMITS.start) {
     await this.waitFor((s, name) => s.differing(window.__references[name]) === 0, timeout, name)
     return this.ask((s, name) => s.differing(window.__references[name]), name);
   }
@@ -251,7 +276,7 @@ class GamePage {
   // Holds a key until the canvas answers yes (keys the game polls must be
   // down when it looks); the page's clock when it saw it (as seenAt), false
   // when it never did.
-  async holdUntil(k, question, timeout = 10000, ...args) {
+  async holdUntil(k, question, timeout = LIMITS.step, ...args) {
     await this.keyDown(k);
     const seen = await this.seenAt(question, { timeout }, ...args);
     await this.keyUp(k);
@@ -315,4 +340,4 @@ const test = (name, fn) =>
 const timedTest = (name, fn) =>
   require('node:test').test(name, { skip: TIMED === 'none' && 'timed: run alone (ODGADNIJ_WEB_TIMED=none)' }, fn);
 
-module.exports = { test, timedTest, launch, openPage, jumpingClock, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE };
+module.exports = { LIMITS, test, timedTest, launch, openPage, jumpingClock, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE };
