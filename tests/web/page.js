@@ -138,7 +138,6 @@ function canvasQueries(places, colors) {
     introShown: () => pixel(...places.offBoardTopLeft) === colors.black && count(places.numberArea, colors.green) > 0,
     boardShown: () => pixel(...places.offBoardTopLeft) === colors.darkGreen && pixel(400, 200) !== colors.darkGreen,
     roundInPlay: () => count(places.timeBarLeft, colors.red) === area(places.timeBarLeft),
-    shows,
     won: () => shows(places.inks.win),
     timedOut: () => shows(places.inks.timeOut) &&
                     count(places.timeBarStrip, colors.black) === area(places.timeBarStrip),
