@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "options.h"
-#include "platform.h"
+#include "library_hooks.h"
 #include "state.h"
 
 static bool window_open = false;

@@ -2,7 +2,7 @@
 # Builds Allegro 4.4.3.1 for the browser (WebAssembly, with Emscripten) as a
 # static library, from the same checked source tarball as the Windows edition,
 # with the patches in allegro-patches/ applied.  The browser's drivers
-# (browser-platform.c, in place of the Unix ones) are built with the game.
+# (src/platform/web/allegro, in place of the Unix ones) are built with the game.
 #
 #   packaging/web/build-allegro.sh CACHE_DIR [JOBS [SOURCE_DIR]]
 #
