@@ -26,7 +26,8 @@ WINDOWS_BUILD ?= $(BUILD)/windows
 WEB_BUILD     ?= $(BUILD)/web-build
 WEB_SITE      ?= $(BUILD)/web
 WEB_PORT      ?= 8080
-# The Allegro source tarball that both editions build from, fetched once.
+# The Allegro source tarball that every edition builds from, fetched once
+# (the Linux builds' configure builds their Allegro from it too).
 SOURCES       ?= $(BUILD)/sources
 
 # The project's own builds: the tests, and warnings as errors.  A plain
@@ -124,7 +125,8 @@ test-asan: asan-side
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L timing
 
 asan-side:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON $(DEV_FLAGS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON $(DEV_FLAGS) \
+	    -DODGADNIJ_ALLEGRO_SOURCES=$(abspath $(SOURCES))
 	$(BUILD_NICE) cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -LE statistics -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)

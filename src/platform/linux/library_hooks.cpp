@@ -2,25 +2,22 @@
 // noise and the session's end.
 #include "library_hooks.h"
 
+#include <allegro.h>
 #include <dlfcn.h>
+
+#include <xalleg.h>
 
 #include <csignal>
 #include <initializer_list>
 
 // Allegro's X11 driver gives every window the class "Allegro" unless told
-// otherwise.  Its setter is looked up in the running program, which keeps
-// this layer free of Allegro at build time.
-void name_window_class(const char *name)
-{
-    using setter = void (*)(const char *name, const char *group);
-    if (auto set = reinterpret_cast<setter>(dlsym(RTLD_DEFAULT, "xwin_set_window_name")))
-        set(name, name);
-}
+// otherwise.
+void name_window_class(const char *name) { xwin_set_window_name(name, name); }
 
 static void (*display_lost)() = nullptr; // the game's way out, never returning
 
 // Xlib's handler of a lost connection, which must not return.
-static int on_lost_connection(void *)
+static int on_lost_connection(Display *)
 {
     display_lost();
     return 0;
@@ -33,17 +30,13 @@ static int on_lost_connection(void *)
 // exit from whichever thread met it while the others go on: the ending
 // either hung, aborted, or crashed.  The default action ends the process at
 // once, and the X server and the kernel take back the window and the sound
-// card.  Xlib's handler is looked up in the running program, as the
-// library's own calls are.
+// card.
 void end_plainly_from_outside(void (*lost_display)())
 {
     for (int signal : {SIGTERM, SIGINT, SIGQUIT})
         std::signal(signal, SIG_DFL);
-    using io_error_handler = int (*)(void *);
-    using handler_setter = io_error_handler (*)(io_error_handler);
     display_lost = lost_display;
-    if (auto set = reinterpret_cast<handler_setter>(dlsym(RTLD_DEFAULT, "XSetIOErrorHandler")))
-        set(on_lost_connection);
+    XSetIOErrorHandler(on_lost_connection);
 }
 
 // ALSA's error lines go nowhere.
@@ -51,8 +44,8 @@ static void alsa_says_nothing(const char *, int, const char *, int, const char *
 
 // ALSA reports a missing sound card line by line on stderr, through a handler
 // that the program may replace.  The library is the one Allegro's sound
-// driver loads later (one copy a process), so the handler set here is the
-// one it uses.  Without ALSA there is nothing to quiet.
+// driver is linked with (one copy a process), so the handler set here is
+// the one it uses.  Without ALSA there is nothing to quiet.
 void quiet_sound_library()
 {
     using error_handler = void (*)(const char *, int, const char *, int, const char *, ...);
