@@ -28,8 +28,10 @@ void end_plainly_from_outside(void (*lost_display)());
 // thread hands the timer handlers the time owed once a second, each handler
 // still called once for every period of its that passed; the game hands
 // itself the time owed before it reads its ticks (catch_up_ticks), and its
-// timed waits end when the tick they wait for is due.  Call before the
-// library starts.  Nothing to do on Windows or in a web page.
+// timed waits end when the tick they wait for is due.  The library's patch
+// (packaging/linux/allegro-patches) adds these threads; the game asks for
+// them here.  Call before the library starts.  Nothing to do on Windows or
+// in a web page.
 void pace_library_threads();
 // The timer handlers given the time owed up to now, on the main thread,
 // before the game reads the ticks they count.  Nothing to do where the
