@@ -64,17 +64,6 @@ int check_report(const char *path, std::string &report)
     return status;
 }
 
-// The web page's check of its own list (the web edition exports these two):
-// the report of the last check, and its status.
-static std::string page_report;
-
-extern "C" int check_word_list_for_page(const char *path)
-{
-    return check_report(path, page_report);
-}
-
-extern "C" const char *checked_word_list_report() { return page_report.c_str(); }
-
 // A name padded with spaces to a width in letters.
 static std::string padded(const std::string &text, int width)
 {

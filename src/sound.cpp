@@ -1,7 +1,7 @@
 // The game's sounds.
 #include "sound.h"
 
-#include "platform.h"
+#include "library_hooks.h"
 #include "state.h"
 
 static sample_listener listener = nullptr;
