@@ -249,7 +249,7 @@ clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
 
 format:
-	clang-format -i src/*.cpp src/*.h src/words/*.cpp src/words/*.h tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp \
+	clang-format -i $$(find src -name '*.cpp' -o -name '*.h') tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp \
 	    tests/options/*.cpp tests/platform/*.cpp \
 	    tests/e2e/*.cpp tests/e2e/*.h tests/wine/*.cpp tests/wine/*.h tests/web/*.cpp \
 	    tests/windows_keys/*.cpp bench/*.cpp

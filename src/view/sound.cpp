@@ -2,6 +2,7 @@
 #include "sound.h"
 
 #include "library_hooks.h"
+#include "platform.h"
 #include "state.h"
 
 static sample_listener listener = nullptr;
