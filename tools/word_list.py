@@ -48,7 +48,7 @@ MIN_SHARE.update({c: 3.0 for c in "ąęóś"})
 MAX_THEME_SHARE = 12.0
 # Why a word is never played (the kinds of wyrazy-wykluczone.txt).
 KINDS = ("vulgar", "alcohol-tobacco-drugs", "weapon-danger", "insult",
-         "plural", "diminutive", "babyish", "likely-unknown")
+         "plural", "diminutive", "babyish", "likely-unknown", "variant")
 # The spelling sets, and the reasons a word is left out of one whose letters
 # it holds (data/README.md).
 SETS = ("ó-u", "rz-ż", "ch-h")

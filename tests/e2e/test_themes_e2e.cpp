@@ -132,7 +132,7 @@ TEST(ShippedThemes, TheShippedListsThemesAndSetsAreCountedOnTheBoard)
     const counted_case cases[] = {
         {"zwierzeta", lines_with(themes, 1, "animals")},
         {"sztuka", lines_with(themes, 1, "culture")},
-        // Not the words that hold ó or u: nauka, autobus and the like are out.
+        // Not the words that hold ó or u: autor, autobus and the like are out.
         {"o-u", lines_with(themes, 2, "ó-u")},
     };
     for (const counted_case &c : cases) {
