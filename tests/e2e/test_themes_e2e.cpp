@@ -183,7 +183,7 @@ const refused_case REFUSED_CASES[] = {
     {"NoWordInTheThemes",
      {"--theme", "pogoda,sport"},
      true,
-     "Na liście wyrazy.txt nie ma żadnego hasła do odgadnięcia w: pogoda, sport"},
+     "Na liście wyrazy.txt nie ma żadnego hasła do odgadnięcia w: pogoda, sport i biwak"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Themes, RefusedChoice, testing::ValuesIn(REFUSED_CASES),
