@@ -17,8 +17,19 @@ export WINEDEBUG=-all WINELOADER=$wine64
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY
 
+# The wineservers of an earlier run end first: the prefixes are made anew
+# under them.  `wineserver -k` fails when none runs; `-w` then returns at
+# once, and otherwise when the server has ended (about a second after its
+# programs are killed; the limit is for a loaded machine).  One that does
+# not end stops the set-up here, rather than leave the tests a prefix
+# whose old server still holds it.
 for p in "$dir"/*/en "$dir"/*/pl; do
-    [ -d "$p" ] && WINEPREFIX="$p" "$wineserver" -k 2>/dev/null || true
+    [ -d "$p" ] || continue
+    WINEPREFIX="$p" "$wineserver" -k 2>/dev/null || true
+    if ! WINEPREFIX="$p" timeout 30 "$wineserver" -w; then
+        echo "make_prefixes.sh: the wineserver of $p did not stop within 30 s" >&2
+        exit 1
+    fi
 done
 # The sets' lock files (wine.cpp) stay: a test may hold one already.
 rm -rf "$dir"/[0-9]* "$dir/locale"
@@ -35,9 +46,18 @@ make_prefix() {
     env "$@" WINEPREFIX="$dir/$name" "$wine64" wineboot -i > "$dir/$name.log" 2>&1
     env "$@" WINEPREFIX="$dir/$name" "$wine64" reg add 'HKCU\Software\Wine\Debug' \
         /v RelayInclude /t REG_SZ /d "$relay_include" /f >> "$dir/$name.log" 2>&1
+    # DirectDraw drawn as a Windows PC without 3D acceleration draws it: the
+    # surfaces in memory, shown in the window through GDI.  Wine's default
+    # turns each surface lock into a handshake with its Direct3D command
+    # thread on OpenGL (here Mesa's software renderer): the game's thread
+    # spins until that thread has run, and on a loaded 2-core machine a
+    # farewell's 400 frames took longer than the tests wait for.
+    env "$@" WINEPREFIX="$dir/$name" "$wine64" reg add 'HKCU\Software\Wine\Direct3D' \
+        /v renderer /t REG_SZ /d gdi /f >> "$dir/$name.log" 2>&1
     WINEPREFIX="$dir/$name" "$wineserver" -w
     test -f "$dir/$name/system.reg"
     grep -q "\"RelayInclude\"=\"$relay_include\"" "$dir/$name/user.reg"
+    grep -q '"renderer"="gdi"' "$dir/$name/user.reg"
     # The user's Desktop, Documents, ... are links to the Linux home folder:
     # made folders of the prefix, so that nothing a test installs lands there.
     local link
