@@ -46,18 +46,21 @@ make_prefix() {
     env "$@" WINEPREFIX="$dir/$name" "$wine64" wineboot -i > "$dir/$name.log" 2>&1
     env "$@" WINEPREFIX="$dir/$name" "$wine64" reg add 'HKCU\Software\Wine\Debug' \
         /v RelayInclude /t REG_SZ /d "$relay_include" /f >> "$dir/$name.log" 2>&1
-    # DirectDraw drawn as a Windows PC without 3D acceleration draws it: the
-    # surfaces in memory, shown in the window through GDI.  Wine's default
-    # turns each surface lock into a handshake with its Direct3D command
-    # thread on OpenGL (here Mesa's software renderer): the game's thread
-    # spins until that thread has run, and on a loaded 2-core machine a
-    # farewell's 400 frames took longer than the tests wait for.
+    # Direct3D (and DirectDraw on it) run in the thread that calls them, as
+    # on Windows.  Wine's default hands every call to a command thread of
+    # its own (CSMT), and a lock of a surface then spins until that thread
+    # has drained its queue: on a loaded 2-core machine the game's thread
+    # and that one took turns on one core, each lock waited a time slice,
+    # and a farewell's 400 frames took longer than the tests wait for.
+    # (Wine's other renderer, "gdi", draws into a copy of the window that
+    # only the window's own thread puts on the screen, when it next wakes:
+    # the game's pictures then showed late, which no Windows does.)
     env "$@" WINEPREFIX="$dir/$name" "$wine64" reg add 'HKCU\Software\Wine\Direct3D' \
-        /v renderer /t REG_SZ /d gdi /f >> "$dir/$name.log" 2>&1
+        /v csmt /t REG_DWORD /d 0 /f >> "$dir/$name.log" 2>&1
     WINEPREFIX="$dir/$name" "$wineserver" -w
     test -f "$dir/$name/system.reg"
     grep -q "\"RelayInclude\"=\"$relay_include\"" "$dir/$name/user.reg"
-    grep -q '"renderer"="gdi"' "$dir/$name/user.reg"
+    grep -q '"csmt"=dword:00000000' "$dir/$name/user.reg"
     # The user's Desktop, Documents, ... are links to the Linux home folder:
     # made folders of the prefix, so that nothing a test installs lands there.
     local link
