@@ -218,6 +218,7 @@ escape_and_time_exit() {
     if kill -0 "$game_pid" 2>/dev/null; then
         exit_seconds="60+" status="none"
         kill -KILL -- "-$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
     else
         exit_seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
         status=0
