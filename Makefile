@@ -219,7 +219,8 @@ test-install: build deps-test
 	bash tests/install_test.sh $(BUILD)
 
 # The desktop's figures (the word list, the CPU it burns, round times, how
-# soon a key shows, the enlarged window), then the page's.
+# soon a key shows, the enlarged window, the Windows edition under Wine when
+# it is built), then the page's.
 bench: deps-test
 	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij wordlist_bench round_time_bench startup_bench key_latency_bench
@@ -229,6 +230,7 @@ bench: deps-test
 	bash bench/round_time.sh
 	bash bench/key_latency.sh
 	bash bench/scale_cost.sh
+	bash bench/wine_cpu.sh $(BUILD)
 	$(MAKE) bench-web
 
 # The web edition's costs and round times in headless Chromium, to set
