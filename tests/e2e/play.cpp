@@ -263,8 +263,6 @@ bool press_twice(game &g, const own_key &k)
     return g.key(k.keysym) && k.taken(g, true) && g.key(k.keysym) && k.taken(g, false);
 }
 
-bool sound_sign_there_and_back(game &g) { return press_twice(g, F2_KEY); }
-
 bool repeat_held_keys(const x_server &server)
 {
     const std::string delay = std::to_string(KEY_REPEAT_DELAY_MS);
@@ -297,10 +295,12 @@ bool repeat_held_keys(const x_server &server)
         return ::testing::AssertionFailure() << "xdotool failed";
     if (repeat_missed)
         return ::testing::AssertionFailure() << "a repeat of b was a miss";
-    // Whatever the game had still to read of the key is read by now.
-    if (!sound_sign_there_and_back(g))
-        return ::testing::AssertionFailure() << "F2 was not taken";
-    if (second_miss(g.shot()))
+    // The game reads its keys in order: once the "z" typed now is revealed,
+    // whatever it had still to read of the b is read.
+    if (!g.type("z") ||
+        !g.wait_for_screen([](const screenshot &s) { return shows_word(s, "p_z_z__a"); }, timeout))
+        return ::testing::AssertionFailure() << "z was not revealed";
+    if (second_miss(g.last_shot()))
         return ::testing::AssertionFailure() << "a repeat of b was a miss";
     return ::testing::AssertionSuccess();
 }
