@@ -15,6 +15,14 @@
 
 using namespace e2e;
 
+// The limits of the waits, with the longest each took in a run of these
+// tests two at a time beside a Windows build and other helpers' tests:
+// 3 s for what a key, a click or a pointer's move changes at once (75 ms),
+// 5 s for a window's new size, a chooser or a round's outcome (73 ms), 8 s
+// for a whole picture up to 3200 by 1600 (316 ms), 6 s for the replay prompt
+// after the tenth win's two seconds (1986 ms), and QUIT_LIMIT for the
+// farewell and the exit (4.8 s at scale 4).  The sanitizer build is slower.
+
 namespace
 {
 

@@ -97,6 +97,7 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
     ASSERT_TRUE(g.type("bdfg", 100));
     int least = bar_at_win;
     ASSERT_TRUE(g.key_down("space"));
+    // As long as start_round waits for a round: its 200 ms and a loaded machine.
     const bool next_round = g.wait_for_screen(
         [&](const screenshot &shot) {
             if (shows_round_in_play(shot))

@@ -148,6 +148,8 @@ TEST(QuittingFromTheIntro, TheCloseButtonWaitsForAKeyThenTheBoardShowsAndTheFare
     ASSERT_TRUE(g.close_button());
     // A click on the left arrow comes after the close: once the number shows
     // its step, the intro has been round again since it learnt of the close.
+    // The step is drawn a tenth of a second after the click (3 s: a loaded
+    // machine; 70 ms seen).
     ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, 5s));
     ASSERT_TRUE(click_on(g, {514, 300}, 50ms));
     ASSERT_TRUE(g.wait_for_screen(

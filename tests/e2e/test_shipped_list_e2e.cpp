@@ -12,6 +12,10 @@
 
 using namespace e2e;
 
+// The limits: 5 s for a round won by its typed letters (at most 73 ms seen
+// with the machine loaded), 6 s for the replay prompt after the tenth win's
+// two seconds (1980 ms), QUIT_LIMIT for the farewell and the exit (979 ms).
+
 namespace
 {
 
