@@ -295,11 +295,16 @@ bool repeat_held_keys(const x_server &server)
         return ::testing::AssertionFailure() << "xdotool failed";
     if (repeat_missed)
         return ::testing::AssertionFailure() << "a repeat of b was a miss";
-    // The game reads its keys in order: once the "z" typed now is revealed,
-    // whatever it had still to read of the b is read.
-    if (!g.type("z") ||
-        !g.wait_for_screen([](const screenshot &s) { return shows_word(s, "p_z_z__a"); }, timeout))
-        return ::testing::AssertionFailure() << "z was not revealed";
+    // The game reads its keys in order: a "1" typed now, no letter, darkens
+    // the red lamp the miss lit once it is read, and so once whatever the
+    // game had still to read of the b is read.
+    if (!g.type("1") || !g.wait_for_screen(
+                            [](const screenshot &s) {
+                                return s.pixel(RED_LAMP.x, RED_LAMP.y) == dark_red &&
+                                       s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == dark_green;
+                            },
+                            timeout))
+        return ::testing::AssertionFailure() << "the 1 typed after the b was not read";
     if (second_miss(g.last_shot()))
         return ::testing::AssertionFailure() << "a repeat of b was a miss";
     return ::testing::AssertionSuccess();
