@@ -113,18 +113,30 @@ static std::string capitals_inside(const std::string &word)
     return found;
 }
 
-// The two-byte letters before the last letter.
-static std::string polish_before_last(const std::string &word)
+// The two-byte letters before the last letter, and how many they are.
+static std::string polish_before_last(const std::string &word, int &count)
 {
     std::string found;
+    count = 0;
     for (std::size_t i = 0; i < word.size();) {
         bool typed = false;
         const std::size_t bytes = static_cast<std::size_t>(std::max(letter_at(word, i, typed), 1));
-        if (bytes == 2 && i + 2 < word.size())
+        if (bytes == 2 && i + 2 < word.size()) {
             found += (found.empty() ? "„" : ", „") + word.substr(i, 2) + "”";
+            count++;
+        }
         i += bytes;
     }
     return found;
+}
+
+// "dwie polskie litery", "trzy ...", "cztery ...", "5 polskich liter".
+static std::string polish_letters_count(int n)
+{
+    static const char *const FEW[] = {"dwie", "trzy", "cztery"};
+    if (n >= 2 && n <= 4)
+        return std::string(FEW[n - 2]) + " polskie litery";
+    return polish_count(n, "polska litera", "polskie litery", "polskich liter");
 }
 
 // "1 litera", "3 litery", "5 liter": the Polish plural of a count.
@@ -153,9 +165,12 @@ std::string fault_text(word_fault fault, const std::string &word)
     case WORD_TOO_LONG:
         return "za długie: " + polish_count(letters, "litera", "litery", "liter") +
                ", a może być najwyżej " + std::to_string(WORD_MAX_LETTERS);
-    case WORD_TWO_POLISH_LETTERS:
-        return "dwie polskie litery przed ostatnią literą (" + polish_before_last(word) +
+    case WORD_TWO_POLISH_LETTERS: {
+        int count = 0;
+        const std::string found = polish_before_last(word, count);
+        return polish_letters_count(count) + " przed ostatnią literą (" + found +
                "), a może być najwyżej jedna";
+    }
     case WORD_TOO_WIDE:
         return "za szerokie: nie zmieści się na tablicy";
     }

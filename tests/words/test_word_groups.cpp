@@ -395,8 +395,8 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
          0,
          {"Słów w pliku: 3, do gry trafią 3 słowa.", "Gotowe: wszystkie słowa trafią do gry."}},
         {"each reason",
-         "kot\tkotek\n" + std::string(21, 'a') + "\nbiało-czerwony kRowa łódka Krowa krowA " +
-             "rock'n'roll\n",
+         "kot\tkotek\n" + std::string(21, 'a') +
+             "\nbiało-czerwony kRowa łódka dźwiękonaśladowczymi Krowa krowA " + "rock'n'roll\n",
          0,
          {"Tych słów gra nie weźmie:", "  kot - za krótkie: 3 litery, a potrzeba co najmniej 5",
           "  " + std::string(21, 'a') + " - za długie: 21 liter, a może być najwyżej 20",
@@ -404,8 +404,10 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
           "  kRowa - wielka litera w środku słowa: „R”",
           "  łódka - dwie polskie litery przed ostatnią literą („ł”, „ó”), a może być najwyżej "
           "jedna",
+          "  dźwiękonaśladowczymi - trzy polskie litery przed ostatnią literą („ź”, „ę”, „ś”), a "
+          "może być najwyżej jedna",
           "  rock'n'roll - znak, który nie jest literą: „'”",
-          "Słów w pliku: 9, do gry trafią 3 słowa.", "Gotowe: pozostałe słowa trafią do gry."}},
+          "Słów w pliku: 10, do gry trafią 3 słowa.", "Gotowe: pozostałe słowa trafią do gry."}},
         // The mark at the start says UTF-8: the stray bytes stay faults.
         {"a byte-order mark, stray bytes, a hard space",
          bom + "kotek\nw\xB3\xF3zek motyl\xC2\xA0zielony\n",
