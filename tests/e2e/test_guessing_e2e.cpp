@@ -169,16 +169,24 @@ TEST_P(OwnKeysInARound, PressedTwiceAfterAMissLeaveTheRedLampLit)
 INSTANTIATE_TEST_SUITE_P(GuessingRound, OwnKeysInARound, ::testing::Values(F2_KEY, F3_KEY, F11_KEY),
                          own_key_name);
 
-// A wrong letter held down, as a child leans on a key: the server repeats it
-// twenty times and more, and the game counts one miss.
-TEST(GuessingRound, AWrongLetterHeldDownIsOneMiss)
+// A letter held down, as a child leans on a key: the server repeats it, and
+// the game counts the press once.  The cases are every edition's (scenarios.h).
+class HeldKey : public ::testing::TestWithParam<held_key_case>
 {
+};
+
+TEST_P(HeldKey, CountsOnce)
+{
+    const held_key_case &c = GetParam();
     x_server server;
     ASSERT_TRUE(repeat_held_keys(server));
-    game g(&server);
+    game g(&server, with_files(text(std::string(c.word) + "\n")));
     ASSERT_TRUE(g.leave_intro());
-    EXPECT_TRUE(held_wrong_letter_is_one_miss(g, 3s));
+    EXPECT_TRUE(held_letter_is_one_miss(g, c, 3s));
 }
+
+INSTANTIATE_TEST_SUITE_P(GuessingRound, HeldKey, ::testing::ValuesIn(held_key_cases()),
+                         case_name<::testing::TestParamInfo<held_key_case>>);
 
 // ---------------------------------------------------------------------------
 // Ten stars: the rating, the replay prompt and the answer.
