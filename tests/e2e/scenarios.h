@@ -182,6 +182,77 @@ inline const std::vector<held_key_case> &held_key_cases()
     return cases;
 }
 
+// ---------------------------------------------------------------------------
+// Two games started in the same second (classroom computers are switched on
+// together) draw words of their own.
+// ---------------------------------------------------------------------------
+
+struct same_second_case {
+    const char *name;
+    int words;          // playable words: the digits of 0 to words - 1 as the letters a to j
+    int rounds;         // each game's, each lost by the misses
+    const char *misses; // eleven letters, a miss in every word
+    const char *not_under_wine; // why the Windows tests cannot play it; nullptr: they can
+};
+inline void PrintTo(const same_second_case &c, std::ostream *os) { *os << c.name; }
+
+// Two games drawing apart give the same three of a thousand words in the
+// same order once in 1000 * 999 * 998 (about a billion) runs.
+inline const std::vector<same_second_case> &same_second_cases()
+{
+    static const std::vector<same_second_case> cases = {
+        {"ThreeRoundsOfAThousandWords", 1000, 3, "klmnoprstuw",
+         "Wine takes from 2 to 40 s to start a game on a loaded machine, so two games cannot "
+         "be made to seed their draws in one second"},
+    };
+    return cases;
+}
+
+// The case's words, "aaaaa", "aaaab", ... : five letters of a to j each.
+inline std::vector<std::string> same_second_words(const same_second_case &c)
+{
+    std::vector<std::string> words;
+    for (int i = 0; i < c.words; i++) {
+        std::string word;
+        for (int n = i, d = 0; d < 5; d++, n /= 10)
+            word.insert(word.begin(), static_cast<char>('a' + n % 10));
+        words.push_back(word);
+    }
+    return words;
+}
+
+// ---------------------------------------------------------------------------
+// A round won on the on-screen alphabet (--touch; the page's ?touch=1) by
+// the pointer alone: a click or tap beside the intro's arrows leaves the
+// intro, one on the top band starts the round, and the hidden letters'
+// tiles, ł first, win it.  The word is the one-word list's, "pszczoła".
+// ---------------------------------------------------------------------------
+
+struct tap_round_case {
+    const char *name;
+    int scale; // the game's window (the page's picture) shown this many times as large
+    bool tap;  // a touch screen's tap, a press and its release together; else a mouse click
+    const char *not_under_wine; // why the Windows tests cannot play it; nullptr: they can
+};
+inline void PrintTo(const tap_round_case &c, std::ostream *os) { *os << c.name; }
+
+// The tiles of the round, in order: the Polish letter first.
+inline const std::vector<std::string> &tap_round_tiles()
+{
+    static const std::vector<std::string> tiles = {"ł", "s", "z", "c", "o"};
+    return tiles;
+}
+
+inline const std::vector<tap_round_case> &tap_round_cases()
+{
+    static const std::vector<tap_round_case> cases = {
+        {"ClicksAtScale1", 1, false, nullptr},
+        {"TapsAtScale1", 1, true, nullptr},
+        {"TapsAtScale2", 2, true, nullptr},
+    };
+    return cases;
+}
+
 // The case's name as the test's name.
 template <typename Info> std::string case_name(const Info &info) { return info.param.name; }
 

@@ -3,14 +3,14 @@
 // mouse events, checked on the canvas's pixels, and against the Linux game
 // where it shows the same thing.  Run by tests/web/run.sh (make test-web).
 'use strict';
-const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {
-  test, timedTest, launch, openPage, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE
+  test, timedTest, testBrowser, openPage, toBoard, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases,
+  scenarios, shared, SITE
 } = require('./page.js');
 
 const REFERENCE = process.env.ODGADNIJ_LINUX_REFERENCE; // odgadnij-linux-reference
@@ -18,9 +18,7 @@ const REPO = path.resolve(__dirname, '../..');
 // The word list of the Linux reference's folder: the tests serve it too.
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const browser = testBrowser();
 
 // The Linux game's intro and idle board with these options, as RGB; with
 // the given word list, or else the one-word list.
@@ -34,14 +32,6 @@ function linuxScreens(args, words = null) {
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
-}
-
-// Leaves the intro with Return and waits for the idle board.
-async function toBoard(p) {
-  assert.ok(await p.waitFor(s => s.introShown(), 20000),
-            'no intro');
-  await p.press(keys.enter);
-  assert.ok(await p.waitFor(s => s.boardShown()), 'Return did not lead to the board');
 }
 
 // Leaves the intro, starts a round with space and types these letters.
@@ -236,31 +226,34 @@ for (const c of altgrCases) {
   });
 }
 
-// A wrong letter held down: the keyboard's repeats of it are no more misses.
-test('a wrong letter held down is one miss, however often the keyboard repeats it', async () => {
-  const p = await openPage(browser, '', ONE_WORD);
-  try {
-    await roundTyped(p, '');
-    const b = letterKey('b');
-    await p.keyDown(b);
-    assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), 10000,
-                              places.gallowsBase, colors.black), 'b was no miss');
-    for (let i = 0; i < 20; i++)
-      await p.keyDown(b, true);
-    await p.keyUp(b);
-    // F2 twice, each press seen: the game has read its keys since the repeats.
-    for (const shown of [true, false]) {
-      await p.press(keys.f2);
-      assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, 10000,
-                                places.soundSign, colors.red, shown), 'F2 was not taken');
+// A letter held down: the keyboard's repeats of it are no more misses (the
+// cases every edition plays, tests/e2e/scenarios.h).
+for (const c of scenarios.heldKeys) {
+  test(`${c.letter} held down in ${c.word} is one miss, however often the keyboard repeats it`, async () => {
+    const p = await openPage(browser, '', { '/wyrazy.txt': `${c.word}\n` });
+    try {
+      await roundTyped(p, '');
+      const k = letterKey(c.letter);
+      await p.keyDown(k);
+      assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), 10000,
+                                places.gallowsBase, colors.black), `${c.letter} was no miss`);
+      for (let i = 0; i < c.repeats; i++)
+        await p.keyDown(k, true);
+      await p.keyUp(k);
+      // F2 twice, each press seen: the game has read its keys since the repeats.
+      for (const shown of [true, false]) {
+        await p.press(keys.f2);
+        assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, 10000,
+                                  places.soundSign, colors.red, shown), 'F2 was not taken');
+      }
+      assert.ok(await p.ask((s, stage, black) => s.all(stage, black), places.gallowsStageAboveBase,
+                            colors.black), `a repeat of ${c.letter} was a miss`);
+      assert.deepEqual(p.errors, []);
+    } finally {
+      await p.close();
     }
-    assert.ok(await p.ask((s, stage, black) => s.all(stage, black), places.gallowsStageAboveBase,
-                          colors.black), 'a repeat of b was a miss');
-    assert.deepEqual(p.errors, []);
-  } finally {
-    await p.close();
-  }
-});
+  });
+}
 
 // A browser without Web Audio (an old or a locked-down one): the game goes
 // on without sound, as the desktop game does without a sound card.
@@ -362,24 +355,39 @@ for (const c of WAIT_CASES) {
   });
 }
 
-test('Escape: the farewell, then "Zagraj jeszcze raz" starts the game again', async () => {
-  const p = await openPage(browser, '', ONE_WORD);
-  try {
-    await toBoard(p);
-    assert.ok(await p.holdUntil(keys.escape, s => s.farewell()), 'no farewell');
-    await p.page.waitForSelector('#message.shown', { timeout: 10000 });
-    assert.equal(await p.page.$eval('body', b => b.dataset.ended), '0');
-    // The button stands below the farewell's words, which stay in sight.
-    const button = await (await p.page.$('#again')).boundingBox();
-    const canvas = await (await p.page.$('#canvas')).boundingBox();
-    assert.ok(button.y > canvas.y + canvas.height * 215 / 400, 'the button covers the farewell');
-    assert.equal(await p.page.$eval('#again', e => e.textContent), 'Zagraj jeszcze raz');
-    await Promise.all([p.page.waitForNavigation(), p.page.click('#again')]);
-    await toBoard(p);
-  } finally {
-    await p.close();
-  }
-});
+// Quitting, as every edition quits (tests/e2e/scenarios.h): the farewell,
+// then "Zagraj jeszcze raz" starts the game again.
+const { ASCII_WORD, ASCII_HIDDEN, ASCII_MISSES } = scenarios.words;
+for (const c of scenarios.quitting) {
+  test(`quitting ${c.name}: the farewell, then "Zagraj jeszcze raz" starts the game again`,
+       { skip: c.notInPage || false }, async () => {
+    const p = await openPage(browser, '', { '/wyrazy.txt': `${ASCII_WORD}\n` });
+    try {
+      await toBoard(p);
+      if (c.from !== 'idle')
+        assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
+      if (c.from === 'won' || c.from === 'lost') {
+        for (const ch of c.from === 'won' ? ASCII_HIDDEN : ASCII_MISSES)
+          await p.press(letterKey(ch));
+        assert.ok(await p.waitFor((s, won, box, red) => won ? s.won() : s.count(box, red) > 20, 10000,
+                                  c.from === 'won', places.messageBox, colors.red), `the round was not ${c.from}`);
+      }
+      assert.ok(await p.holdUntil(keys.escape, s => s.farewell()), 'no farewell');
+      await p.page.waitForSelector('#message.shown', { timeout: 10000 });
+      assert.equal(await p.page.$eval('body', b => b.dataset.ended), '0');
+      // The button stands below the farewell's words, which stay in sight.
+      const button = await (await p.page.$('#again')).boundingBox();
+      const canvas = await (await p.page.$('#canvas')).boundingBox();
+      assert.ok(button.y > canvas.y + canvas.height * 215 / 400, 'the button covers the farewell');
+      assert.equal(await p.page.$eval('#again', e => e.textContent), 'Zagraj jeszcze raz');
+      await Promise.all([p.page.waitForNavigation(), p.page.click('#again')]);
+      await toBoard(p);
+      assert.deepEqual(p.errors, []);
+    } finally {
+      await p.close();
+    }
+  });
+}
 
 test('the page is the project\'s own, and the data files are data/\'s byte for byte', async () => {
   for (const name of ['elementy.dat', 'wyrazy.txt', 'wyrazy-tematy.tsv'])
