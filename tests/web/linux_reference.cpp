@@ -116,6 +116,16 @@ std::string json(const held_key_case &c)
     return "{\"name\": " + json(c.name) + ", \"word\": " + json(c.word) +
            ", \"letter\": " + json(c.letter) + ", \"repeats\": " + json(c.repeats) + "}";
 }
+std::string json(const same_second_case &c)
+{
+    return "{\"name\": " + json(c.name) + ", \"words\": " + json(same_second_words(c)) +
+           ", \"rounds\": " + json(c.rounds) + ", \"misses\": " + json(c.misses) + "}";
+}
+std::string json(const tap_round_case &c)
+{
+    return "{\"name\": " + json(c.name) + ", \"scale\": " + json(c.scale) +
+           ", \"tap\": " + json(c.tap) + "}";
+}
 std::string json(const altgr_case &c)
 {
     return "{\"name\": " + json(c.name) + ", \"letter\": " + json(c.letter) +
@@ -245,7 +255,10 @@ void print_places()
                                            NAMED(ASCII_HIDDEN), NAMED(ASCII_MISSES)})
               << ",\n  \"saved_lists\": " << json_array(saved_list_cases())
               << ",\n  \"quitting\": " << json_array(quit_cases())
-              << ",\n  \"held_keys\": " << json_array(held_key_cases()) << "\n  }\n}\n";
+              << ",\n  \"held_keys\": " << json_array(held_key_cases())
+              << ",\n  \"same_second\": " << json_array(same_second_cases())
+              << ",\n  \"tap_rounds\": " << json_array(tap_round_cases())
+              << ",\n  \"tap_round_tiles\": " << json(tap_round_tiles()) << "\n  }\n}\n";
 }
 
 #undef NAMED

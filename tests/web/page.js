@@ -65,7 +65,8 @@ const altgrCases = shared.altgr_cases.map(c => ({
 
 // The scenarios every edition plays (tests/e2e/scenarios.h): the word lists
 // as editors save them (their bytes), the ways of quitting and the keys held
-// down, each case with the reason the page cannot play it where it cannot.
+// down, two games in one second, the rounds won on the alphabet's tiles,
+// each case with the reason the page cannot play it where it cannot.
 const scenarios = {
   words: shared.scenarios.words,
   savedLists: shared.scenarios.saved_lists.map(c => ({
@@ -75,7 +76,10 @@ const scenarios = {
   quitting: shared.scenarios.quitting.map(c => ({
     name: c.name, from: c.from, escape: c.escape, notInPage: c.not_in_page
   })),
-  heldKeys: shared.scenarios.held_keys
+  heldKeys: shared.scenarios.held_keys,
+  sameSecond: shared.scenarios.same_second,
+  tapRounds: shared.scenarios.tap_rounds,
+  tapRoundTiles: shared.scenarios.tap_round_tiles
 };
 
 // Questions about the canvas, asked inside the page: each reads only the

@@ -148,47 +148,45 @@ for (const c of MISSING_FILE_CASES) {
 
 // Classroom computers are opened together: two pages whose clocks say the
 // very same second draw words of their own, from the browser's random
-// source.  A thousand words of the letters a to j ("aaaaa" to "aajjj"), three
-// rounds each, lost by eleven letters none of them holds: the same three words
-// in the same order come by chance once in 1000 * 999 * 998 (about a billion)
-// runs.
-test('two pages whose clocks say the same second draw different words', async () => {
-  const words = [];
-  for (let i = 0; i < 1000; i++)
-    words.push(String(i).padStart(5, '0').replace(/\d/g, d => 'abcdefghij'[d]));
-  const files = { '/wyrazy.txt': words.join('\n') + '\n' };
-  const sameSecond = () => { Date.now = () => 1766102400000; };
-  // The word's number at the top left, as the canvas shows it.
-  const numberPixels = () => {
-    const d = document.getElementById('canvas').getContext('2d').getImageData(100, 33, 200, 33).data;
-    return Array.from(d).join(',');
-  };
-  const lost = (s, box, red) => s.count(box, red) > 20;
-  const pages = [await openPage(browser, '?time=90', files, sameSecond),
-                 await openPage(browser, '?time=90', files, sameSecond)];
-  try {
-    const drawn = [[], []];
-    for (let i = 0; i < 2; i++) {
-      const p = pages[i];
-      await toBoard(p);
-      for (let round = 1; round <= 3; round++) {
-        assert.ok(await p.holdUntil(keys.space, (s, box, red) => s.roundInPlay() && s.count(box, red) === 0,
-                                    10000, places.messageBox, colors.red),
-                  `page ${i + 1}: space started no round ${round}`);
-        drawn[i].push(await p.ask(numberPixels));
-        for (const ch of 'klmnoprstuw')
-          await p.press(letterKey(ch));
-        assert.ok(await p.waitFor(lost, 10000, places.messageBox, colors.red),
-                  `page ${i + 1}: round ${round} was not lost`);
+// source (the cases every edition plays, tests/e2e/scenarios.h): rounds
+// lost by eleven letters none of the words holds, the words told apart by
+// their numbers at the top left.
+for (const c of scenarios.sameSecond) {
+  test(`two pages whose clocks say the same second draw different words (${c.name})`, async () => {
+    const files = { '/wyrazy.txt': c.words.join('\n') + '\n' };
+    const sameSecond = () => { Date.now = () => 1766102400000; };
+    // The word's number at the top left, as the canvas shows it.
+    const numberPixels = () => {
+      const d = document.getElementById('canvas').getContext('2d').getImageData(100, 33, 200, 33).data;
+      return Array.from(d).join(',');
+    };
+    const lost = (s, box, red) => s.count(box, red) > 20;
+    const pages = [await openPage(browser, '?time=90', files, sameSecond),
+                   await openPage(browser, '?time=90', files, sameSecond)];
+    try {
+      const drawn = [[], []];
+      for (let i = 0; i < 2; i++) {
+        const p = pages[i];
+        await toBoard(p);
+        for (let round = 1; round <= c.rounds; round++) {
+          assert.ok(await p.holdUntil(keys.space, (s, box, red) => s.roundInPlay() && s.count(box, red) === 0,
+                                      10000, places.messageBox, colors.red),
+                    `page ${i + 1}: space started no round ${round}`);
+          drawn[i].push(await p.ask(numberPixels));
+          for (const ch of c.misses)
+            await p.press(letterKey(ch));
+          assert.ok(await p.waitFor(lost, 10000, places.messageBox, colors.red),
+                    `page ${i + 1}: round ${round} was not lost`);
+        }
+        assert.deepEqual(p.errors, []);
       }
-      assert.deepEqual(p.errors, []);
+      assert.notDeepEqual(drawn[0], drawn[1], 'both pages drew the same words: the draw follows the clock alone');
+    } finally {
+      for (const p of pages)
+        await p.close();
     }
-    assert.notDeepEqual(drawn[0], drawn[1], 'both pages drew the same three words: the draw follows the clock alone');
-  } finally {
-    for (const p of pages)
-      await p.close();
-  }
-});
+  });
+}
 
 test('a round won with typed letters, ą through AltGr, with sound after the first key', async () => {
   const p = await openPage(browser, '', { '/wyrazy.txt': 'gąsienica\n' });
@@ -287,33 +285,31 @@ test('the shared table holds every place of tests/screen_places.h', () => {
   assert.equal(altgrCases.length, 9);
 });
 
-// A round won by the pointer alone on the alphabet's tiles, no key pressed:
-// the intro left by a click beside its arrows, the round started by a click
-// on the top band, and the hidden letters clicked, ł among them.  With a
-// mouse on the game at its own size, and with a finger on a page that shows
-// it twice as large.
-const POINTER_CASES = [
-  { pointer: 'mouse', viewport: { width: 880, height: 500 }, shownWidth: 800 },
-  { pointer: 'touch', viewport: { width: 1700, height: 950, hasTouch: true }, shownWidth: 1600 }
-];
-for (const c of POINTER_CASES) {
-  test(`?touch=1: a round won by ${c.pointer} on the tiles, ł among them`, async () => {
+// A round won by the pointer alone on the alphabet's tiles, no key pressed
+// (the cases every edition plays, tests/e2e/scenarios.h): the intro left by
+// a click beside its arrows, the round started by a click on the top band,
+// and the hidden letters' tiles, ł first.  A mouse's clicks or a finger's
+// taps, on a page that shows the game at its own size or twice as large.
+for (const c of scenarios.tapRounds) {
+  test(`?touch=1: a round won on the tiles, ł first (${c.name})`, async () => {
+    const viewport = c.scale === 1 ? { width: 880, height: 500 } : { width: 1700, height: 950 };
     const p = await openPage(browser, '?touch=1', ONE_WORD);
-    const point = ([x, y]) => c.pointer === 'touch' ? p.tap(x, y) : p.click(x, y);
+    const point = ([x, y]) => c.tap ? p.tap(x, y) : p.click(x, y);
     try {
-      await p.page.setViewport(c.viewport);
-      await p.page.waitForFunction(w => document.getElementById('canvas').offsetWidth === w, {}, c.shownWidth);
+      await p.page.setViewport({ ...viewport, hasTouch: c.tap });
+      await p.page.waitForFunction(w => document.getElementById('canvas').offsetWidth === w, {}, 800 * c.scale);
       assert.ok(await p.waitFor(s => s.introShown() && s.tilesShown(), 20000), 'no tiles on the intro');
       await point(places.offTheArrows);
       assert.ok(await p.waitFor(s => s.boardShown() && s.tilesShown()), 'a click beside the arrows did not lead to the board');
       await point(places.onTopBand);
       assert.ok(await p.waitFor(s => s.roundInPlay()), 'a click on the top band started no round');
       const tried = [];
-      for (const letter of oneWord.hidden) {
+      for (const letter of scenarios.tapRoundTiles) {
         tried.push(letter);
         await point(tile(letter).middle);
-        assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), 5000, tried),
-                  `the tile ${letter} was not sunk`);
+        assert.ok(await p.waitFor((s, tried, lamp, green) => s.tilesShown(tried) && s.pixel(...lamp) === green,
+                                  5000, tried, places.greenLamp, colors.green),
+                  `the tile ${letter} was not sunk, or no hit`);
       }
       assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after the hidden letters\' tiles');
       assert.deepEqual(p.errors, []);

@@ -721,56 +721,68 @@ TEST_F(WineTest, AGameQuitBehindAnotherWindowStillEnds)
 }
 
 // ---------------------------------------------------------------------------
-// The on-screen alphabet: a round won by clicks alone, a Polish letter
-// included, whatever the keyboard.
+// The on-screen alphabet: a round won by clicks or taps alone, a Polish
+// letter included, whatever the keyboard.
 // ---------------------------------------------------------------------------
 
 class WindowsTouch : public WineTest
 {
 };
 
-// The pixel of a letter's tile face.
-std::uint32_t tile_face_of(const screenshot &s, const std::string &letter)
+// The cases are every edition's (scenarios.h).
+class WindowsTapRound : public WineTestWithParam<tap_round_case>
 {
-    const point face = tile_face(tile_box(letter));
-    return s.pixel(face.x, face.y);
-}
+};
 
-// A tap (a press and its release together, no hold) where the pointer was
-// moved to, once the pointer is there.
-bool tap_on(game &g, point p)
+TEST_P(WindowsTapRound, IsWonByThePointerAloneWithAPolishLetter)
 {
-    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) && g.tap();
-}
-
-TEST_F(WindowsTouch, ARoundIsWonByTapsAloneWithAPolishLetter)
-{
+    const tap_round_case &c = GetParam();
+    const int n = c.scale;
     game_options options = wine::windows_game(wine::english());
-    options.args = {"--touch"};
-    game g(&shared_server(), options);
-    ASSERT_TRUE(wine_intro(g));
+    options.args = {"--touch", "--scale", std::to_string(n)};
+    game g(n == 1 ? &shared_server() : &big_server(), options);
+    // The picture at scale 1, whatever the window's.
+    const auto seen = [n](const std::function<bool(const screenshot &)> &what) {
+        return [n, what](const screenshot &s) { return what(n == 1 ? s : picture_of(s, n)); };
+    };
+    const auto point_at = [&](point p) {
+        const point at{n * p.x + n / 2, n * p.y + n / 2};
+        return g.mouse_move(at.x, at.y) && g.wait_for_pointer(at, 3s) &&
+               (c.tap ? g.tap() : g.click());
+    };
+    ASSERT_TRUE(g.wait_for_window(WINE_START));
+    ASSERT_EQ(g.geometry().width, 800 * n);
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return tile_face_of(s, "a") == TILE_FACE; }, 10s))
+        seen([](const screenshot &s) { return shows_intro(s) && shows_tiles(s); }), WINE_START))
         << "no tiles on the intro";
-    ASSERT_TRUE(tap_on(g, OFF_THE_ARROWS));
-    ASSERT_TRUE(g.wait_for_screen(shows_board, WINE_BUSY)) << "a tap did not leave the intro";
-    ASSERT_TRUE(tap_on(g, ON_TOP_BAND));
-    ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, WINE_BUSY)) << "a tap started no round";
-    for (const char *letter : {"ł", "s", "z", "c", "o"}) {
-        ASSERT_TRUE(tap_on(g, middle(tile_box(letter))));
-        ASSERT_TRUE(g.wait_for_screen(
-            [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; },
-            WINE_BUSY))
+    ASSERT_TRUE(point_at(OFF_THE_ARROWS));
+    ASSERT_TRUE(g.wait_for_screen(seen(shows_board), WINE_BUSY)) << "a tap did not leave the intro";
+    ASSERT_TRUE(point_at(ON_TOP_BAND));
+    ASSERT_TRUE(g.wait_for_screen(seen(shows_round_in_play), WINE_BUSY))
+        << "a tap started no round";
+    std::string tried;
+    for (const std::string &letter : tap_round_tiles()) {
+        tried += letter;
+        ASSERT_TRUE(point_at(middle(tile_box(letter))));
+        ASSERT_TRUE(g.wait_for_screen(seen([&](const screenshot &s) {
+                                          return shows_typed_letter(s, letter) &&
+                                                 s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green &&
+                                                 shows_tiles(s, tried);
+                                      }),
+                                      WINE_BUSY))
             << "the tile " << letter << " typed nothing";
     }
-    EXPECT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
-    EXPECT_TRUE(has_star(g.last_shot(), 0)) << "no star";
+    EXPECT_TRUE(g.wait_for_screen(seen(shows_win), 8s)) << "no \"GRATULACJE\"";
+    EXPECT_TRUE(has_star(n == 1 ? g.last_shot() : picture_of(g.last_shot(), n), 0)) << "no star";
     // The keyboard still ends a game played by taps.
-    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
+    ASSERT_TRUE(g.wait_for_screen(seen(shows_space_to_start), 5s));
     ASSERT_TRUE(g.hold_key("Escape", 300ms));
-    EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, WINE_FAREWELL)) << "no \"...pa, pa\"";
+    EXPECT_TRUE(g.wait_for_screen(seen(shows_farewell_text), WINE_FAREWELL)) << "no \"...pa, pa\"";
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsTapRound, ::testing::ValuesIn(tap_round_cases()),
+                         case_name<::testing::TestParamInfo<tap_round_case>>);
 
 // A tap on a whiteboard is a press and its release together, and the
 // library's mouse driver once handed both over at once: the game saw
