@@ -122,19 +122,21 @@ TEST_P(WholeGameByPointer, FromTheIntroToAWinWithPolishLettersAndOutByTheCloseBu
     ASSERT_TRUE(g.wait_for_screen(
         at_scale(n, [](const screenshot &s) { return shows_word(s, WORD_AT_START); }), 3s));
 
-    // Each tile revealed with the green lamp, in the letter box, its tile sunk.
+    // Each tile a hit: the green lamp, its letter in the letter box, its tile sunk.
+    // The last tile wins the round, and the message takes the lamp's place.
     std::string tried;
     for (const std::string &letter : tap_round_tiles()) {
         tried += letter;
+        const bool last = letter == tap_round_tiles().back();
         ASSERT_TRUE(point_at(middle(tile_box(letter))));
-        ASSERT_TRUE(g.wait_for_screen(at_scale(n,
-                                               [&](const screenshot &s) {
-                                                   return shows_typed_letter(s, letter) &&
-                                                          s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) ==
-                                                              green &&
-                                                          shows_tiles(s, tried);
-                                               }),
-                                      5s))
+        ASSERT_TRUE(g.wait_for_screen(
+            at_scale(n,
+                     [&](const screenshot &s) {
+                         return (last || (shows_typed_letter(s, letter) &&
+                                          s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green)) &&
+                                shows_tiles(s, tried);
+                     }),
+            5s))
             << "the tile " << letter << " did not type " << letter;
     }
     ASSERT_TRUE(g.wait_for_screen(at_scale(n, shows_win), 5s)) << "the word was not solved";

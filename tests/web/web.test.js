@@ -303,12 +303,15 @@ for (const c of scenarios.tapRounds) {
       assert.ok(await p.waitFor(s => s.boardShown() && s.tilesShown()), 'a click beside the arrows did not lead to the board');
       await point(places.onTopBand);
       assert.ok(await p.waitFor(s => s.roundInPlay()), 'a click on the top band started no round');
+      // Each tile a hit, its tile sunk; the last wins the round, and the
+      // message takes the lamp's place.
       const tried = [];
       for (const letter of scenarios.tapRoundTiles) {
         tried.push(letter);
+        const last = tried.length === scenarios.tapRoundTiles.length;
         await point(tile(letter).middle);
-        assert.ok(await p.waitFor((s, tried, lamp, green) => s.tilesShown(tried) && s.pixel(...lamp) === green,
-                                  5000, tried, places.greenLamp, colors.green),
+        assert.ok(await p.waitFor((s, tried, lamp, green, last) => s.tilesShown(tried) && (last || s.pixel(...lamp) === green),
+                                  5000, tried, places.greenLamp, colors.green, last),
                   `the tile ${letter} was not sunk, or no hit`);
       }
       assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after the hidden letters\' tiles');

@@ -760,13 +760,16 @@ TEST_P(WindowsTapRound, IsWonByThePointerAloneWithAPolishLetter)
     ASSERT_TRUE(point_at(ON_TOP_BAND));
     ASSERT_TRUE(g.wait_for_screen(seen(shows_round_in_play), WINE_BUSY))
         << "a tap started no round";
+    // The last tile wins the round, and the message takes the lamp's place.
     std::string tried;
     for (const std::string &letter : tap_round_tiles()) {
         tried += letter;
+        const bool last = letter == tap_round_tiles().back();
         ASSERT_TRUE(point_at(middle(tile_box(letter))));
         ASSERT_TRUE(g.wait_for_screen(seen([&](const screenshot &s) {
-                                          return shows_typed_letter(s, letter) &&
-                                                 s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green &&
+                                          return (last ||
+                                                  (shows_typed_letter(s, letter) &&
+                                                   s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green)) &&
                                                  shows_tiles(s, tried);
                                       }),
                                       WINE_BUSY))
