@@ -13,6 +13,8 @@
 namespace e2e
 {
 
+using namespace test_text;
+
 // ---------------------------------------------------------------------------
 // The teacher's own word list as an editor saved it: checked, and played
 // or set aside for the shipped list (the one word "pszczoła").
@@ -202,8 +204,8 @@ inline const std::vector<same_second_case> &same_second_cases()
 {
     static const std::vector<same_second_case> cases = {
         {"ThreeRoundsOfAThousandWords", 1000, 3, "klmnoprstuw",
-         "Wine takes from 2 to 40 s to start a game on a loaded machine, so two games cannot "
-         "be made to seed their draws in one second"},
+         "under Wine a game takes seconds to start, and up to 40 s on a loaded machine, so two "
+         "games cannot be made to seed their draws in one second"},
     };
     return cases;
 }

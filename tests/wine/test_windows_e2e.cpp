@@ -721,6 +721,27 @@ TEST_F(WineTest, AGameQuitBehindAnotherWindowStillEnds)
 }
 
 // ---------------------------------------------------------------------------
+// Two games started in the same second: the cases every edition plays
+// (scenarios.h), where Wine can play them.
+// ---------------------------------------------------------------------------
+
+class WindowsGamesStartedTogether : public WineTestWithParam<same_second_case>
+{
+};
+
+TEST_P(WindowsGamesStartedTogether, DrawDifferentWords)
+{
+    const same_second_case &c = GetParam();
+    if (c.not_under_wine)
+        GTEST_SKIP() << c.not_under_wine;
+    FAIL() << "a case for Wine with no Wine test to play it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsGamesStartedTogether,
+                         ::testing::ValuesIn(same_second_cases()),
+                         case_name<::testing::TestParamInfo<same_second_case>>);
+
+// ---------------------------------------------------------------------------
 // The on-screen alphabet: a round won by clicks or taps alone, a Polish
 // letter included, whatever the keyboard.
 // ---------------------------------------------------------------------------

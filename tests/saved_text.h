@@ -1,14 +1,15 @@
 // Text as an editor saves it: UTF-8 with or without a byte-order mark,
 // UTF-16 in either byte order ("Unicode" in Notepad) and Windows-1250
 // ("ANSI" on a Polish Windows).  The one encoder of the tests: the word
-// lists the tests save, and the UTF-16 of Windows' shortcut files.
+// lists the word library's and the end-to-end tests save, and the UTF-16 of
+// Windows' shortcut files.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
-namespace e2e
+namespace test_text
 {
 
 enum class saved_as { utf8, utf8_bom, utf16le, utf16be, windows1250 };
@@ -89,4 +90,4 @@ inline std::string saved(const std::string &utf8, saved_as encoding)
     return utf8;
 }
 
-} // namespace e2e
+} // namespace test_text
