@@ -3,7 +3,7 @@
 // game in progress kept from a reload.  Run by tests/web/run.sh.
 'use strict';
 const assert = require('node:assert/strict');
-const { test, testBrowser, openPage, keys, colors, places, tile, oneWord } = require('./page.js');
+const { test, testBrowser, openPage, toBoard, keys, colors, places, tile, oneWord } = require('./page.js');
 
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 
@@ -177,8 +177,7 @@ const RELOAD_CASES = [
   {
     when: 'during a round', asks: true,
     reach: async p => {
-      await p.press(keys.enter);
-      assert.ok(await p.waitFor(s => s.boardShown()), 'no board');
+      await toBoard(p);
       assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
     }
   },

@@ -272,9 +272,10 @@ class GamePage {
 }
 
 // Leaves the intro with Return and waits for the idle board; throws when
-// either does not show.
-async function toBoard(p) {
-  if (!await p.waitFor(s => s.introShown(), 20000))
+// either does not show.  The intro comes within introTimeout ms: the page's
+// load and the game's start-up, 20 s by default.
+async function toBoard(p, introTimeout = 20000) {
+  if (!await p.waitFor(s => s.introShown(), introTimeout))
     throw new Error('no intro');
   await p.press(keys.enter);
   if (!await p.waitFor(s => s.boardShown()))
