@@ -2,14 +2,25 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
-JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-# The end-to-end tests side by side: each mostly waits for the game, so twice
-# as many as the cores, but no more than 16 (a game and an Xvfb each; the
-# longest tests take as long as all the rest at 16).
-TEST_JOBS  ?= $(shell n=$$(( $(JOBS) * 2 )); echo $$(( n < 16 ? n : 16 )))
+# The cores this process may use (nproc follows taskset and cgroups): every
+# -j below follows them.
+CORES      := $(shell nproc 2>/dev/null || echo 2)
+JOBS       ?= $(CORES)
+# The end-to-end tests side by side, in each of the two stages that run them
+# (the plain build's and the sanitizer build's) while the Wine and page stages
+# run beside them: as many as the cores, at least 2 and at most 16.  Each test
+# is a game and an Xvfb that mostly wait, but a game drawing (and the harness
+# grabbing its window) wants a core at that moment; at twice the cores a
+# 2-core machine ran 11 games at once, a load of 10 or more.
+TEST_JOBS  ?= $(shell n=$(JOBS); echo $$(( n < 2 ? 2 : n > 16 ? 16 : n )))
 # The Wine tests side by side: as many as the sets of Wine prefixes that
 # tests/wine/CMakeLists.txt makes (ODGADNIJ_WINE_SETS).
 WINE_JOBS  ?= 2
+# What runs the builds inside `make test`'s stages: at a lower priority, so
+# that a stage still building leaves the cores to the tests of the stages
+# that already run, whose games are timed by the tests' waits.  Empty
+# outside `make test`.
+BUILD_NICE ?=
 
 WINDOWS_BUILD ?= $(BUILD)/windows
 WEB_BUILD     ?= $(BUILD)/web-build
@@ -18,12 +29,16 @@ WEB_PORT      ?= 8080
 # The Allegro source tarball that both editions build from, fetched once.
 SOURCES       ?= $(BUILD)/sources
 
-# The project's own builds: the tests, and warnings as errors.  A plain
-# `make`, `make run` or `make install` needs neither.
-DEV_FLAGS := -DODGADNIJ_TESTS=ON -DODGADNIJ_WERROR=ON
-# The Linux build that the tests, the benchmarks and the screenshots run:
-# each target configures it itself, whatever configured it last.
-CONFIGURE_DEV = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
+# The builds are CMakePresets.json's, each in the folder its variable above
+# names: plain (a plain `make`, `make run` or `make install`), dev (the same
+# with the tests and warnings as errors), asan, windows (windows-dev with the
+# tests' helper programs) and web.  The Linux build that the tests, the
+# benchmarks and the screenshots run: each target configures it itself,
+# whatever configured it last.
+CONFIGURE_DEV = cmake --preset dev -B $(BUILD)
+# The Windows edition's preset, and any other settings for it (-DNAME=VALUE).
+WINDOWS_PRESET ?= windows
+WINDOWS_FLAGS ?=
 
 .PHONY: all build run test test-asan test-install install package bench screenshots \
         deps deps-test deps-windows deps-windows-test windows test-windows screenshots-windows \
@@ -56,14 +71,14 @@ deps-all:
 	@bash tools/install-deps.sh test windows-test web-test
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset plain -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Only the game and its asset pack, played in the build's assets/ folder,
 # which holds the data files the game reads from its working directory.
 # Configured once; later runs let the build itself notice changes.
 run: deps
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset plain -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij assets
 	cd $(abspath $(BUILD))/assets && $(abspath $(BUILD))/odgadnij --scale auto
 
@@ -72,13 +87,14 @@ run: deps
 # side by side (they share no build folder, display, Wine prefix or port;
 # each line of their output starts with [linux], [asan], [windows] or [web]),
 # and last the tests that time the game, alone.
+STAGE_NICE = BUILD_NICE=nice
 test: deps-all
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS)
-	bash tools/side_by_side.sh linux '$(MAKE) --no-print-directory linux-tests' \
-	    asan '$(MAKE) --no-print-directory asan-side' \
-	    windows '$(MAKE) --no-print-directory windows-tests' \
-	    web '$(MAKE) --no-print-directory web-tests'
+	bash tools/side_by_side.sh linux '$(MAKE) --no-print-directory linux-tests $(STAGE_NICE)' \
+	    asan '$(MAKE) --no-print-directory asan-side $(STAGE_NICE)' \
+	    windows '$(MAKE) --no-print-directory windows-tests $(STAGE_NICE)' \
+	    web '$(MAKE) --no-print-directory web-tests $(STAGE_NICE)'
 	$(MAKE) --no-print-directory test-timing
 
 # The Linux tests on the plain build and the fuzz test: all but the timed ones.
@@ -87,11 +103,11 @@ linux-tests:
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L install
 	cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
-	cmake --build build-fuzz -j$(JOBS)
+	$(BUILD_NICE) cmake --build build-fuzz -j$(JOBS)
 	cd build-fuzz && ctest --output-on-failure --no-tests=error -L fuzz
 
 windows-tests:
-	$(MAKE) windows-edition WINDOWS_FLAGS='$(DEV_FLAGS)'
+	$(MAKE) windows-edition WINDOWS_PRESET=windows-dev
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine -LE timing -j$(WINE_JOBS)
 
 web-tests: web-edition
@@ -112,8 +128,9 @@ test-asan: asan-side
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L timing
 
 asan-side:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DODGADNIJ_SANITIZE=ON $(DEV_FLAGS)
-	cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
+	cmake --preset asan -B $(ASAN_BUILD)
+	$(BUILD_NICE) cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests \
+	    odgadnij_options_tests odgadnij_platform_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -LE statistics -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)
 
@@ -121,35 +138,31 @@ asan-side:
 # source package (the tarball kept in $(SOURCES), the built library in
 # $(WINDOWS_BUILD), both for the next run), the game from the same sources,
 # and in $(WINDOWS_BUILD): odgadnij-<version>-setup.exe and
-# odgadnij-<version>-windows.zip.  The icon is the one the Linux build's
-# asset generator draws.
+# odgadnij-<version>-windows.zip.  The icon is data/'s, drawn with the
+# asset pack: no Linux build is needed.
 windows: deps-windows
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS) --target assets
-	$(MAKE) windows-edition WINDOWS_FLAGS='$(WINDOWS_FLAGS)'
+	$(MAKE) windows-edition WINDOWS_PRESET=$(WINDOWS_PRESET) WINDOWS_FLAGS='$(WINDOWS_FLAGS)'
 
-# The Windows edition from the Linux build's icon.
+# The Windows edition alone, its packages needed already.
 windows-edition:
-	bash packaging/windows/build-allegro.sh $(WINDOWS_BUILD) $(JOBS) $(SOURCES)
-	cmake -S . -B $(WINDOWS_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64.cmake \
+	$(BUILD_NICE) bash packaging/windows/build-allegro.sh $(WINDOWS_BUILD) $(JOBS) $(SOURCES)
+	cmake --preset $(WINDOWS_PRESET) -B $(WINDOWS_BUILD)/game \
 	    -DALLEGRO_WINDOWS_ROOT=$(abspath $(WINDOWS_BUILD))/allegro \
-	    -DODGADNIJ_ICON_PNG=$(abspath $(BUILD))/assets/odgadnij.png \
 	    -DODGADNIJ_WINDOWS_OUT=$(abspath $(WINDOWS_BUILD)) $(WINDOWS_FLAGS)
-	cmake --build $(WINDOWS_BUILD)/game -j$(JOBS)
+	$(BUILD_NICE) cmake --build $(WINDOWS_BUILD)/game -j$(JOBS)
 
 # The Windows edition's end-to-end tests under Wine (`make test` runs them too);
 # its Windows build holds the tests' helper program as well.
-test-windows: WINDOWS_FLAGS = $(DEV_FLAGS)
+test-windows: WINDOWS_PRESET = windows-dev
 test-windows: windows deps-windows-test
-	cmake -S . -B $(BUILD) $(DEV_FLAGS)
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -L wine -j$(WINE_JOBS)
 
 # The README's Windows screenshots, taken from the Windows build under Wine.
-screenshots-windows: WINDOWS_FLAGS = $(DEV_FLAGS)
+screenshots-windows: WINDOWS_PRESET = windows-dev
 screenshots-windows: windows deps-windows-test
-	cmake -S . -B $(BUILD) $(DEV_FLAGS)
+	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij_wine_e2e
 	cd $(BUILD) && ODGADNIJ_SCREENSHOTS=$(CURDIR)/docs ./tests/wine/odgadnij_wine_e2e \
 	    --gtest_filter='WindowsWindow.ClientArea*:WindowsRound.*'
@@ -159,22 +172,19 @@ screenshots-windows: windows deps-windows-test
 # for the next run), the game from the same sources, and the
 # site in $(WEB_SITE): index.html, odgadnij.js, odgadnij.wasm and the data
 # files; zipped as $(WEB_BUILD)/odgadnij-<version>-web.zip.  The manifest's
-# icons are the ones the Linux build's asset generator draws.
+# icons are data/'s, drawn with the asset pack: no Linux build is needed.
 web: deps-web
-	[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS) --target assets
 	$(MAKE) web-edition
 
-# The web edition from the Linux build's icons, optimised for size: the
-# first visit downloads at most 1.5 MB, and the game costs the same.
+# The web edition alone, its packages needed already, optimised for size:
+# the first visit downloads at most 1.5 MB, and the game costs the same.
 web-edition:
-	bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS) $(SOURCES)
-	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=MinSizeRel \
+	$(BUILD_NICE) bash packaging/web/build-allegro.sh $(WEB_BUILD) $(JOBS) $(SOURCES)
+	emcmake cmake --preset web -B $(WEB_BUILD)/game \
 	    -DALLEGRO_WEB_ROOT=$(abspath $(WEB_BUILD))/allegro \
-	    -DODGADNIJ_WEB_ICONS=$(abspath $(BUILD))/assets \
 	    -DODGADNIJ_WEB_OUT=$(abspath $(WEB_SITE)) \
 	    -DODGADNIJ_WEB_ZIP_DIR=$(abspath $(WEB_BUILD)) > /dev/null
-	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(WEB_BUILD)/game -j$(JOBS)
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} $(BUILD_NICE) cmake --build $(WEB_BUILD)/game -j$(JOBS)
 
 # Serves the site on this machine only, at the address it prints.
 serve-web: web
@@ -239,5 +249,6 @@ clean:
 
 format:
 	clang-format -i src/*.cpp src/*.h src/words/*.cpp src/words/*.h tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp \
+	    tests/options/*.cpp tests/platform/*.cpp \
 	    tests/e2e/*.cpp tests/e2e/*.h tests/wine/*.cpp tests/wine/*.h tests/web/*.cpp \
 	    tests/windows_keys/*.cpp bench/*.cpp

@@ -143,7 +143,7 @@ async function main() {
 
     for (const [limit, expected] of [[10, 10.9], [30, 30.6]]) {
       p = await openPage(browser, `?time=${limit}`, ONE_WORD);
-      await toBoard(p, 30000);
+      await toBoard(p);
       const times = [];
       for (let r = 0; r < ROUNDS; r++)
         times.push(await timeRound(p));

@@ -1,6 +1,6 @@
 // F2, F3, F11, quick taps and clicks.  The keyboard's and the mouse's
 // handlers run on the library's input thread: they only note what happened
-// (a tile's click types its letter there, as a key would), and the main
+// (a letter key's click types its letter there, as a key would), and the main
 // thread acts on the rest.
 #include "controls.h"
 
@@ -15,6 +15,15 @@
 #include "platform.h"
 #include "sound.h"
 #include "state.h"
+
+// The game's own keys (options.def): SOUND_KEY, ALPHABET_KEY and SCALE_KEY.
+#define ODGADNIJ_NUMBER(...)
+#define ODGADNIJ_OPTION(...)
+#define ODGADNIJ_KEY(role, key, help) constexpr int role = KEY_##key;
+#include "options.def"
+#undef ODGADNIJ_NUMBER
+#undef ODGADNIJ_OPTION
+#undef ODGADNIJ_KEY
 
 static std::atomic<int> scale_switches{0};  // F11 presses not yet served
 static std::atomic<int> sounds_wanted{1};   // what F2 asked for
@@ -35,15 +44,15 @@ static void on_key_event(int code)
 {
     const bool released = code & 0x80;
     const int scancode = code & 0x7F;
-    if (scancode == KEY_F2) {
+    if (scancode == SOUND_KEY) {
         if (!released && !f2_down)
             sounds_wanted = !sounds_wanted;
         f2_down = !released;
-    } else if (scancode == KEY_F3) {
+    } else if (scancode == ALPHABET_KEY) {
         if (!released && !f3_down)
             alphabet_wanted = !alphabet_wanted;
         f3_down = !released;
-    } else if (scancode == KEY_F11) {
+    } else if (scancode == SCALE_KEY) {
         if (!released && !f11_down)
             scale_switches++;
         f11_down = !released;
@@ -60,7 +69,7 @@ END_OF_STATIC_FUNCTION(on_key_event)
 // Keys the game acts on itself, whatever screen is shown.
 static bool own_key(int scancode)
 {
-    return scancode == KEY_F2 || scancode == KEY_F3 || scancode == KEY_F11;
+    return scancode == SOUND_KEY || scancode == ALPHABET_KEY || scancode == SCALE_KEY;
 }
 END_OF_STATIC_FUNCTION(own_key)
 
@@ -77,8 +86,8 @@ static int keep_out_of_buffer(int key, int *scancode)
 END_OF_STATIC_FUNCTION(keep_out_of_buffer)
 
 // A left press, on the input thread: noted with the place where it
-// happened; while the alphabet is shown, a press on a tile types its letter,
-// and a screen that takes clicks finds its place.
+// happened; while the alphabet is shown, a press on a letter key types its
+// letter, and a screen that takes clicks finds its place.
 static void on_left_press()
 {
     if (watching_clicks) {
@@ -92,9 +101,9 @@ static void on_left_press()
     const int x = mouse_x / scale, y = mouse_y / scale;
     if (x < 0 || y < 0 || x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT)
         return;
-    const int tile = tile_at(x, y);
-    if (tile >= 0)
-        simulate_ukeypress(tile_key(tile), 0);
+    const int pressed = letter_key_at(x, y);
+    if (pressed >= 0)
+        simulate_ukeypress(letter_key_code(pressed), 0);
     if (clicks_wanted)
         last_click = x * 65536 + y;
 }
@@ -171,8 +180,9 @@ void forget_clicks()
     last_click = -1;
 }
 
-// The last click kept, in picture pixels; asking forgets it.
-bool take_wanted_click(int &x, int &y)
+// The last click kept, in picture pixels: only a click while the alphabet
+// types is kept (on_left_press); asking forgets it.
+bool take_alphabet_click(int &x, int &y)
 {
     const int click = last_click.exchange(-1);
     if (click < 0)

@@ -1,14 +1,15 @@
 // The window: the only code that touches the library's screen.  Every frame
-// is composed on the back buffer at 800 by 400 and reaches the window through
-// present(), which keeps a copy of what the window shows and enlarges it when
-// the window is scaled.
+// is composed on the back buffer at the picture's size and reaches the
+// window through present(), which keeps a copy of what the window shows and
+// enlarges it when the window is scaled.
 #pragma once
 
 struct BITMAP;
 
-// The game's picture, as it is composed.
-constexpr int SCREEN_WIDTH = 800;
-constexpr int SCREEN_HEIGHT = 400;
+// The game's picture, as it is composed: SCREEN_WIDTH by SCREEN_HEIGHT.
+#define ODGADNIJ_NUMBER(name, value) constexpr int name = value;
+#include "picture.def"
+#undef ODGADNIJ_NUMBER
 constexpr int COLOR_DEPTH = 24;
 
 void name_window(); // before the library starts: the window's class

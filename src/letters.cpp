@@ -9,8 +9,8 @@
 #include "display.h"
 #include "round.h"
 #include "rules.h"
-#include "score.h"
 #include "sound.h"
+#include "state.h"
 #include "words.h"
 
 bool key_clicks(int key_code)
@@ -20,34 +20,37 @@ bool key_clicks(int key_code)
 }
 
 // Print the typed letter in a fresh letter box.
-static void show_typed_letter(const round_state &round)
+static void show_typed_letter()
 {
     fill(back_buffer, LETTER_BOX, color_grey);
     textprintf_ex(back_buffer, large_font(), LETTER_AT.x, LETTER_AT.y, color_dark_green,
-                  color_transparent, "%s", round.typed_letter.c_str());
+                  color_transparent, "%s", typed_letter().c_str());
 }
 
-void read_letter_key(round_state &round)
+void read_letter_key()
 {
-    if (!keypressed() || word_number() <= 0)
+    if (!keypressed() || !round_active())
         return;
     int scancode = 0;
     const int key_code = ureadkey(&scancode);
-    if (letter_for_key(key_code, round.typed_letter, round.guess_byte))
-        note_tried_letter(round.typed_letter);
+    std::string letter;
+    int guess = 0;
+    if (letter_for_key(key_code, letter, guess)) {
+        take_letter(letter, guess);
+        note_tried_letter(letter);
+    }
     if (key_clicks(key_code))
         play(ASSET_SND_KEY);
     darken_lamps();
-    show_typed_letter(round);
+    show_typed_letter();
     present();
-    round.hit_count = 0;
+    take_key();
 }
 
 // Uncover one hidden place of the shown word with the typed letter.
-static void reveal_place(const round_state &round, int place)
+static void reveal_place(int place)
 {
-    reveal_letter(place, round.typed_letter);
-    count_reveal();
+    reveal_letter(place);
     fill(back_buffer, WORD_AREA_INNER, color_grey);
     print_word(shown_word());
     // The reveal that completes the word stays quiet: the win has its own sound.
@@ -57,15 +60,19 @@ static void reveal_place(const round_state &round, int place)
     present();
 }
 
-void scan_word(round_state &round)
+void scan_word()
 {
-    if (target_word().empty())
+    if (!round_active())
         return;
     reveal_cursor cursor;
-    int place;
-    while ((place = next_reveal(target_word(), shown_word(), round.guess_byte, cursor,
-                                round.hit_count)) >= 0)
-        reveal_place(round, place);
+    for (;;) {
+        int hits = 0;
+        const int place = next_reveal(target_word(), shown_word(), guess_byte(), cursor, hits);
+        count_hits(hits);
+        if (place < 0)
+            return;
+        reveal_place(place);
+    }
 }
 
 // Draw the gallows as it stands after miss number m.
@@ -81,13 +88,12 @@ static void draw_gallows_stage(int m)
                 SHEET_FIRST_STAGE.h);
 }
 
-void check_miss(round_state &round)
+void check_miss()
 {
-    if (round.hit_count != 0 || round.guess_byte <= 0x60)
+    if (hit_count() != 0 || guess_byte() < LOWEST_GUESS_BYTE)
         return;
     play(ASSET_SND_MISS);
     floodfill(back_buffer, RED_LAMP_SEED.x, RED_LAMP_SEED.y, color_red);
-    draw_gallows_stage(++round.miss_count);
+    draw_gallows_stage(count_miss());
     present();
-    round.guess_byte = 0;
 }

@@ -61,7 +61,6 @@ static bool read_scale(const std::string &text, game_options &o, std::string &er
     return true;
 }
 
-// One option with a value.
 // The word list of --words.
 static bool read_words(const std::string &text, game_options &o, std::string &error)
 {
@@ -140,44 +139,41 @@ static bool set_user_words(const std::string &, game_options &o, std::string &)
     return true;
 }
 
-// Every option of the game, in the order the help lists them: the parser,
-// the help and the web page (web.cmake reads the names and values) all take
-// them from this one table.
+// Every option of the game (options.def), in the order the help lists them.
 struct option_entry {
     const char *name;  // after "--"
     char short_name;   // after "-"; 0: none
     const char *value; // what the help calls the value; nullptr: none is taken
-    // What the run does: OPTIONS_HELP and OPTIONS_VERSION end the reading at
-    // once, OPTIONS_PLAY leaves it to the other options.
     options_outcome outcome;
     bool (*read)(const std::string &value, game_options &o, std::string &error); // nullptr: none
-    // The help's lines; {USER_LIST}, {TIME_LIMITS} and {SCALES} stand for
-    // what the system and the constants say.
     const char *help;
 };
 
 static const option_entry OPTIONS[] = {
-    {"words", 'w', "PLIK", OPTIONS_PLAY, read_words, "graj słowami z PLIKU zamiast z wyrazy.txt"},
-    {"user-words", 0, nullptr, OPTIONS_PLAY, set_user_words,
-     "graj własną listą słów, jeśli jest\n({USER_LIST})"},
-    {"theme", 0, "NAZWA[,NAZWA...]", OPTIONS_PLAY, read_theme,
-     "graj tylko słowami tych tematów albo zestawów\n"
-     "ortograficznych (ó-u, rz-ż, ch-h); wybór\n"
-     "(albo ask): wybór na ekranie po powitaniu"},
-    {"themes", 0, nullptr, OPTIONS_THEMES, nullptr,
-     "pokaż tematy i zestawy z liczbą słów i zakończ"},
-    {"check", 0, "PLIK", OPTIONS_PLAY, read_checked,
-     "sprawdź listę słów bez otwierania okna: ile słów\ntrafi do gry i dlaczego inne nie"},
-    {"edit-words", 0, nullptr, OPTIONS_EDIT_WORDS, nullptr,
-     "otwórz własną listę słów w edytorze (najpierw\nzrób ją z dołączonej wyrazy.txt)"},
-    {"time", 't', "SEKUNDY", OPTIONS_PLAY, read_time, "czas na hasło na początek ({TIME_LIMITS})"},
-    {"scale", 0, "N|auto", OPTIONS_PLAY, read_scale,
-     "okno N razy większe ({SCALES}) albo największe,\njakie mieści się na ekranie"},
-    {"mute", 0, nullptr, OPTIONS_PLAY, set_muted, "zacznij bez dźwięku"},
-    {"touch", 0, nullptr, OPTIONS_PLAY, set_touch,
-     "litery na ekranie: cała gra samym klikaniem\nalbo dotykiem (tablica interaktywna)"},
-    {"help", 'h', nullptr, OPTIONS_HELP, nullptr, "pokaż tę pomoc i zakończ"},
-    {"version", 0, nullptr, OPTIONS_VERSION, nullptr, "pokaż wersję i zakończ"},
+#define ODGADNIJ_NUMBER(...)
+#define ODGADNIJ_OPTION(name, short_name, value, outcome, read, help)                              \
+    {name, short_name, value, outcome, read, help},
+#define ODGADNIJ_KEY(...)
+#include "options.def"
+#undef ODGADNIJ_NUMBER
+#undef ODGADNIJ_OPTION
+#undef ODGADNIJ_KEY
+};
+
+// The game's own keys (options.def), as the help names them.
+struct key_entry {
+    const char *name;
+    const char *help;
+};
+
+static const key_entry KEYS[] = {
+#define ODGADNIJ_NUMBER(...)
+#define ODGADNIJ_OPTION(...)
+#define ODGADNIJ_KEY(role, key, help) {#key, help},
+#include "options.def"
+#undef ODGADNIJ_NUMBER
+#undef ODGADNIJ_OPTION
+#undef ODGADNIJ_KEY
 };
 
 // The option an argument names, and the value it carries along ("--name=v",
@@ -316,12 +312,15 @@ std::string usage_text()
         }
         text += line;
     }
-    return text + "\n"
-                  "Klawisze w czasie gry:\n"
-                  "  F2    dźwięk wyłączony / włączony\n"
-                  "  F3    litery na ekranie / bez liter\n"
-                  "  F11   okno powiększone / zwykłe\n"
-                  "  Esc   koniec gry\n";
+    text += "\n"
+            "Klawisze w czasie gry:\n";
+    static const std::size_t KEY_COLUMN = 8; // where the keys' descriptions start
+    for (const key_entry &k : KEYS) {
+        const std::string line = std::string("  ") + k.name;
+        text += line + std::string(KEY_COLUMN - std::min(line.size(), KEY_COLUMN - 1), ' ') +
+                k.help + "\n";
+    }
+    return text + "  Esc   koniec gry\n";
 }
 
 std::string version_text()

@@ -7,12 +7,16 @@
 #include "words.h"
 
 constexpr int SCALE_AUTO = 0; // --scale auto: the largest that fits the desktop
-constexpr int MAX_SCALE = 4;  // window pixels per picture pixel, at the most
 
-// The seconds per word: where the intro starts, and the bounds of its arrows.
-constexpr int FIRST_TIME_LIMIT = 30;
-constexpr int MIN_TIME_LIMIT = 10;
-constexpr int MAX_TIME_LIMIT = 90;
+// The bounds of the options (options.def): the seconds per word, where the
+// intro starts and the bounds of its arrows, and the window's largest scale.
+#define ODGADNIJ_NUMBER(name, value) constexpr int name = value;
+#define ODGADNIJ_OPTION(...)
+#define ODGADNIJ_KEY(...)
+#include "options.def"
+#undef ODGADNIJ_NUMBER
+#undef ODGADNIJ_OPTION
+#undef ODGADNIJ_KEY
 int clamp_time_limit(long seconds); // brought within the bounds
 
 // What the player asked for; the defaults are a bare start.

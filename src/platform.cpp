@@ -87,6 +87,9 @@ void exit_on_crash(int status)
 // that never runs (the time bar then stands still, as it would anyway).
 static const int TICK_MS = 4;
 static int longest_wait_ms(int ticks) { return (ticks + 1) * TICK_MS; }
+
+// Only a web page has a sound button of its own.
+void tell_page_sounds_on(bool) {}
 #endif
 
 #if defined(_WIN32)
@@ -319,6 +322,10 @@ extern "C" void browser_wait_for_wake(int ticks);
 
 void wake_main_thread() { browser_wake(); }
 void wait_until_woken(int ticks) { browser_wait_for_wake(ticks); }
+
+// The page's sound button says what the game's switch says.
+extern "C" void browser_sounds_on(int on);
+void tell_page_sounds_on(bool on) { browser_sounds_on(on ? 1 : 0); }
 
 #else
 

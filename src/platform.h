@@ -60,6 +60,10 @@ std::string message_box_text(const char *utf8);
 // makes the window then.  Nothing to do on Windows or in a web page.
 void name_window_class(const char *name);
 
+// The sounds were switched on or off (at the start, and by F2): a web page
+// shows it on its own sound button.  Nothing to do on Linux or Windows.
+void tell_page_sounds_on(bool on);
+
 // Keeps the sound library's own error lines (ALSA's, when there is no sound
 // card) off stderr: the game goes on silently without sound.  Call before
 // the sound is installed.  Nothing to do on Windows or in a web page.

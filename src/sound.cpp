@@ -30,6 +30,7 @@ void set_sounds_on(bool now_on)
     on = now_on;
     if (digi_driver && digi_driver->id != DIGI_NONE)
         set_volume(on ? 255 : 0, on ? 255 : 0);
+    tell_page_sounds_on(on);
 }
 
 bool sounds_on() { return on; }

@@ -16,12 +16,15 @@ The files, all UTF-8 and under data/:
                             word of the list
     wyrazy-wykluczone.txt   word<TAB>kind: words that must never be in the list
 
-The rules of play are those of src/word_rules.cpp (is_accepted, is_playable),
-repeated here byte for byte.
+Whether a word is playable the game itself says: `check` runs its own check
+of a word list (odgadnij --check) in data/, beside the asset pack that the
+words are measured against.  The game is the build's (build/odgadnij), or
+the one that the environment's ODGADNIJ names.
 """
 
 import collections
 import os
+import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -30,6 +33,11 @@ LIST = os.path.join(DATA, "wyrazy.txt")
 THEMES = os.path.join(DATA, "wyrazy-tematy.tsv")
 EXCLUDED = os.path.join(DATA, "wyrazy-wykluczone.txt")
 DICTIONARY = "/usr/share/dict/polish"
+GAME = os.environ.get("ODGADNIJ", os.path.join(ROOT, "build", "odgadnij"))
+# What the game's check says when every word of the list goes into play,
+# and above the words it leaves out.
+ALL_PLAYED = "Gotowe: wszystkie słowa trafią do gry."
+LEFT_OUT = "Tych słów gra nie weźmie:"
 
 POLISH = "ąćęłńóśźż"
 # The letters in Polish alphabetical order; q, v and x where Latin has them.
@@ -48,14 +56,6 @@ REASONS = {"ó-u": ("au-eu", "latin-um", "foreign-us"), "rz-ż": ("dż",),
            "ch-h": ("ch-said-cz", "silent-h")}
 # Where sz stands after a consonant that takes rz: the classic exceptions.
 SZ_EXCEPTIONS = ("pszcz", "pszen", "kształ", "bukszpan", "kszyk")
-
-# The two-byte letters: (lead, tail) -> a key types it (lower case).
-TWO_BYTE = {}
-for low in POLISH:
-    b = low.encode()
-    TWO_BYTE[(b[0], b[1])] = True
-    u = low.upper().encode()
-    TWO_BYTE[(u[0], u[1])] = False
 
 THEME_NAMES = {
     "animals": "animals",
@@ -82,44 +82,26 @@ THEME_NAMES = {
 }
 
 
-def is_accepted(word: bytes) -> bool:
-    """At most one lead byte among all bytes but the last two."""
-    if len(word) == 2:
-        return True
-    return sum(1 for b in word[:-2] if b >= 0xC3) < 2
-
-
-def letter_at(word: bytes, i: int):
-    """(bytes of the letter at word[i], typed) or (0, False)."""
-    b = word[i]
-    if ord("a") <= b <= ord("z") or ord("A") <= b <= ord("Z"):
-        return 1, b >= ord("a")
-    if i + 1 >= len(word):
-        return 0, False
-    typed = TWO_BYTE.get((b, word[i + 1]))
-    if typed is None:
-        return 0, False
-    return 2, typed
-
-
-def is_playable(word: bytes) -> bool:
-    """Accepted, only letters, 5 to 20 of them, every hidden letter typed."""
-    if not is_accepted(word):
-        return False
-    letters = untyped_after_first = 0
-    last_typed = True
-    i = 0
-    while i < len(word):
-        size, typed = letter_at(word, i)
-        if size == 0 or letters == 20:
-            return False
-        if letters > 0 and not typed:
-            untyped_after_first += 1
-        last_typed = typed
-        letters += 1
-        i += size
-    inside = untyped_after_first - (0 if last_typed else 1)
-    return letters >= 5 and inside <= 0
+def unplayable(path):
+    """The game's own check of the list: the lines of the words it leaves
+    out, with its reasons (in Polish); one line of its own when the check
+    could not be run or said something else."""
+    try:
+        run = subprocess.run([GAME, "--check", path], cwd=DATA, capture_output=True,
+                             text=True, check=False)
+    except OSError as e:
+        return [f"the game's check did not run ({GAME}: {e.strerror}; build it with make)"]
+    lines = run.stdout.splitlines()
+    if run.returncode == 0 and ALL_PLAYED in lines:
+        return []
+    if LEFT_OUT not in lines:
+        return [f"the game's check failed (status {run.returncode}): {run.stdout}{run.stderr}"]
+    faults = []
+    for line in lines[lines.index(LEFT_OUT) + 1:]:
+        if not line.startswith("  "):
+            break
+        faults.append(line.strip())
+    return faults
 
 
 def sort_key(word: str):
@@ -212,7 +194,7 @@ def check():
 
     counts = collections.Counter(words)
     faults += [f"twice: {w}" for w, n in counts.items() if n > 1]
-    faults += [f"not playable: {w}" for w in words if not is_playable(w.encode())]
+    faults += [f"not playable: {line}" for line in unplayable(LIST)]
     if words != sorted(words, key=sort_key):
         for a, b in zip(words, words[1:]):
             if sort_key(a) > sort_key(b):

@@ -8,12 +8,14 @@
  * is a memory bitmap; the rows drawn on it since the last frame go to the
  * page's canvas once per animation frame.
  *
- * The page (packaging/web/index.html) gives the canvas as Module.canvas (by
- * its id the pointer's events are found), the program's path as
- * Module.thisProgram (also argv[0]), the function keys that are the game's
- * as Module.gameKeys (the browser's names: "F2"), and may give
+ * The page's script (packaging/web/game-page.js) gives the canvas as
+ * Module.canvas (by its id the pointer's events are found), the program's
+ * path as Module.thisProgram (also argv[0]), the function keys that are the
+ * game's as Module.gameKeys (the browser's names: "F2"), and may give
  * Module.showMessage(text), which shows allegro_message()'s text,
- * and Module.onFrame(x, y, w, h), told of each rectangle the canvas took.
+ * Module.onFrame(x, y, w, h), told of each rectangle the canvas took,
+ * and Module.onSoundSwitch(on), told whenever the game's sounds are
+ * switched on (1) or off (0), at its start too.
  * It stops the program's clocks with Module._browser_pause_clock(1) while
  * the game cannot be played (a phone held upright), and lets them run on
  * with Module._browser_pause_clock(0).
@@ -159,7 +161,7 @@ static EM_BOOL on_visibility(int type, const EmscriptenVisibilityChangeEvent *e,
 }
 
 /* The page stops the clocks, or lets them run on from where they stood. */
-EMSCRIPTEN_KEEPALIVE void browser_pause_clock(int paused)
+void browser_pause_clock(int paused)
 {
    count_time(); /* up to now, as the page was */
    page_paused = paused;
@@ -345,6 +347,13 @@ static void system_message(AL_CONST char *text)
    }, text);
 }
 
+/* The game's sound switch (its platform layer calls it), for the page's
+ * sound button. */
+EM_JS(void, browser_sounds_on, (int on), {
+   if (Module['onSoundSwitch'])
+      Module['onSoundSwitch'](on);
+});
+
 static int system_desktop_color_depth(void) { return 32; }
 
 static void system_yield_timeslice(void)
@@ -430,7 +439,7 @@ static void screen_pixel_rgb(const unsigned char *row, int x, int y, unsigned ch
 
 /* Bring the canvas up to date: the pixels of the drawn rows that differ
  * from what it shows, as one rectangle. */
-EMSCRIPTEN_KEEPALIVE void browser_frame(void)
+void browser_frame(void)
 {
    int x, y, left = screen_w, right = -1, top = screen_h, bottom = -1;
    frame_requested = FALSE;
@@ -832,7 +841,7 @@ static short mix_buffer[MIX_FRAMES * 2];
 static int mixer_on = FALSE;
 
 /* The next MIX_FRAMES stereo frames, for the page's audio node. */
-EMSCRIPTEN_KEEPALIVE short *browser_mix(void)
+short *browser_mix(void)
 {
    if (mixer_on)
       _mix_some_samples((uintptr_t)mix_buffer, 0, TRUE);
@@ -851,7 +860,7 @@ static int digi_detect(int input)
 static int digi_buffer_size(void) { return MIX_FRAMES; }
 
 /* Is a sample playing?  While none is, the page's audio stands still. */
-EMSCRIPTEN_KEEPALIVE int browser_sound_playing(void)
+int browser_sound_playing(void)
 {
    int i;
    for (i = 0; i < VIRTUAL_VOICES; i++)

@@ -5,7 +5,7 @@
 "use strict";
 (function () {
   var site = window.odgadnijSite;
-  var W = 800, H = 400; // the game's picture
+  var W = site.picture[0], H = site.picture[1]; // the game's picture
   // The share of the limiting side that whole steps must fill; below it the
   // game is shown at a fractional scale.
   var WHOLE_STEP_FILL = 0.9;
@@ -43,7 +43,6 @@
   var query = new URLSearchParams(location.search);
   var errors = [];
   var started = false, ended = false, played = false; // played: the player has done something
-  var soundOn = true;
   var uprightChosen = false;  // the player chose to play upright anyway, until turned
   var viewStep = 0;           // the view's picture pixels a side per game pixel; 0: no view
   var carried = "";           // the note of a bad option, from the page that started again
@@ -234,10 +233,11 @@
     }).catch(function () { });
   }
 
-  // The sound button says what F2 set; it presses F2 for the game.
-  function showSound() {
-    soundButton.setAttribute("aria-pressed", String(soundOn));
-    soundButton.textContent = soundOn ? "Dźwięk: włączony" : "Dźwięk: wyłączony";
+  // The sound button says what the game's switch says (the game tells the
+  // page); it presses the game's sound key for the game.
+  function showSound(on) {
+    soundButton.setAttribute("aria-pressed", String(on));
+    soundButton.textContent = on ? "Dźwięk: włączony" : "Dźwięk: wyłączony";
   }
   function pressGameKey(code) {
     ["keydown", "keyup"].forEach(function (type) {
@@ -301,23 +301,20 @@
     uprightChosen = true;
     showTurnRequest();
   });
-  soundButton.addEventListener("click", function () { pressGameKey("F2"); });
+  soundButton.addEventListener("click", function () { pressGameKey(site.gameKeys.sound); });
   fullScreenButton.addEventListener("click", toggleFullScreen);
   if (!fullScreenable)
     Array.prototype.forEach.call(document.querySelectorAll(".full-screen"), function (e) {
       e.style.display = "none";
     });
 
-  // F2, F3 and F11 are the game's (it keeps them from the browser); F11 is
-  // the page's full screen.  Any key or touch is the player at the game.
+  // The game's own keys are the game's (it keeps them from the browser); its
+  // window's scale key (F11) is the page's full screen.  Any key or touch is
+  // the player at the game.
   window.addEventListener("keydown", function (e) {
     if (started)
       played = true;
-    if (e.code === "F2" && !e.repeat) {
-      soundOn = !soundOn;
-      showSound();
-    }
-    if (e.code === "F11" && !e.repeat && e.isTrusted && fullScreenable)
+    if (e.code === site.gameKeys.scale && !e.repeat && e.isTrusted && fullScreenable)
       toggleFullScreen();
   });
   window.addEventListener("pointerdown", function () {
@@ -345,8 +342,6 @@
 
   document.body.classList.toggle("touch", coarse || FLAG_ON.test(query.get("touch") || "x"));
   var args = argumentsFromAddress();
-  soundOn = args.indexOf("--mute") < 0;
-  showSound();
   carried = carriedNote();
   if (carried)
     note(carried);
@@ -356,7 +351,7 @@
     // The game's own: its path (its data files lie beside it in "/") and the
     // function keys it takes from the browser (F11 the page's full screen).
     thisProgram: "/odgadnij",
-    gameKeys: ["F2", "F3", "F11"],
+    gameKeys: Object.keys(site.gameKeys).map(function (role) { return site.gameKeys[role]; }),
     arguments: args,
     preRun: [loadDataFiles],
     print: function (text) { console.log(text); },
@@ -368,6 +363,7 @@
       copyToView(0, 0, W, H);
     },
     onFrame: copyToView,
+    onSoundSwitch: function (on) { showSound(!!on); },
     showMessage: showMessage,
     onExit: gameEnded,
     onAbort: function () {

@@ -2,57 +2,86 @@
 # Emscripten's toolchain; `make web` runs it all).  Lays out the site in
 # ODGADNIJ_WEB_OUT: index.html and its game-page.js, odgadnij.js, odgadnij.wasm, the data files as
 # data/ has them, the page's own list and service worker (app.js, app.css,
-# sw.js), its manifest and icons, and licencje/; marks it with its build
+# sw.js), its manifest and icons (data/ has them), and licencje/; marks it with its build
 # (stamp-site.cmake); and packs it into
 # ODGADNIJ_WEB_ZIP_DIR/odgadnij-<version>-web.zip, whose files unpack into a
 # web server's folder as they are.
 set(ODGADNIJ_WEB_OUT "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the site is laid out")
 set(ODGADNIJ_WEB_ZIP_DIR "${CMAKE_BINARY_DIR}" CACHE PATH "Where the zipped site is written")
 set(ODGADNIJ_WEB_ZIP "${ODGADNIJ_WEB_ZIP_DIR}/odgadnij-${PROJECT_VERSION}-web.zip")
-# The icons are the ones the Linux build's asset generator draws (tools/).
-set(ODGADNIJ_WEB_ICONS "" CACHE PATH "Folder with odgadnij-192.png and odgadnij-512.png")
-if(NOT EXISTS "${ODGADNIJ_WEB_ICONS}/odgadnij-192.png" OR NOT EXISTS "${ODGADNIJ_WEB_ICONS}/odgadnij-512.png")
-  message(FATAL_ERROR "No icons in ODGADNIJ_WEB_ICONS (\"${ODGADNIJ_WEB_ICONS}\"): "
-    "build the Linux build's assets first (make web does)")
-endif()
 find_program(ODGADNIJ_ZIP zip REQUIRED)
 
 set_target_properties(odgadnij PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ODGADNIJ_WEB_OUT}"
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/web/main-returns.js")
 
+# What the game and the page both know, from the game's X-macro files
+# (src/options.def, src/picture.def), read here as data: each entry is one
+# macro whose first arguments are on the line it starts.
+set(def_options "${CMAKE_SOURCE_DIR}/src/options.def")
+set(def_picture "${CMAKE_SOURCE_DIR}/src/picture.def")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${def_options}" "${def_picture}"
+  "${CMAKE_SOURCE_DIR}/packaging/web/index.html")
+foreach(def "${def_options}" "${def_picture}")
+  file(STRINGS "${def}" indented REGEX "^[ \t]+ODGADNIJ_[A-Z]+\\(")
+  if(indented)
+    message(FATAL_ERROR "${def}: an entry the page would miss, not at the start of its line: ${indented}")
+  endif()
+endforeach()
+# The numbers, each as ODGADNIJ_<NAME>: the bounds of the seconds per word,
+# which the page names to a player whose address gives another, and the
+# picture's size, which sizes the canvas.
+file(STRINGS "${def_options}" numbers REGEX "^ODGADNIJ_NUMBER\\(")
+file(STRINGS "${def_picture}" picture_numbers REGEX "^ODGADNIJ_NUMBER\\(")
+foreach(entry IN LISTS numbers picture_numbers)
+  if(NOT entry MATCHES "^ODGADNIJ_NUMBER\\(([A-Z_]+), ([0-9]+)\\)$")
+    message(FATAL_ERROR "src/*.def: a number the page cannot read: ${entry}")
+  endif()
+  set(ODGADNIJ_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+endforeach()
+foreach(name MIN_TIME_LIMIT MAX_TIME_LIMIT SCREEN_WIDTH SCREEN_HEIGHT)
+  if(NOT DEFINED ODGADNIJ_${name})
+    message(FATAL_ERROR "src/options.def or src/picture.def names no ${name}")
+  endif()
+endforeach()
 # The address's options are passed only when the game knows them, with a
-# value where the game's option takes one: the names and values of its table
-# of options (OPTIONS in src/options.cpp, an entry a name, its short name and
-# what the help calls its value: {"words", 'w', "PLIK", ... or
-# {"mute", 0, nullptr, ...), as {"words": "PLIK", "mute": null, ...}.
-file(READ "${CMAKE_SOURCE_DIR}/src/options.cpp" options_source)
-string(REGEX MATCHALL "{\"[a-z-]+\",[ \n]*('.'|0),[ \n]*(\"[^\"]*\"|nullptr)," option_entries
-  "${options_source}")
+# value where the game's option takes one: each option's name and what the
+# help calls its value, as {"words": "PLIK", "mute": null, ...}.
+file(STRINGS "${def_options}" options REGEX "^ODGADNIJ_OPTION\\(")
 set(ODGADNIJ_WEB_OPTIONS "")
-foreach(entry IN LISTS option_entries)
-  string(REGEX REPLACE "^{\"([a-z-]+)\".*" "\\1" name "${entry}")
-  string(REGEX REPLACE "^.*,[ \n]*(\"[^\"]*\"|nullptr),$" "\\1" value "${entry}")
+foreach(entry IN LISTS options)
+  if(NOT entry MATCHES "^ODGADNIJ_OPTION\\(\"([a-z-]+)\", ('.'|0), (\"[^\"]*\"|nullptr),")
+    message(FATAL_ERROR "src/options.def: an option the page cannot read: ${entry}")
+  endif()
+  set(value "${CMAKE_MATCH_3}")
   if(value STREQUAL "nullptr")
     set(value "null")
   endif()
-  list(APPEND ODGADNIJ_WEB_OPTIONS "\"${name}\": ${value}")
+  list(APPEND ODGADNIJ_WEB_OPTIONS "\"${CMAKE_MATCH_1}\": ${value}")
 endforeach()
 list(LENGTH ODGADNIJ_WEB_OPTIONS option_count)
 if(option_count LESS 5)
-  message(FATAL_ERROR "src/options.cpp: its table of options was not found (${option_count} entries)")
+  message(FATAL_ERROR "src/options.def: its table of options was not found (${option_count} entries)")
 endif()
 list(JOIN ODGADNIJ_WEB_OPTIONS ", " ODGADNIJ_WEB_OPTIONS)
-# The bounds of the seconds per word, which the page names to a player whose
-# address gives another: the game's own constants.
-file(READ "${CMAKE_SOURCE_DIR}/src/options.h" options_header)
-foreach(bound MIN MAX)
-  if(NOT options_header MATCHES "constexpr int ${bound}_TIME_LIMIT = ([0-9]+);")
-    message(FATAL_ERROR "src/options.h names no ${bound}_TIME_LIMIT")
+# The game's own keys by their roles, as the browser names them: each as
+# ODGADNIJ_<ROLE>_KEY for the page's line, and together as
+# {"sound": "F2", ...} for its script.
+file(STRINGS "${def_options}" keys REGEX "^ODGADNIJ_KEY\\(")
+set(ODGADNIJ_WEB_KEYS "")
+foreach(entry IN LISTS keys)
+  if(NOT entry MATCHES "^ODGADNIJ_KEY\\(([A-Z]+)_KEY, ([A-Za-z0-9]+),")
+    message(FATAL_ERROR "src/options.def: a key the page cannot read: ${entry}")
   endif()
-  set(ODGADNIJ_WEB_${bound}_TIME "${CMAKE_MATCH_1}")
+  set(ODGADNIJ_${CMAKE_MATCH_1}_KEY "${CMAKE_MATCH_2}")
+  string(TOLOWER "${CMAKE_MATCH_1}" role)
+  list(APPEND ODGADNIJ_WEB_KEYS "\"${role}\": \"${CMAKE_MATCH_2}\"")
 endforeach()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  "${CMAKE_SOURCE_DIR}/src/options.cpp" "${CMAKE_SOURCE_DIR}/src/options.h" "${CMAKE_SOURCE_DIR}/packaging/web/index.html")
+foreach(role SOUND SCALE)
+  if(NOT DEFINED ODGADNIJ_${role}_KEY)
+    message(FATAL_ERROR "src/options.def names no ${role}_KEY")
+  endif()
+endforeach()
+list(JOIN ODGADNIJ_WEB_KEYS ", " ODGADNIJ_WEB_KEYS)
 # The data files, as data/ has them; the page loads them into the game's folder.
 set(ODGADNIJ_WEB_DATA ${ODGADNIJ_DATA_FILES})
 list(JOIN ODGADNIJ_WEB_DATA "\", \"" ODGADNIJ_WEB_DATA_LIST)
@@ -81,8 +110,7 @@ function(copy_to_site name from)
 endfunction()
 foreach(pair "game-page.js=packaging/web/game-page.js" "app.js=packaging/web/app.js" "app.css=packaging/web/app.css"
              "odgadnij.webmanifest=packaging/web/odgadnij.webmanifest"
-             "odgadnij-192.png=${ODGADNIJ_WEB_ICONS}/odgadnij-192.png"
-             "odgadnij-512.png=${ODGADNIJ_WEB_ICONS}/odgadnij-512.png"
+             "odgadnij-192.png=data/odgadnij-192.png" "odgadnij-512.png=data/odgadnij-512.png"
              "licencje/odgadnij.txt=packaging/copyright" "licencje/DejaVu.txt=data/DejaVu-LICENSE.txt"
              "licencje/Allegro.txt=${ALLEGRO_WEB_ROOT}/LICENSE.txt")
   string(REPLACE "=" ";" pair "${pair}")

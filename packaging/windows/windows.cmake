@@ -6,13 +6,10 @@
 # The data files are data/ as it is: the Windows build never regenerates them.
 enable_language(RC)
 
-set(ODGADNIJ_ICON_PNG "${CMAKE_SOURCE_DIR}/build/assets/odgadnij.png" CACHE FILEPATH
-  "The 128x128 icon the asset generator draws (a Linux build makes it)")
+# The 128x128 icon, drawn with the asset pack (tools/) and kept beside it.
+set(ODGADNIJ_ICON_PNG "${CMAKE_SOURCE_DIR}/data/odgadnij.png")
 set(ODGADNIJ_WINDOWS_OUT "${CMAKE_BINARY_DIR}" CACHE PATH
   "Where the zip and the installer are written")
-if(NOT EXISTS "${ODGADNIJ_ICON_PNG}")
-  message(FATAL_ERROR "No ${ODGADNIJ_ICON_PNG}: build the Linux edition first (make build)")
-endif()
 find_program(ODGADNIJ_CONVERT convert REQUIRED)
 find_program(ODGADNIJ_MAKENSIS makensis REQUIRED)
 find_program(ODGADNIJ_ZIP zip REQUIRED)

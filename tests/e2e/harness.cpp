@@ -236,15 +236,35 @@ std::string exit_result::describe() const
     return "not started";
 }
 
+// With ODGADNIJ_WAIT_LOG set to a file, each wait adds a line to it: its
+// limit and how long it took in milliseconds, "-" where it gave up, and the
+// test; what the limits' comments were measured with (a whole suite on a
+// loaded machine, then the longest wait for each limit).
+static void log_wait(millis timeout, steady::time_point since, bool held)
+{
+    static const char *const path = std::getenv("ODGADNIJ_WAIT_LOG");
+    if (!path || !*path)
+        return;
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::ofstream log(path, std::ios::app);
+    log << timeout.count() << ' ' << (held ? std::to_string(millis_since(since)) : "-") << ' '
+        << (test ? std::string(test->test_suite_name()) + "." + test->name() : "-") << '\n';
+}
+
 // Calls predicate every poll until it holds or timeout passes.
 bool wait_until(const std::function<bool()> &predicate, millis timeout, millis poll)
 {
-    const auto deadline = steady::now() + timeout;
+    const auto since = steady::now();
+    const auto deadline = since + timeout;
     for (;;) {
-        if (predicate())
+        if (predicate()) {
+            log_wait(timeout, since, true);
             return true;
-        if (steady::now() >= deadline)
+        }
+        if (steady::now() >= deadline) {
+            log_wait(timeout, since, false);
             return false;
+        }
         nap(poll);
     }
 }

@@ -10,7 +10,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {
-  test, launch, testBrowser, openPage, toBoard, keys, letterKey, oneWord, scenarios, SITE
+  LIMITS, test, launch, testBrowser, openPage, toBoard, keys, letterKey, oneWord, scenarios, SITE
 } = require('./page.js');
 const { serve } = require('../../packaging/web/serve.js');
 
@@ -64,7 +64,7 @@ const lineSays = p => p.page.$eval('#own-list-says', e => e.textContent);
 
 // Waits until the service worker keeps the site and answers the page.
 async function offlineReady(p) {
-  await p.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  await p.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: LIMITS.offline });
 }
 
 test('an own list with bad words: the game\'s own check, played, shared by link into a fresh browser and kept there', async () => {
@@ -73,7 +73,7 @@ test('an own list with bad words: the game\'s own check, played, shared by link 
   const p = await openApp(browser, '', ONE_WORD);
   let other;
   try {
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
     await p.page.click('#own-list-open');
     await p.page.$eval('#own-list-words', (e, text) => { e.value = text; }, text);
     await p.page.click('#own-list-check');
@@ -125,7 +125,7 @@ for (const c of REFUSED_CASES) {
   test(`a list of ${JSON.stringify(c.words)} is not kept, and the game's list plays on`, async () => {
     const p = await openApp(browser, '', ONE_WORD);
     try {
-      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+      assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
       await p.page.click('#own-list-open');
       await p.page.$eval('#own-list-words', (e, text) => { e.value = text; }, c.words);
       await p.page.click('#own-list-save');
@@ -152,7 +152,7 @@ for (const c of scenarios.savedLists) {
     fs.writeFileSync(file, c.bytes);
     const p = await openApp(browser, '', { '/wyrazy.txt': `${scenarios.words.SHIPPED_WORD}\n` });
     try {
-      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+      assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
       await p.page.click('#own-list-open');
       await (await p.page.$('#own-list-file')).uploadFile(file);
       await p.page.waitForFunction(() => document.getElementById('own-list-report').textContent !== '');
@@ -162,10 +162,10 @@ for (const c of scenarios.savedLists) {
       for (const line of c.checkLines)
         assert.ok(lines.includes(line), `no line "${line}" in:\n${report}`);
       // The box takes the words once the page has decoded the bytes, right
-      // after the check: at most a few milliseconds.
+      // after the check (a step of the page's own).
       const shown = c.text.replace(/\r\n/g, '\n');
       await p.page.waitForFunction(text => document.getElementById('own-list-words').value === text,
-                                   { timeout: 5000 }, shown).catch(() => {});
+                                   { timeout: LIMITS.page }, shown).catch(() => {});
       assert.equal(await p.page.$eval('#own-list-words', e => e.value), shown);
 
       if (c.checkStatus === 0) {
@@ -194,7 +194,7 @@ test('a saved list rests while the game\'s own words are played, and comes back'
   const p = await openApp(browser, '', ONE_WORD, saved);
   try {
     assert.equal(await lineSays(p), 'Gramy słowami z mojej listy.');
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
     await p.page.click('#own-list-open');
     await Promise.all([p.page.waitForNavigation(), p.page.click('#own-list-switch')]);
     assert.equal(await lineSays(p), '');
@@ -213,7 +213,7 @@ test('a link written by hand plays its words: Polish letters percent-encoded, a 
   const p = await openApp(browser, '#slowa=%C5%BCabka,%E,kot', ONE_WORD);
   try {
     assert.equal(await lineSays(p), 'Gramy słowami z listy nauczyciela (z linku).');
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
     assert.equal(await p.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/lista-nauczyciela.txt'))),
                  'żabka\n%E\nkot\n');
     await winRound(p, 'żabka');
@@ -278,10 +278,10 @@ test('offline: loaded once, the server gone, reloaded and a round won; then a ne
       assert.ok(marks.includes(`${name} ${build.mark}`), `${name} of the new build missing: ${marks.join(', ')}`);
     assert.deepEqual(marks.filter(m => !m.endsWith(` ${build.mark}`)), [], 'files of the old build');
     // The new build's worker keeps its own files only, and they play offline too.
-    await p.page.waitForFunction(mark => caches.keys().then(k => k.join() === `odgadnij-${mark}`), { timeout: 20000 }, build.mark);
+    await p.page.waitForFunction(mark => caches.keys().then(k => k.join() === `odgadnij-${mark}`), { timeout: LIMITS.offline }, build.mark);
     await p.page.waitForFunction((mark, count) => navigator.serviceWorker.controller &&
       navigator.serviceWorker.controller.scriptURL.endsWith('/sw.js') &&
-      caches.open(`odgadnij-${mark}`).then(c => c.keys()).then(k => k.length === count), { timeout: 20000 },
+      caches.open(`odgadnij-${mark}`).then(c => c.keys()).then(k => k.length === count), { timeout: LIMITS.offline },
       build.mark, keptFiles(build.folder).length + 2);
     await stop(p.server);
     await p.page.reload();
@@ -301,7 +301,7 @@ test('the page is installable: its manifest in Polish, with the game\'s icons, a
   try {
     const page = (await own.pages())[0] || await own.newPage();
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: LIMITS.offline });
     const cdp = await page.createCDPSession();
     const { url, errors, data } = await cdp.send('Page.getAppManifest');
     assert.ok(url.endsWith('/odgadnij.webmanifest'), url);

@@ -8,7 +8,7 @@ const { launch, openPage, toBoard, keys, letterKey } = require('./page.js');
   const browser = await launch();
   try {
     const p = await openPage(browser, '', { '/wyrazy.txt': 'pszczoła\n' });
-    await toBoard(p, 30000);
+    await toBoard(p);
     if (!(await p.holdUntil(keys.space, s => s.roundInPlay())))
       throw new Error('no round');
     await p.press(letterKey('z'));
@@ -20,7 +20,7 @@ const { launch, openPage, toBoard, keys, letterKey } = require('./page.js');
 
     // docs/web-own-list.png: "Moja lista słów" with a list pasted and checked.
     const q = await openPage(browser, '', { '/wyrazy.txt': 'pszczoła\n' });
-    if (!(await q.waitFor(s => s.introShown(), 30000)))
+    if (!(await q.waitFor(s => s.introShown(), LIMITS.start)))
       throw new Error('no intro');
     await q.page.click('#own-list-open');
     await q.page.type('#own-list-words', 'żabka kotek łódka pszczoła kot gąsienica');
