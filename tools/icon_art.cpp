@@ -140,7 +140,8 @@ void write_maskable_icon(const std::string &path, const typeface &face, int size
             const uint8_t *from = &icon[(static_cast<size_t>(y) * inner + x) * 4];
             uint8_t *to = &rgba[(static_cast<size_t>(y + at) * size + x + at) * 4];
             for (int i = 0; i < 3; i++)
-                to[i] = static_cast<uint8_t>((from[i] * from[3] + to[i] * (255 - from[3]) + 127) / 255);
+                to[i] =
+                    static_cast<uint8_t>((from[i] * from[3] + to[i] * (255 - from[3]) + 127) / 255);
         }
     }
     write_png(path, rgba, size, size);
