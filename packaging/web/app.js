@@ -106,10 +106,19 @@
       }, "");
       Module.FS.writeFile(USER_LIST, inPlay.text);
     });
+    // The game's word that it plays its own list instead, after the path;
+    // any other message that names the list (a theme of the address with
+    // none of its words) names it as the player knows it.
+    var SET_ASIDE_SAYS = /Gram słowami z dołączonej listy/;
+    // The page writes the list in UTF-8 itself: the encoding is no news.
+    var named = function (text) {
+      return text.replace(/\. Kodowanie pliku: [^.]*$/, "").split(USER_LIST).join(inPlay.file === SHARED_FILE ? "„lista z linku nauczyciela”"
+                                                                     : "„moja lista”");
+    };
     var printErr = Module.printErr, showMessage = Module.showMessage;
     Module.printErr = function (text) {
-      if (text.indexOf(USER_LIST) < 0)
-        return printErr.apply(this, arguments);
+      if (text.indexOf(USER_LIST) < 0 || !SET_ASIDE_SAYS.test(text))
+        return printErr.call(this, named(text));
       console.info(text);
       inPlay.setAside = true;
       showLine();
@@ -117,6 +126,14 @@
     Module.showMessage = function (text) {
       if (text.indexOf(USER_LIST) < 0)
         return showMessage.apply(this, arguments);
+      if (SET_ASIDE_SAYS.test(text))
+        return undefined;
+      // The list ends the game (none of its words in the address's theme):
+      // the next game is the list without the address's options.
+      var again = document.getElementById("again");
+      again.textContent = "Zagraj";
+      again.dataset.plain = "1";
+      return showMessage.call(this, named(text));
     };
   }
   Module.locateFile = function (path, prefix) { return prefix + path + "?v=" + build; };

@@ -95,6 +95,25 @@ for (const link of PARTED_LINKS) {
   });
 }
 
+// A playable link with none of its words in the address's theme ends the
+// game with a message naming the list as the pupil knows it, and the next
+// game plays the link without the address's options.
+test('the link #slowa=ulica with ?theme=zwierzęta: a plain message, and "Zagraj" plays the link', async () => {
+  const p = await openApp('?theme=zwierz%C4%99ta#slowa=ulica', ONE_WORD);
+  try {
+    await p.page.waitForFunction(() => document.getElementById('message').classList.contains('shown'),
+                                 { timeout: 20000 }); // the game's start, as the intro's
+    assert.equal(await p.page.$eval('#message-text', e => e.textContent),
+                 'Na liście „lista z linku nauczyciela” nie ma żadnego hasła do odgadnięcia w: zwierzęta');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#again')]);
+    assert.equal(new URL(p.page.url()).search, '');
+    await winRound(p, 'ulica');
+    assert.deepEqual(p.errors, []);
+  } finally {
+    await p.close();
+  }
+});
+
 // Lists kept on the device (by an older page, or by hand) that cannot be
 // played: every start plays the game's words and says why, and the panel's
 // check still answers.
