@@ -159,6 +159,7 @@
   Module.onScreenSize = function () {
     gameRuns = true;
     document.body.classList.add("game-runs");
+    startWorker();
     return screenShown.apply(this, arguments);
   };
   var gameEnded = Module.onExit;
@@ -385,9 +386,16 @@
   showLine();
 
   // The service worker keeps the site for offline play; it needs a secure
-  // page (https:, or this machine's own address).
-  if ("serviceWorker" in navigator && window.isSecureContext)
+  // page (https:, or this machine's own address).  It is started once the
+  // game runs: its files are then in the browser's cache, where the worker
+  // takes its copies from, and a first visit downloads each of them once.
+  var workerStarted = false;
+  function startWorker() {
+    if (workerStarted || !("serviceWorker" in navigator) || !window.isSecureContext)
+      return;
+    workerStarted = true;
     navigator.serviceWorker.register("sw.js").catch(function (e) {
       console.info("odgadnij: no offline play: " + e.message);
     });
+  }
 }());

@@ -25,12 +25,12 @@ self.addEventListener('install', event => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     // A marked file is the same wherever it comes from: the copy the page
-    // has just loaded into the browser's cache serves.  The page and the
+    // has just loaded into the browser's cache serves (the page starts the
+    // worker once it has them all, the word files fresh among them).  The page and the
     // manifest are asked of the server.
     await cache.addAll([
       ...[PAGE, ...PLAIN].map(url => new Request(url, { cache: 'no-cache' })),
-      ...MARKED.map(name => new Request(`${name}?v=${BUILD}`,
-                                        { cache: FRESH.includes(name) ? 'no-cache' : 'force-cache' }))
+      ...MARKED.map(name => new Request(`${name}?v=${BUILD}`, { cache: 'force-cache' }))
     ]);
     await self.skipWaiting();
   })());

@@ -7,7 +7,8 @@
 'use strict';
 const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { test, launch, openPage, keys, letterKey, oneWord } = require('./page.js');
+const { test, launch, openPage, keys, letterKey, oneWord, SITE } = require('./page.js');
+const { serve } = require('../../packaging/web/serve.js');
 
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 const STORED = 'odgadnij.mojaLista';
@@ -188,35 +189,54 @@ test('offline, the licence links open the licences, not the game', async () => {
   }
 });
 
-test('a first visit with compression: at most 0.8 MB transferred, and the loading line counts up', async () => {
-  const p = await openPage(browser, '', ONE_WORD, () => {
-    // Every text the loading line shows, as it shows it.
-    window.__loading = [];
-    new MutationObserver(() => {
-      const e = document.getElementById('loading');
-      if (e && window.__loading[window.__loading.length - 1] !== e.textContent)
-        window.__loading.push(e.textContent);
-    }).observe(document, { subtree: true, childList: true, characterData: true });
+// The first visit in a browser of its own (nothing of the site kept from
+// another test), counted as the server sends it.
+test('a first visit with compression: at most 0.8 MB sent, and the loading line counts up', async () => {
+  const own = await launch();
+  const server = await serve(SITE, 0, ONE_WORD);
+  const sent = { bytes: 0, compressed: [], each: [] };
+  server.prependListener('request', (req, res) => {
+    const name = new URL(req.url, 'http://x').pathname;
+    const writeHead = res.writeHead.bind(res), end = res.end.bind(res);
+    res.writeHead = (status, headers, ...rest) => {
+      if (headers && headers['Content-Encoding'] === 'gzip')
+        sent.compressed.push(name);
+      return writeHead(status, headers, ...rest);
+    };
+    res.end = (chunk, ...rest) => {
+      const bytes = chunk ? Buffer.byteLength(chunk) : 0;
+      sent.bytes += bytes;
+      sent.each.push(`${name} ${bytes}`);
+      return end(chunk, ...rest);
+    };
   });
   try {
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
-    const entries = await p.page.evaluate(() => [performance.getEntriesByType('navigation')[0],
-                                                 ...performance.getEntriesByType('resource')]
-      .filter(e => new URL(e.name).origin === location.origin)
-      .map(e => ({ name: new URL(e.name).pathname, transferred: e.transferSize,
-                   encoded: e.encodedBodySize, decoded: e.decodedBodySize })));
-    const transferred = entries.reduce((sum, e) => sum + e.transferred, 0);
-    const decoded = entries.reduce((sum, e) => sum + e.decoded, 0);
-    console.log(`first visit: ${transferred} bytes transferred for ${decoded} bytes of files`);
+    const page = (await own.pages())[0] || await own.newPage();
+    await page.evaluateOnNewDocument(() => {
+      // Every text the loading line shows, as it shows it.
+      window.__loading = [];
+      new MutationObserver(() => {
+        const e = document.getElementById('loading');
+        if (e && window.__loading[window.__loading.length - 1] !== e.textContent)
+          window.__loading.push(e.textContent);
+      }).observe(document, { subtree: true, childList: true, characterData: true });
+    });
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    // The game's start: its files from the server (under load).
+    await page.waitForFunction(() => document.body.classList.contains('game-runs'), { timeout: 20000 });
+    const files = await page.evaluate(() => performance.getEntriesByType('resource').map(e => e.decodedBodySize)
+      .reduce((sum, n) => sum + n, 0));
+    console.log(`first visit: ${sent.bytes} bytes sent for ${files} bytes of files: ${sent.each.join(', ')}`);
     // 0.69 MB measured: the bound leaves room for the code to grow.
-    assert.ok(transferred <= 0.8e6, `${transferred} bytes: ${JSON.stringify(entries)}`);
-    const wasm = entries.find(e => e.name === '/odgadnij.wasm');
-    assert.ok(wasm && wasm.encoded < 0.6 * wasm.decoded, `the game's code not compressed: ${JSON.stringify(wasm)}`);
-    const seen = await p.page.evaluate(() => window.__loading);
+    assert.ok(sent.bytes <= 0.8e6, `${sent.bytes} bytes sent`);
+    for (const name of ['/', '/odgadnij.wasm', '/odgadnij.js', '/elementy.dat', '/wyrazy-tematy.tsv'])
+      assert.ok(sent.compressed.includes(name), `${name} not compressed: ${sent.compressed.join(', ')}`);
+    const seen = await page.evaluate(() => window.__loading);
     const shares = seen.map(t => /^Wczytywanie gry… (\d+)%$/.exec(t)).filter(Boolean).map(m => Number(m[1]));
     assert.ok(shares.length >= 2 && shares[shares.length - 1] > shares[0], `the loading line said: ${seen.join(' | ')}`);
   } finally {
-    await p.close();
+    await own.close();
+    await stop(server);
   }
 });
 
