@@ -214,7 +214,7 @@ test('a link written by hand plays its words: Polish letters percent-encoded, a 
   try {
     assert.equal(await lineSays(p), 'Gramy słowami z listy nauczyciela (z linku).');
     assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
-    assert.equal(await p.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/lista-nauczyciela.txt'))),
+    assert.equal(await p.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/home/web_user/.local/share/odgadnij/wyrazy.txt'))),
                  'żabka\n%E\nkot\n');
     await winRound(p, 'żabka');
   } finally {
@@ -235,6 +235,13 @@ test('a first visit downloads at most 1.5 MB: the files the page and its worker 
   // 1.5 million bytes; the bench (make bench-web) prints the bytes.
   assert.ok(bytes <= 1.5e6, `${bytes} bytes: ${files.join(', ')}`);
 });
+
+// The files the site's worker keeps without the build's mark (the manifest,
+// the licences), as its sw.js names them.
+function plainFiles(site) {
+  const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+  return JSON.parse(worker.match(/const PLAIN = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+}
 
 // The site's files, copied, with a new word list: a new build, marked anew.
 function newBuild(word) {
@@ -282,7 +289,7 @@ test('offline: loaded once, the server gone, reloaded and a round won; then a ne
     await p.page.waitForFunction((mark, count) => navigator.serviceWorker.controller &&
       navigator.serviceWorker.controller.scriptURL.endsWith('/sw.js') &&
       caches.open(`odgadnij-${mark}`).then(c => c.keys()).then(k => k.length === count), { timeout: LIMITS.offline },
-      build.mark, keptFiles(build.folder).length + 2);
+      build.mark, keptFiles(build.folder).length + 1 + plainFiles(build.folder).length);
     await stop(p.server);
     await p.page.reload();
     await winRound(p, 'gąsienica');
@@ -310,7 +317,8 @@ test('the page is installable: its manifest in Polish, with the game\'s icons, a
     assert.equal(manifest.lang, 'pl');
     assert.equal(manifest.display, 'standalone');
     assert.equal(manifest.orientation, 'landscape');
-    assert.deepEqual(manifest.icons.map(i => i.sizes), ['192x192', '512x512']);
+    assert.deepEqual(manifest.icons.map(i => `${i.sizes} ${i.purpose}`),
+                     ['192x192 any', '512x512 any', '192x192 maskable', '512x512 maskable']);
     for (const icon of manifest.icons) {
       const png = fs.readFileSync(path.join(SITE, icon.src));
       const side = Number(icon.sizes.split('x')[0]);

@@ -96,12 +96,12 @@ for (const c of ADDRESS_CASES) {
 const BAD_OPTION_CASES = [
   {
     query: '?time=abc&mute=1', left: '?mute=1',
-    says: /^Opcja „time” w adresie: "abc" to nie liczba sekund; podaj liczbę sekund od 10 do 90, np\. time=45\. Gra zaczyna się bez niej\.$/
+    says: /^Opcja „time” w adresie: „abc” to nie liczba sekund; podaj liczbę sekund od 10 do 90, np\. time=45\. Gra zaczyna się bez niej\.$/
   },
-  { query: '?theme=smoki', left: '', says: /^Opcja „theme” w adresie: nie ma tematu "smoki"; są: .*zwierzęta.*\. Gra zaczyna się bez niej\.$/ },
+  { query: '?theme=smoki', left: '', says: /^Opcja „theme” w adresie: nie ma tematu „smoki”; są: .*zwierzęta.*\. Gra zaczyna się bez niej\.$/ },
   {
     query: '?time=abc&theme=smoki', left: '',
-    says: /^Opcja „time” .* Gra zaczyna się bez niej\. Opcja „theme” w adresie: nie ma tematu "smoki"/
+    says: /^Opcja „time” .* Gra zaczyna się bez niej\. Opcja „theme” w adresie: nie ma tematu „smoki”/
   },
   {
     query: '?mute=może&time=45', left: '?mute=mo%C5%BCe&time=45',
