@@ -11,6 +11,7 @@
 
 #include "harness.h"
 #include "play.h"
+#include "text_ink.h"
 
 using namespace e2e;
 
@@ -42,7 +43,7 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
         ASSERT_TRUE(g.wait_for_intro());
         ASSERT_EQ(g.geometry().width, 800);
         plain = g.shot();
-        g.hold_key("Escape", 300ms);
+        ASSERT_EQ(g.quit_with_escape().describe(), "exit 0");
     }
     game g(&big_server(), with_args({"--scale", "2"}));
     ASSERT_TRUE(g.wait_for_window());
@@ -63,13 +64,21 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
     ASSERT_TRUE(g.wait_for_shown_pointer({2 * 550 + 1, 2 * 320 + 1}, 5s));
     ASSERT_TRUE(g.mouse_move(2 * ON_RIGHT_ARROW.x + 1, 2 * ON_RIGHT_ARROW.y + 1));
     ASSERT_TRUE(g.wait_for_pointer({2 * 556 + 1, 2 * 300 + 1}, 3s));
-    ASSERT_TRUE(g.click_for(150ms));
+    // The button held until the number changes: the first step shows 31,
+    // and the next would come only 100 ms later.
+    ASSERT_EQ(read_number(picture_of(big, 2), NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90), 30);
+    ASSERT_TRUE(g.mouse_down());
+    std::optional<int> shown;
+    // A step is drawn 100 ms after the press; 3 s covers a loaded machine.
     EXPECT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) {
-            return !same_pixels(picture_of(big, 2), picture_of(s, 2), NUMBER_AREA);
+            shown = read_number(picture_of(s, 2), NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
+            return shown && *shown != 30;
         },
         3s))
         << "the number did not change";
+    ASSERT_TRUE(g.mouse_up());
+    EXPECT_EQ(shown, 31) << "the right arrow did not step the time up by one";
 }
 
 TEST(BigScreen, F11DuringARoundEnlargesTheWindowAndTheRoundGoesOnToAWin)
@@ -96,8 +105,7 @@ TEST(BigScreen, F11DuringARoundEnlargesTheWindowAndTheRoundGoesOnToAWin)
         << "the window did not come back to 800x400";
     ASSERT_TRUE(g.mouse_move(400, 200));
     EXPECT_TRUE(g.wait_for_screen(shows_win, 3s));
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 // ---------------------------------------------------------------------------
@@ -205,8 +213,7 @@ TEST(WordsOption, AListOutsideTheWorkingFolderIsPlayed)
     ASSERT_TRUE(g.wait_for_intro());
     ASSERT_TRUE(g.leave_intro());
     EXPECT_TRUE(win_round(g)) << "the named list's word was not played";
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 TEST(WordsOption, TheMessageNamesTheListThatCannotBeRead)
