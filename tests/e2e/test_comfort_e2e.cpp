@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "harness.h"
 #include "play.h"
@@ -118,9 +117,10 @@ TEST(QuickTaps, ThirtyMillisecondTapsOfSpaceAlwaysStartARound)
     ASSERT_TRUE(g.leave_intro());
     for (int i = 0; i < 8; i++) {
         SCOPED_TRACE("tap " + std::to_string(i + 1));
+        // The board sleeps until a key comes, so that no moment of its wait
+        // is one to aim at: each tap comes as soon as the offer shows.  The
+        // offer follows the win at once; 5 s covers a loaded machine.
         ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
-        // Taps at different moments of the board's 100 ms wait.
-        std::this_thread::sleep_for(millis(13 * i));
         ASSERT_TRUE(tap(shared_server(), "space"));
         ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, 3s)) << "the tap started no round";
         ASSERT_TRUE(g.type(HIDDEN_LETTERS));
@@ -134,8 +134,7 @@ TEST(QuickTaps, AThirtyMillisecondTapOfEscapeEndsTheGame)
         SCOPED_TRACE("game " + std::to_string(i + 1));
         game g(&shared_server());
         ASSERT_TRUE(g.leave_intro());
-        ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
-        std::this_thread::sleep_for(millis(29 * i));
+        ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s)); // as above
         ASSERT_TRUE(tap(shared_server(), "Escape"));
         EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
     }

@@ -283,6 +283,18 @@ double hold_on(game &g, point p, millis how_long)
     return g.mouse_up(1) ? held : -1;
 }
 
+// Holds the left button on an arrow until the number shows its bound, then
+// lets go; false on failure.  A step a tenth of a second: the 80 steps from
+// one bound to the other take 8 s, and 30 s covers them on a loaded machine.
+bool hold_until_shown(game &g, point p, int bound)
+{
+    if (!g.mouse_move(p.x, p.y) || !g.wait_for_pointer(p, 2s) || !g.mouse_down(1))
+        return false;
+    const bool shown =
+        g.wait_for_screen([&](const screenshot &s) { return time_limit_shown(s) == bound; }, 30s);
+    return g.mouse_up(1) && shown;
+}
+
 TEST(IntroTimeSetting, EachClickOnAnArrowStepsTheNumberByOne)
 {
     game g(&shared_server());
@@ -366,8 +378,7 @@ struct hold_case {
     const char *name;
     point arrow;
     point other;
-    int bound;       // where the steps stop
-    millis to_bound; // ample to reach it from where a 1.2 s hold leaves the number
+    int bound; // where the steps stop
 };
 
 // The case's name in gtest's messages.
@@ -393,7 +404,7 @@ TEST_P(IntroHolding, StepsAboutTenTimesASecondAndStopsAtTheBound)
     EXPECT_GE(steps, held * 5) << "held " << held << " s";
     EXPECT_LE(steps, held * 13 + 1) << "held " << held << " s";
 
-    ASSERT_GT(hold_on(g, c.arrow, c.to_bound), 0);
+    ASSERT_TRUE(hold_until_shown(g, c.arrow, c.bound)) << "the number did not reach " << c.bound;
     ASSERT_TRUE(number_becomes(g, c.bound));
     const screenshot at_bound = g.last_shot();
     ASSERT_TRUE(click_arrow(g, c.arrow));
@@ -406,8 +417,8 @@ TEST_P(IntroHolding, StepsAboutTenTimesASecondAndStopsAtTheBound)
 }
 
 const hold_case HOLD_CASES[] = {
-    {"RightArrowUpTo90", RIGHT_ARROW, LEFT_ARROW, 90, 8000ms},
-    {"LeftArrowDownTo10", LEFT_ARROW, RIGHT_ARROW, 10, 3500ms},
+    {"RightArrowUpTo90", RIGHT_ARROW, LEFT_ARROW, 90},
+    {"LeftArrowDownTo10", LEFT_ARROW, RIGHT_ARROW, 10},
 };
 
 // The case's name as the test's name.
@@ -472,13 +483,12 @@ class TimerRound : public ::testing::Test
 {
 protected:
     // Sets the time per word on the intro: 30 as it is, 10 or 90 by holding
-    // an arrow until the number stops there; then leaves the intro.
+    // an arrow until the number shows it; then leaves the intro.
     static void set_time_limit(game &g, int limit)
     {
         ASSERT_TRUE(intro_ready(g));
         if (limit != 30) {
-            const bool down = limit < 30;
-            ASSERT_GT(hold_on(g, down ? LEFT_ARROW : RIGHT_ARROW, down ? 4000ms : 9500ms), 0);
+            ASSERT_TRUE(hold_until_shown(g, limit < 30 ? LEFT_ARROW : RIGHT_ARROW, limit));
         }
         ASSERT_TRUE(number_becomes(g, limit));
         ASSERT_TRUE(g.key("Return"));
