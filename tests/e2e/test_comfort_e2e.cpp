@@ -58,8 +58,11 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
                 differing += big.pixel(2 * x + d % 2, 2 * y + d / 2) != plain.pixel(x, y);
     EXPECT_EQ(differing, 0) << "pixels of the enlarged intro that are not their picture's";
 
-    // The right arrow, clicked where it stands in the enlarged window, once
-    // the game has shown its pointer in the middle of the enlarged (550,320).
+    // The right arrow, pressed where it stands in the enlarged window, once
+    // the game has shown its pointer in the middle of the enlarged (550,320):
+    // right after the intro is drawn (under 0.1 s beside the other tests; 5 s
+    // covers a loaded machine).  The move is the server's own at once (3 s
+    // covers xdotool's start under load).
     ASSERT_TRUE(g.wait_for_shown_pointer({2 * 550 + 1, 2 * 320 + 1}, 5s));
     ASSERT_TRUE(g.mouse_move(2 * ON_RIGHT_ARROW.x + 1, 2 * ON_RIGHT_ARROW.y + 1));
     ASSERT_TRUE(g.wait_for_pointer({2 * 556 + 1, 2 * 300 + 1}, 3s));

@@ -223,8 +223,11 @@ std::optional<int> time_limit_shown(const screenshot &s)
     return read_number(s, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
 }
 
-// Waits until the number shows this value and then stays so a while (a
-// step is drawn a tenth of a second after the press that makes it).
+// Waits until the number shows this value and then stays so a while: a
+// further step would be drawn a tenth of a second after the one seen, and
+// the 400 ms watched cover it on a loaded machine (the tests that use this
+// carry the label timing).  A step is drawn 100 ms after its press; 3 s
+// covers the press's way through xdotool and the server under load.
 ::testing::AssertionResult number_becomes(game &g, int expected)
 {
     std::optional<int> shown;
@@ -284,8 +287,10 @@ double hold_on(game &g, point p, millis how_long)
 }
 
 // Holds the left button on an arrow until the number shows its bound, then
-// lets go; false on failure.  A step a tenth of a second: the 80 steps from
-// one bound to the other take 8 s, and 30 s covers them on a loaded machine.
+// lets go; false on failure.  A step a tenth of a second: the 60 steps from
+// 30 to 90 took at most 6.1 s beside the other tests, and 30 s covers them
+// on a slower machine.  The move is the server's own at once (2 s covers
+// xdotool's start under load).
 bool hold_until_shown(game &g, point p, int bound)
 {
     if (!g.mouse_move(p.x, p.y) || !g.wait_for_pointer(p, 2s) || !g.mouse_down(1))
@@ -360,6 +365,9 @@ TEST(IntroTimeSetting, ClicksOffTheTrianglesOrWithOtherButtonsDoNothing)
         ASSERT_TRUE(g.wait_for_pointer(c.at, 2s));
         for (const int b : c.buttons)
             ASSERT_TRUE(g.mouse_down(b));
+        // The game shows no sign of a click it ignores: the buttons are held
+        // as long as a player's slow click, past the 100 ms after which an
+        // arrow's press would step a second time.
         pause_for(150ms);
         for (auto b = c.buttons.rbegin(); b != c.buttons.rend(); ++b)
             ASSERT_TRUE(g.mouse_up(*b));
