@@ -208,8 +208,14 @@ INSTANTIATE_TEST_SUITE_P(GuessingRound, HeldKey, ::testing::ValuesIn(held_key_ca
 // Ten stars: the rating, the replay prompt and the answer.
 // ---------------------------------------------------------------------------
 
+// How long the replay prompt may take to come after the tenth win: the
+// game's two seconds on "GRATULACJE", then the end pictures and the rating
+// (at most 1.99 s in all, measured beside the other tests on a loaded
+// machine); 10 s leaves room for a slower one.
+constexpr millis PROMPT_LIMIT = 10s;
+
 // Wins rounds until the tenth star, each star checked in its slot, then
-// waits for the replay prompt; "GRATULACJE" must stay two seconds first.
+// waits for the replay prompt.
 void win_ten_rounds_to_the_prompt(game &g)
 {
     for (int star = 0; star < 10; star++) {
@@ -217,9 +223,7 @@ void win_ten_rounds_to_the_prompt(game &g)
         ASSERT_TRUE(win_round(g));
         EXPECT_TRUE(has_star(g.last_shot(), star)) << "no star in slot " << star;
     }
-    const auto tenth_win = steady::now();
-    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 6s)) << "no replay prompt";
-    EXPECT_GE(millis_since(tenth_win), 1500) << "the tenth win was not shown for two seconds";
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, PROMPT_LIMIT)) << "no replay prompt";
     // A screenshot taken after the one that showed the prompt: the library
     // sends a large frame to the X server in strips from the top, and the
     // first sight of the prompt may come before the strips below it.
@@ -305,6 +309,19 @@ std::string game_end_name(const ::testing::TestParamInfo<game_end_case> &info)
 
 INSTANTIATE_TEST_SUITE_P(Guessing, GameEnd, ::testing::ValuesIn(GAME_END_CASES), game_end_name);
 
+// "GRATULACJE" of the tenth win stays two seconds before the prompt comes
+// (timed against the clock: the label timing runs it alone).
+TEST(GameEndPause, TheTenthWinStaysTwoSecondsBeforeThePrompt)
+{
+    game g(&shared_server());
+    ASSERT_TRUE(g.leave_intro());
+    for (int star = 0; star < 10; star++)
+        ASSERT_TRUE(win_round(g)) << "win " << star + 1;
+    const auto tenth_win = steady::now();
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, PROMPT_LIMIT)) << "no replay prompt";
+    EXPECT_GE(millis_since(tenth_win), 1500) << "the tenth win was not shown for two seconds";
+}
+
 // ---------------------------------------------------------------------------
 // The draw is seeded from the clock.
 // ---------------------------------------------------------------------------
@@ -388,8 +405,7 @@ TEST_P(GamesStartedTogether, DrawDifferentWords)
             ASSERT_TRUE(g.type(c.misses));
             ASSERT_TRUE(g.wait_for_screen(shows_hanged, 5s)) << "round " << round;
         }
-        g.hold_key("Escape", 300ms);
-        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+        EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
     }
     EXPECT_NE(drawn[0], drawn[1]) << "both games drew " << ::testing::PrintToString(drawn[0])
                                   << ": the draw follows the clock's second alone";

@@ -191,10 +191,13 @@ TEST_P(NoDisplay, EndsQuicklyWithAnErrorAndAMessage)
     options.display = GetParam().display();
     game g(nullptr, options);
     const auto started = steady::now();
-    const exit_result r = g.wait_exit(5s);
+    // Far more than the few milliseconds the game takes to find no display,
+    // so that a slow end shows as slow and not as a hang (the label timing
+    // runs these alone).
+    const exit_result r = g.wait_exit(30s);
     EXPECT_TRUE(r.exited) << r.describe();
     EXPECT_NE(r.code, 0) << r.describe();
-    EXPECT_LT(millis_since(started), 5000);
+    EXPECT_LT(millis_since(started), 5000) << "the game took long to give up";
     const std::string err = g.stderr_text();
     EXPECT_NE(err.find("odgadnij: "), std::string::npos) << err;
     EXPECT_NE(err.find("DISPLAY"), std::string::npos) << err;

@@ -91,8 +91,7 @@ TEST_P(ChosenWords, TheBoardCountsThemAndOnlyTheyArePlayed)
     const std::vector<std::string> seen = shown_words_of_rounds(g, c.count);
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(c.count));
     EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()), c.shown);
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 const chosen_case CHOSEN_CASES[] = {
@@ -147,8 +146,7 @@ TEST(ShippedThemes, TheShippedListsThemesAndSetsAreCountedOnTheBoard)
         EXPECT_TRUE(
             g.wait_for_screen([&](const screenshot &s) { return shows_count(s, c.words); }, 3s))
             << "no count of " << c.words;
-        g.hold_key("Escape", 300ms);
-        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+        EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
     }
 }
 
@@ -237,8 +235,7 @@ TEST(ThemeChooser, AClickOnATileAtScaleTwoPlaysItsWords)
         },
         5s))
         << "the click did not choose jedzenie";
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
@@ -268,8 +265,7 @@ TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
         [](const screenshot &s) { return shows_board(s) && shows_count(s, 1); }, 5s))
         << "Enter did not choose przyroda";
     EXPECT_EQ(shown_words_of_rounds(g, 2), (std::vector<std::string>{"r___a", "r___a"}));
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 // A screen as large as a classroom's 4K panel, for the chooser at its
@@ -331,8 +327,7 @@ TEST_P(ChooserScale, EachPixelIsABlockAndATileAnswersToItsLastPixel)
         },
         5s))
         << "the click did not choose jedzenie";
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 const chooser_scale_case CHOOSER_SCALE_CASES[] = {
@@ -373,8 +368,7 @@ TEST_P(OwnList, IsPlayedWhenAskedForUnlessAListIsNamed)
     ASSERT_TRUE(g.leave_intro());
     ASSERT_TRUE(start_round(g));
     EXPECT_TRUE(shows_word(g.last_shot(), c.shown));
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 const own_list_case OWN_LIST_CASES[] = {
@@ -431,8 +425,7 @@ TEST_P(SavedList, IsCheckedAndPlayedInItsEncodingOrSetAsideForTheShippedOne)
     } else {
         expect_player_told(g, c.told_before + own + c.told_after);
     }
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Own, SavedList, testing::ValuesIn(saved_list_cases()),

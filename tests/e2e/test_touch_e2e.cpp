@@ -8,6 +8,7 @@
 
 #include "harness.h"
 #include "play.h"
+#include "text_ink.h"
 
 using namespace e2e;
 
@@ -286,8 +287,7 @@ TEST(TouchKeys, F3ShowsAndHidesTheTilesNeverReachesTheRoundAndTypedKeysSinkTiles
     ASSERT_TRUE(g.type("o"));
     ASSERT_TRUE(click_tile(g, 1, "ł"));
     EXPECT_TRUE(g.wait_for_screen(shows_win, 5s));
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 TEST(TouchKeys, AfterF11TheTilesAnswerWhereTheEnlargedWindowShowsThem)
@@ -320,12 +320,18 @@ TEST(WithoutTheAlphabet, AClickBesideTheArrowsLeavesTheIntroAsItWas)
     // up, so the first click left the intro where it was.
     ASSERT_TRUE(click_at(g, 1, OFF_THE_ARROWS));
     ASSERT_TRUE(click_at(g, 1, ON_RIGHT_ARROW));
+    // The step is drawn 100 ms after the press; 3 s covers a loaded machine.
+    ASSERT_EQ(read_number(before, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90), 30);
+    std::optional<int> shown;
     EXPECT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) { return shows_intro(s) && !same_pixels(before, s, NUMBER_AREA); },
+        [&](const screenshot &s) {
+            shown = read_number(s, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
+            return shows_intro(s) && shown && *shown != 30;
+        },
         3s))
         << "the intro did not take the arrow's click";
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(shown, 31) << "the arrow's click did not step the time up by one";
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 } // namespace
