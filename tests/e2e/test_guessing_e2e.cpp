@@ -108,7 +108,6 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
         8s);
     ASSERT_TRUE(g.key_up("space"));
     ASSERT_TRUE(next_round) << "space did not start the next round";
-    std::cerr << "DEBUG " << least << " " << bar_at_win << std::endl;
     EXPECT_EQ(least, bar_at_win) << "the time bar still ran after the win";
 }
 
