@@ -118,7 +118,17 @@ function(copy_to_site name from)
     DEPENDS "${from}" VERBATIM)
   set(site_files ${site_files} "${ODGADNIJ_WEB_OUT}/${name}" PARENT_SCOPE)
 endfunction()
-foreach(pair "game-page.js=packaging/web/game-page.js" "app.js=packaging/web/app.js" "app.css=packaging/web/app.css"
+# The page's scripts without their lines that hold only a comment (// at
+# the start, after any indentation): the first visit downloads the code, not
+# its explanation.  No line of theirs starts with "//" inside a string.
+foreach(name game-page.js app.js)
+  set(from "${CMAKE_SOURCE_DIR}/packaging/web/${name}")
+  add_custom_command(OUTPUT "${ODGADNIJ_WEB_OUT}/${name}"
+    COMMAND sed -n -e "/^[[:space:]]*\\/\\//d" -e "w ${ODGADNIJ_WEB_OUT}/${name}" "${from}"
+    DEPENDS "${from}" VERBATIM)
+  list(APPEND site_files "${ODGADNIJ_WEB_OUT}/${name}")
+endforeach()
+foreach(pair "app.css=packaging/web/app.css"
              "odgadnij.webmanifest=packaging/web/odgadnij.webmanifest"
              "odgadnij-192.png=data/odgadnij-192.png" "odgadnij-512.png=data/odgadnij-512.png"
              "odgadnij-maskable-192.png=data/odgadnij-maskable-192.png"

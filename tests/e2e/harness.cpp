@@ -694,7 +694,7 @@ focus_taker::focus_taker(const x_server &server) : server_(server)
     XMapWindow(d, window_);
     XSync(d, False);
     // A window can take the focus only once it is viewable.
-    wait_until([&] { return is_viewable(d, window_); }, 5s);
+    wait_until([&] { return is_viewable(d, window_); }, STEP_LIMIT);
     XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
     XSync(d, False);
 }

@@ -47,6 +47,21 @@ using steady = std::chrono::steady_clock;
 // machine, and over 8 s with the other tests running beside it.
 constexpr millis QUIT_LIMIT = 30s;
 
+// How long a test waits for what it looks for.  A limit bounds only a test
+// that fails: one that passes goes on at its sign.  Each is several times the
+// longest wait logged (ODGADNIJ_WAIT_LOG) over `make test` on two cores
+// (taskset -c 0,1: the plain, sanitizer and Wine end-to-end suites side by
+// side, a load of 6 to 10).
+// What the game draws after one key, click or tap, or after one step of its
+// own: a letter revealed, a miss, a round started or ended, the board after
+// the intro, a tile sunk, the window's new size, the question two seconds
+// after the tenth win.  Longest seen: 2.0 s (that question), 0.9 s (a round
+// started while nine other games started beside it), otherwise under 0.5 s.
+constexpr millis STEP_LIMIT = 10s;
+// The window and its intro after the game is started: 4.4 s at the longest
+// (a list of 10 MB read under the sanitizers), otherwise under 0.5 s.
+constexpr millis START_LIMIT = 30s;
+
 // A rectangle of pixels, both corners included (as the game's rectfill), and
 // a point, in the window's coordinates: see screen_places.h.
 using layout::point;
@@ -249,13 +264,13 @@ public:
     const std::string &folder() const { return folder_; } // the working directory
 
     // Waiting for the window and its screens.
-    bool wait_for_window(millis timeout = 5s);
+    bool wait_for_window(millis timeout = START_LIMIT);
     x_window window() const { return window_; }
     window_geometry geometry() const { return geometry_; }
-    bool refresh_geometry();                  // reads the window's place and size again
-    bool wait_for_intro(millis timeout = 8s); // window found, intro drawn
-    bool wait_for_board(millis timeout = 5s); // the board after the intro
-    bool leave_intro(millis timeout = 5s);    // intro, a key, then the board
+    bool refresh_geometry();                           // reads the window's place and size again
+    bool wait_for_intro(millis timeout = START_LIMIT); // window found, intro drawn
+    bool wait_for_board(millis timeout = STEP_LIMIT);  // the board after the intro
+    bool leave_intro(millis timeout = STEP_LIMIT);     // intro, a key, then the board
     bool wait_for_screen(const std::function<bool(const screenshot &)> &seen, millis timeout);
 
     // Input through xdotool (keysym names as xdotool knows them).

@@ -139,13 +139,13 @@ std::optional<steady::time_point> start_round(game &g, millis timeout)
 // Starts a round and types the hidden letters; true when the round is won.
 bool win_round(game &g, const std::string &hidden)
 {
-    return start_round(g) && g.type(hidden) && g.wait_for_screen(shows_win, 5s);
+    return start_round(g) && g.type(hidden) && g.wait_for_screen(shows_win, STEP_LIMIT);
 }
 
 // Starts a round and types eleven wrong letters; true when the round is lost.
 bool lose_round(game &g)
 {
-    return start_round(g) && g.type(ELEVEN_MISSES) && g.wait_for_screen(shows_hanged, 5s);
+    return start_round(g) && g.type(ELEVEN_MISSES) && g.wait_for_screen(shows_hanged, STEP_LIMIT);
 }
 
 int taps_that_land(game &g, int taps, millis each)
@@ -225,7 +225,7 @@ int differing_pixels_outside(const screenshot &a, const screenshot &b, const rec
 
 bool click_on(game &g, point p, millis hold)
 {
-    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) &&
+    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, STEP_LIMIT) &&
            (hold > 0ms ? g.click_for(hold) : g.click());
 }
 
@@ -235,14 +235,16 @@ bool shows_sound_off(const screenshot &s) { return s.any(SOUND_SIGN, red); }
 static bool sound_sign_taken(game &g, bool pressed_once)
 {
     return g.wait_for_screen(
-        [pressed_once](const screenshot &s) { return shows_sound_off(s) == pressed_once; }, 5s);
+        [pressed_once](const screenshot &s) { return shows_sound_off(s) == pressed_once; },
+        STEP_LIMIT);
 }
 
 // The window is 1600 wide after one press and 800 after two.
 static bool window_size_taken(game &g, bool pressed_once)
 {
     const int width = pressed_once ? 1600 : 800;
-    return wait_until([&] { return g.refresh_geometry() && g.geometry().width == width; }, 5s);
+    return wait_until([&] { return g.refresh_geometry() && g.geometry().width == width; },
+                      STEP_LIMIT);
 }
 
 // The tile "a" shows after one press and has gone after two.
@@ -250,7 +252,8 @@ static bool alphabet_taken(game &g, bool pressed_once)
 {
     const point a = tile_face(ALPHABET_TILES[0].box);
     return g.wait_for_screen(
-        [&](const screenshot &s) { return (s.pixel(a.x, a.y) == TILE_FACE) == pressed_once; }, 5s);
+        [&](const screenshot &s) { return (s.pixel(a.x, a.y) == TILE_FACE) == pressed_once; },
+        STEP_LIMIT);
 }
 
 const own_key F2_KEY{"F2", shared_server, sound_sign_taken};
@@ -328,7 +331,8 @@ bool repeat_held_keys(const x_server &server)
                                        s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == dark_green;
                             },
                             timeout))
-        return ::testing::AssertionFailure() << "the 1 typed after the " << c.letter << " was not read";
+        return ::testing::AssertionFailure()
+               << "the 1 typed after the " << c.letter << " was not read";
     if (second_miss(g.last_shot()))
         return ::testing::AssertionFailure() << "a repeat of " << c.letter << " was a miss";
     return ::testing::AssertionSuccess();

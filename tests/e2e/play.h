@@ -74,7 +74,7 @@ const rect &tile_box(const std::string &letter);
 
 // Holds space until a round is in play; the moment a screenshot first
 // showed it, or nothing when no round started within the timeout.
-std::optional<steady::time_point> start_round(game &g, millis timeout = 8s);
+std::optional<steady::time_point> start_round(game &g, millis timeout = STEP_LIMIT);
 // Starts a round and types the hidden letters; true when the round is won.
 bool win_round(game &g, const std::string &hidden = HIDDEN_LETTERS);
 // Starts a round and types eleven wrong letters; true when the round is lost.

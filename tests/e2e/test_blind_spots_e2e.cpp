@@ -16,12 +16,12 @@
 using namespace e2e;
 
 // The limits of the waits, with the longest each took in a run of these
-// tests two at a time beside a Windows build and other helpers' tests:
-// 3 s for what a key, a click or a pointer's move changes at once (75 ms),
-// 5 s for a window's new size, a chooser or a round's outcome (73 ms), 8 s
-// for a whole picture up to 3200 by 1600 (316 ms), 6 s for the replay prompt
-// after the tenth win's two seconds (1986 ms), and QUIT_LIMIT for the
-// farewell and the exit (4.8 s at scale 4).  The sanitizer build is slower.
+// tests two at a time beside a Windows build and other tests: STEP_LIMIT for
+// what a key, a click or a pointer's move changes at once (75 ms), a window's
+// new size, a chooser or a round's outcome (73 ms), a whole picture up to
+// 3200 by 1600 (316 ms) and the replay prompt after the tenth win's two
+// seconds (1986 ms); QUIT_LIMIT for the farewell and the exit (4.8 s at
+// scale 4).  The sanitizer build is slower.
 
 namespace
 {
@@ -79,14 +79,15 @@ std::optional<int> time_limit_shown(const screenshot &s)
 ::testing::AssertionResult chooser_after_intro(game &g, int n = 1)
 {
     if (!g.wait_for_window() ||
-        !g.wait_for_screen([&](const screenshot &s) { return shows_intro(picture_of(s, n)); }, 8s))
+        !g.wait_for_screen([&](const screenshot &s) { return shows_intro(picture_of(s, n)); },
+                           STEP_LIMIT))
         return ::testing::AssertionFailure() << "no intro";
     if (!g.key("Return"))
         return ::testing::AssertionFailure() << "xdotool failed";
     // The chooser counts the list's themes first: a moment.
     if (!g.wait_for_screen(
             [&](const screenshot &s) { return shows_chooser(picture_of(s, n), CHOOSER_ALL_TILE); },
-            5s))
+            STEP_LIMIT))
         return ::testing::AssertionFailure() << "no chooser after the intro";
     return ::testing::AssertionSuccess();
 }
@@ -141,27 +142,28 @@ TEST(ChooserKeys, TheFrameStopsAtEveryEdgeATapOnADimmedTileChoosesNothingAndEnte
     // A tap on ch-h, which has no words, then Left: the tap was taken
     // before the key, and the chooser stays with the frame moved.
     ASSERT_TRUE(g.mouse_move(CHOOSER_CH_H_INSIDE.x, CHOOSER_CH_H_INSIDE.y));
-    ASSERT_TRUE(g.wait_for_pointer(CHOOSER_CH_H_INSIDE, 3s));
+    ASSERT_TRUE(g.wait_for_pointer(CHOOSER_CH_H_INSIDE, STEP_LIMIT));
     ASSERT_TRUE(g.tap());
     ASSERT_TRUE(g.key("Left"));
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_chooser(s, chooser_set_tile(2)); }, 3s))
+        [](const screenshot &s) { return shows_chooser(s, chooser_set_tile(2)); }, STEP_LIMIT))
         << "the tap on the dimmed ch-h chose it, or Left did not go to it";
     ASSERT_TRUE(g.key("Right"));
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_chooser(s, CHOOSER_ALL_TILE); }, 3s))
+        [](const screenshot &s) { return shows_chooser(s, CHOOSER_ALL_TILE); }, STEP_LIMIT))
         << "Right did not go back to wszystkie";
 
     for (const chooser_step &step : CHOOSER_STEPS) {
         SCOPED_TRACE(step.what);
         ASSERT_TRUE(g.key(step.key));
-        // Each key redraws the chooser at once; 3 s covers a loaded machine.
+        // Each key redraws the chooser at once; STEP_LIMIT covers a loaded machine.
         ASSERT_TRUE(g.wait_for_screen(
-            [&](const screenshot &s) { return shows_chooser(s, step.focus); }, 3s))
+            [&](const screenshot &s) { return shows_chooser(s, step.focus); }, STEP_LIMIT))
             << "the frame is not where " << step.key << " should have put it";
     }
     ASSERT_TRUE(g.key("Return"));
-    EXPECT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_count(s, 3); }, 5s))
+    EXPECT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return shows_count(s, 3); }, STEP_LIMIT))
         << "Enter did not choose zwierzęta";
     g.hold_key("Escape", 300ms);
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
@@ -200,11 +202,11 @@ INSTANTIATE_TEST_SUITE_P(Chooser, ChooserExit, testing::ValuesIn(CHOOSER_EXIT_CA
 // picture point at scale n (on the intro, on the board, after each switch).
 // Keys go to the window under the pointer on a screen with no window
 // manager, and the game's own move, which the X server makes a moment
-// later, then takes it nowhere else.  3 s covers the move under load.
+// later, then takes it nowhere else.  STEP_LIMIT covers the move under load.
 bool pointer_to(game &g, point where, int n)
 {
     const point p{where.x * n + n / 2, where.y * n + n / 2}; // the middle of its block
-    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s);
+    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, STEP_LIMIT);
 }
 
 bool press_f11(game &g, point where, int n) { return pointer_to(g, where, n) && g.key("F11"); }
@@ -212,7 +214,8 @@ bool press_f11(game &g, point where, int n) { return pointer_to(g, where, n) && 
 // Waits until the window is this wide (F11 makes a new window of the size).
 bool window_becomes(game &g, int width)
 {
-    return wait_until([&] { return g.refresh_geometry() && g.geometry().width == width; }, 5s);
+    return wait_until([&] { return g.refresh_geometry() && g.geometry().width == width; },
+                      STEP_LIMIT);
 }
 
 struct f11_case {
@@ -262,20 +265,20 @@ TEST_P(F11FromTheStart, SwitchesBetweenThePlainWindowAndTheLargestThatFits)
                                   INTRO_RULES_AREA.y2},
                                  dark_green);
                 },
-                8s))
+                STEP_LIMIT))
                 << "no intro on the screen";
             continue;
         }
         // The intro's whole picture comes at the new size: a grab of 3200 by
         // 1600 under load takes a while.
         ASSERT_TRUE(g.wait_for_screen(
-            [&](const screenshot &s) { return shows_intro(picture_of(s, n)); }, 8s))
+            [&](const screenshot &s) { return shows_intro(picture_of(s, n)); }, STEP_LIMIT))
             << "the intro is not shown whole at scale " << n;
     }
     ASSERT_TRUE(g.key("Return"));
     const int n = c.scales[2];
     EXPECT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) { return shows_space_to_start(picture_of(s, n)); }, 8s))
+        [&](const screenshot &s) { return shows_space_to_start(picture_of(s, n)); }, STEP_LIMIT))
         << "no board after the intro";
     g.hold_key("Escape", 300ms);
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
@@ -302,22 +305,24 @@ TEST(F11OnTheChooser, TheChooserComesWholeAtEachScaleAndItsKeysGoOn)
     ASSERT_TRUE(window_becomes(g, 1600)) << "the window is " << g.geometry().width;
     ASSERT_TRUE(pointer_to(g, POINTER_START, 2));
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_chooser(picture_of(s, 2), CHOOSER_ALL_TILE); }, 8s))
+        [](const screenshot &s) { return shows_chooser(picture_of(s, 2), CHOOSER_ALL_TILE); },
+        STEP_LIMIT))
         << "the chooser is not shown whole at scale 2";
     ASSERT_TRUE(g.key("Left"));
     ASSERT_TRUE(g.wait_for_screen(
         [](const screenshot &s) { return shows_chooser(picture_of(s, 2), chooser_set_tile(2)); },
-        5s))
+        STEP_LIMIT))
         << "Left did not go to ch-h at scale 2";
     ASSERT_TRUE(press_f11(g, POINTER_START, 2));
     ASSERT_TRUE(window_becomes(g, 800)) << "the window is " << g.geometry().width;
     ASSERT_TRUE(pointer_to(g, POINTER_START, 1));
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_chooser(s, chooser_set_tile(2)); }, 5s))
+        [](const screenshot &s) { return shows_chooser(s, chooser_set_tile(2)); }, STEP_LIMIT))
         << "the chooser is not shown whole at scale 1, framed where it was";
     ASSERT_TRUE(g.key("Right"));
     ASSERT_TRUE(g.key("Return"));
-    EXPECT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_count(s, 6); }, 5s))
+    EXPECT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return shows_count(s, 6); }, STEP_LIMIT))
         << "Enter on wszystkie did not choose every word";
     g.hold_key("Escape", 300ms);
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
@@ -330,7 +335,7 @@ TEST(F11AtTheReplayPrompt, ThePromptComesWholeAtEachScaleAndTIsStillTaken)
     for (int star = 0; star < 10; star++)
         ASSERT_TRUE(win_round(g)) << "win " << star + 1;
     // The tenth win stays two seconds before the prompt.
-    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 6s)) << "no replay prompt";
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, STEP_LIMIT)) << "no replay prompt";
     // The board put the pointer at (730,100).
     const int scales[] = {2, 1};
     for (int n : scales) {
@@ -344,7 +349,7 @@ TEST(F11AtTheReplayPrompt, ThePromptComesWholeAtEachScaleAndTIsStillTaken)
                 return shows_replay_prompt(p) && has_star(p, 9) &&
                        text_shown(p, RATING_LINE, dark_green, {{RATINGS[0], RATING}});
             },
-            8s))
+            STEP_LIMIT))
             << "the prompt is not shown whole";
     }
     // T plays again: the board comes back without stars.
@@ -353,7 +358,7 @@ TEST(F11AtTheReplayPrompt, ThePromptComesWholeAtEachScaleAndTIsStillTaken)
         [](const screenshot &s) {
             return shows_space_to_start(s) && s.all(STAR_ROW, black) && s.all(GALLOWS_AREA, black);
         },
-        5s);
+        STEP_LIMIT);
     ASSERT_TRUE(g.key_up("t"));
     EXPECT_TRUE(new_game) << "T did not bring a fresh board";
     g.hold_key("Escape", 300ms);
@@ -393,7 +398,7 @@ TEST_P(ScaleGivenTwice, TheLaterOneWins)
     ASSERT_TRUE(g.wait_for_window());
     EXPECT_EQ(g.geometry().width, 800 * c.scale);
     EXPECT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) { return shows_intro(picture_of(s, c.scale)); }, 8s));
+        [&](const screenshot &s) { return shows_intro(picture_of(s, c.scale)); }, STEP_LIMIT));
     g.hold_key("Escape", 300ms);
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
@@ -429,12 +434,12 @@ TEST_P(TimeAtTheBounds, TheIntroStartsWithinTenToNinetyAndTheArrowsStillStep)
     o.args = {"-t", c.seconds};
     game g(&shared_server(), o);
     ASSERT_TRUE(g.wait_for_intro());
-    ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, 5s)); // the setting loop runs
+    ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, STEP_LIMIT)); // the setting loop runs
     EXPECT_EQ(time_limit_shown(g.shot()), c.shown);
     // The button held 50 ms: one step (see the intro's tests).
     ASSERT_TRUE(click_on(g, c.arrow, 50ms));
-    EXPECT_TRUE(
-        g.wait_for_screen([&](const screenshot &s) { return time_limit_shown(s) == c.after; }, 3s))
+    EXPECT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) { return time_limit_shown(s) == c.after; }, STEP_LIMIT))
         << "the arrow did not step to " << c.after;
     g.hold_key("Escape", 300ms);
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
@@ -515,11 +520,12 @@ TEST_P(LongestWord, IsShownWholeAtTheStartAndAtTheEnd)
             if (seen.insert(letters[i]).second)
                 hidden += letters[i];
         ASSERT_TRUE(g.type(hidden));
-        ASSERT_TRUE(g.wait_for_screen(shows_win, 5s)) << "its hidden letters did not win it";
+        ASSERT_TRUE(g.wait_for_screen(shows_win, STEP_LIMIT))
+            << "its hidden letters did not win it";
     } else {
         // Eleven letters that are in neither word.
         ASSERT_TRUE(g.type("bdfghmpyzęł"));
-        ASSERT_TRUE(g.wait_for_screen(shows_hanged, 5s)) << "eleven misses did not hang it";
+        ASSERT_TRUE(g.wait_for_screen(shows_hanged, STEP_LIMIT)) << "eleven misses did not hang it";
     }
     EXPECT_TRUE(shows_word(g.last_shot(), c.word)) << "the word is not shown whole";
     g.hold_key("Escape", 300ms);

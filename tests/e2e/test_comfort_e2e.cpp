@@ -48,8 +48,8 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
     ASSERT_TRUE(g.wait_for_window());
     ASSERT_EQ(g.geometry().width, 1600);
     ASSERT_EQ(g.geometry().height, 800);
-    ASSERT_TRUE(
-        g.wait_for_screen([](const screenshot &s) { return shows_intro(picture_of(s, 2)); }, 5s));
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_intro(picture_of(s, 2)); },
+                                  STEP_LIMIT));
     const screenshot big = g.shot();
     int differing = 0;
     for (int y = 0; y < 400; y++)
@@ -60,24 +60,24 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
 
     // The right arrow, pressed where it stands in the enlarged window, once
     // the game has shown its pointer in the middle of the enlarged (550,320):
-    // right after the intro is drawn (under 0.1 s beside the other tests; 5 s
-    // covers a loaded machine).  The move is the server's own at once (3 s
-    // covers xdotool's start under load).
-    ASSERT_TRUE(g.wait_for_shown_pointer({2 * 550 + 1, 2 * 320 + 1}, 5s));
+    // right after the intro is drawn (under 0.1 s beside the other tests;
+    // STEP_LIMIT covers a loaded machine).  The move is the server's own at
+    // once (STEP_LIMIT covers xdotool's start under load).
+    ASSERT_TRUE(g.wait_for_shown_pointer({2 * 550 + 1, 2 * 320 + 1}, STEP_LIMIT));
     ASSERT_TRUE(g.mouse_move(2 * ON_RIGHT_ARROW.x + 1, 2 * ON_RIGHT_ARROW.y + 1));
-    ASSERT_TRUE(g.wait_for_pointer({2 * 556 + 1, 2 * 300 + 1}, 3s));
+    ASSERT_TRUE(g.wait_for_pointer({2 * 556 + 1, 2 * 300 + 1}, STEP_LIMIT));
     // The button held until the number changes: the first step shows 31,
     // and the next would come only 100 ms later.
     ASSERT_EQ(read_number(picture_of(big, 2), NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90), 30);
     ASSERT_TRUE(g.mouse_down());
     std::optional<int> shown;
-    // A step is drawn 100 ms after the press; 3 s covers a loaded machine.
+    // A step is drawn 100 ms after the press; STEP_LIMIT covers a loaded machine.
     EXPECT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) {
             shown = read_number(picture_of(s, 2), NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
             return shown && *shown != 30;
         },
-        3s))
+        STEP_LIMIT))
         << "the number did not change";
     ASSERT_TRUE(g.mouse_up());
     EXPECT_EQ(shown, 31) << "the right arrow did not step the time up by one";
@@ -91,22 +91,25 @@ TEST(BigScreen, F11DuringARoundEnlargesTheWindowAndTheRoundGoesOnToAWin)
     ASSERT_TRUE(start_round(g));
     ASSERT_TRUE(g.type("sz"));
     ASSERT_TRUE(g.key("F11"));
-    ASSERT_TRUE(wait_until([&] { return g.refresh_geometry() && g.geometry().width == 1600; }, 3s))
+    ASSERT_TRUE(
+        wait_until([&] { return g.refresh_geometry() && g.geometry().width == 1600; }, STEP_LIMIT))
         << "the window did not grow";
     EXPECT_EQ(g.geometry().height, 800);
     ASSERT_TRUE(g.mouse_move(800, 400));
     const auto enlarged = [](const std::function<bool(const screenshot &)> &seen) {
         return [seen](const screenshot &s) { return seen(picture_of(s, 2)); };
     };
-    EXPECT_TRUE(g.wait_for_screen(enlarged(shows_round_in_play), 3s)) << "the round is gone";
+    EXPECT_TRUE(g.wait_for_screen(enlarged(shows_round_in_play), STEP_LIMIT))
+        << "the round is gone";
     ASSERT_TRUE(g.type("coł"));
-    EXPECT_TRUE(g.wait_for_screen(enlarged(shows_win), 5s)) << "no win after the switch";
+    EXPECT_TRUE(g.wait_for_screen(enlarged(shows_win), STEP_LIMIT)) << "no win after the switch";
 
     ASSERT_TRUE(g.key("F11"));
-    ASSERT_TRUE(wait_until([&] { return g.refresh_geometry() && g.geometry().width == 800; }, 3s))
+    ASSERT_TRUE(
+        wait_until([&] { return g.refresh_geometry() && g.geometry().width == 800; }, STEP_LIMIT))
         << "the window did not come back to 800x400";
     ASSERT_TRUE(g.mouse_move(400, 200));
-    EXPECT_TRUE(g.wait_for_screen(shows_win, 3s));
+    EXPECT_TRUE(g.wait_for_screen(shows_win, STEP_LIMIT));
     EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
@@ -122,12 +125,13 @@ TEST(QuickTaps, ThirtyMillisecondTapsOfSpaceAlwaysStartARound)
         SCOPED_TRACE("tap " + std::to_string(i + 1));
         // The board sleeps until a key comes, so that no moment of its wait
         // is one to aim at: each tap comes as soon as the offer shows.  The
-        // offer follows the win at once; 5 s covers a loaded machine.
-        ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
+        // offer follows the win at once; STEP_LIMIT covers a loaded machine.
+        ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, STEP_LIMIT));
         ASSERT_TRUE(tap(shared_server(), "space"));
-        ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, 3s)) << "the tap started no round";
+        ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, STEP_LIMIT))
+            << "the tap started no round";
         ASSERT_TRUE(g.type(HIDDEN_LETTERS));
-        ASSERT_TRUE(g.wait_for_screen(shows_win, 5s));
+        ASSERT_TRUE(g.wait_for_screen(shows_win, STEP_LIMIT));
     }
 }
 
@@ -137,7 +141,7 @@ TEST(QuickTaps, AThirtyMillisecondTapOfEscapeEndsTheGame)
         SCOPED_TRACE("game " + std::to_string(i + 1));
         game g(&shared_server());
         ASSERT_TRUE(g.leave_intro());
-        ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s)); // as above
+        ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, STEP_LIMIT)); // as above
         ASSERT_TRUE(tap(shared_server(), "Escape"));
         EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
     }

@@ -66,7 +66,7 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
         [&](const screenshot &s) {
             return shows_word(s, "p_z_z__a") && s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green;
         },
-        3s))
+        STEP_LIMIT))
         << "z was not revealed with the green lamp";
     screenshot s = g.last_shot();
     EXPECT_EQ(s.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
@@ -75,7 +75,7 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
     EXPECT_TRUE(s.all(GALLOWS_AREA, black)) << "a hit was counted as a miss";
 
     ASSERT_TRUE(g.type("scoł"));
-    ASSERT_TRUE(g.wait_for_screen(shows_win, 5s)) << "the completed word did not win";
+    ASSERT_TRUE(g.wait_for_screen(shows_win, STEP_LIMIT)) << "the completed word did not win";
     s = g.last_shot();
     EXPECT_TRUE(text_shown(s, MESSAGE_BOX, green, {{WIN_MESSAGE, MESSAGE}}));
     EXPECT_TRUE(text_shown(s, WORD_AREA, dark_green, {{WORD, SHOWN_WORD}}));
@@ -93,7 +93,7 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
     // the four letters, and the column would stay on the window until the
     // next round shows its full bar, 200 ms after space is taken.
     const int bar_at_win = s.count(TIME_BAR, red);
-    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 2s));
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, STEP_LIMIT));
     ASSERT_TRUE(g.type("bdfg", 100));
     int least = bar_at_win;
     ASSERT_TRUE(g.key_down("space"));
@@ -105,7 +105,7 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
             least = std::min(least, shot.count(TIME_BAR, red));
             return false;
         },
-        8s);
+        STEP_LIMIT);
     ASSERT_TRUE(g.key_up("space"));
     ASSERT_TRUE(next_round) << "space did not start the next round";
     EXPECT_EQ(least, bar_at_win) << "the time bar still ran after the win";
@@ -125,12 +125,12 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
         const screenshot before = g.shot();
         ASSERT_TRUE(g.type(std::string(1, ELEVEN_MISSES[miss - 1])));
         ASSERT_TRUE(g.wait_for_screen(
-            [&](const screenshot &s) { return !same_pixels(s, before, GALLOWS_AREA); }, 3s))
+            [&](const screenshot &s) { return !same_pixels(s, before, GALLOWS_AREA); }, STEP_LIMIT))
             << "the gallows did not grow";
         if (miss == 11)
             break;
         ASSERT_TRUE(g.wait_for_screen(
-            [](const screenshot &s) { return s.pixel(RED_LAMP.x, RED_LAMP.y) == red; }, 2s))
+            [](const screenshot &s) { return s.pixel(RED_LAMP.x, RED_LAMP.y) == red; }, STEP_LIMIT))
             << "the red lamp is not lit";
         const screenshot s = g.last_shot();
         EXPECT_EQ(s.pixel(GREEN_LAMP.x, GREEN_LAMP.y), dark_green);
@@ -144,7 +144,7 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
         }
     }
 
-    ASSERT_TRUE(g.wait_for_screen(shows_loss, 3s)) << "no message after eleven misses";
+    ASSERT_TRUE(g.wait_for_screen(shows_loss, STEP_LIMIT)) << "no message after eleven misses";
     const screenshot lost = g.last_shot();
     EXPECT_TRUE(text_shown(lost, MESSAGE_BOX, red, {{HANGED_MESSAGE, MESSAGE}}));
     EXPECT_TRUE(lost.all(star_slot(0), black)) << "the loss did not take the star";
@@ -152,14 +152,14 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
     EXPECT_TRUE(text_shown(lost, WORD_AREA, dark_green, {{WORD, SHOWN_WORD}}));
     EXPECT_EQ(lost.pixel(GREEN_LAMP.x, GREEN_LAMP.y), dark_green);
     EXPECT_EQ(lost.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
-    EXPECT_TRUE(g.wait_for_screen(shows_space_to_start, 2s));
+    EXPECT_TRUE(g.wait_for_screen(shows_space_to_start, STEP_LIMIT));
 
     // The next round starts with no misses: one miss draws only the base.
     ASSERT_TRUE(start_round(g));
     EXPECT_TRUE(g.last_shot().all(GALLOWS_AREA, black));
     ASSERT_TRUE(g.type("b"));
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return s.count_other(GALLOWS_BASE, {black}) > 0; }, 3s));
+        [](const screenshot &s) { return s.count_other(GALLOWS_BASE, {black}) > 0; }, STEP_LIMIT));
     // A miss draws its whole stage at once: the picture showing the base is
     // the one to check.
     const screenshot s = g.last_shot();
@@ -282,13 +282,13 @@ TEST_P(GameEnd, TheRatingFollowsTheRoundsPlayedAndTheAnswerIsTaken)
         EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
         return;
     }
-    const bool new_game = g.wait_for_screen(shows_new_game, 3s);
+    const bool new_game = g.wait_for_screen(shows_new_game, STEP_LIMIT);
     g.key_up(c.answer);
     ASSERT_TRUE(new_game) << "T did not bring back a fresh board";
     ASSERT_TRUE(start_round(g));
     EXPECT_TRUE(shows_round_counter(g.last_shot(), 1)) << "the round counter did not start again";
     ASSERT_TRUE(g.type(HIDDEN_LETTERS));
-    ASSERT_TRUE(g.wait_for_screen(shows_win, 5s));
+    ASSERT_TRUE(g.wait_for_screen(shows_win, STEP_LIMIT));
     EXPECT_TRUE(has_star(g.last_shot(), 0));
     EXPECT_TRUE(g.last_shot().all(star_slot(1), black));
 }
@@ -347,7 +347,7 @@ TEST(RandomDraw, GamesStartedInDifferentSecondsDrawDifferentWords)
     for (int run = 1; run <= 3; run++) {
         SCOPED_TRACE("game " + std::to_string(run));
         // Each game starts in a later second than the one before had started.
-        ASSERT_TRUE(wait_until([&] { return std::time(nullptr) > started_by; }, 3s));
+        ASSERT_TRUE(wait_until([&] { return std::time(nullptr) > started_by; }, STEP_LIMIT));
         game g(&shared_server(), with_files(text(list)));
         ASSERT_TRUE(g.wait_for_intro()); // start-up is over
         started_by = std::time(nullptr);
@@ -402,7 +402,7 @@ TEST_P(GamesStartedTogether, DrawDifferentWords)
             ASSERT_TRUE(number) << "no word number from 1 to " << words.size() << " at (100,40)";
             drawn[i].push_back(*number);
             ASSERT_TRUE(g.type(c.misses));
-            ASSERT_TRUE(g.wait_for_screen(shows_hanged, 5s)) << "round " << round;
+            ASSERT_TRUE(g.wait_for_screen(shows_hanged, STEP_LIMIT)) << "round " << round;
         }
         EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
     }
@@ -552,7 +552,7 @@ TEST(Sound, TheBoardIsSilentUntilARoundAndAWonRoundIsHeardThenSilenceAgain)
     options.extra_env = {"ALSA_CONFIG_PATH=" + sound.config_path()};
     game g(&shared_server(), options);
     ASSERT_TRUE(g.leave_intro());
-    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > SECOND; }, 5s))
+    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > SECOND; }, STEP_LIMIT))
         << "the game wrote no sound stream";
     const std::size_t idle = sound.samples().size();
     EXPECT_EQ(sounding(sound.samples(), 0, idle), 0u) << "sound before any round";
@@ -578,13 +578,14 @@ TEST(Sound, F2AndMuteSilenceEverySampleAndShowTheLoudspeaker)
     options.args = {"--mute"};
     game g(&shared_server(), options);
     ASSERT_TRUE(g.wait_for_intro());
-    EXPECT_TRUE(g.wait_for_screen([](const screenshot &s) { return s.any(SOUND_SIGN, red); }, 3s))
+    EXPECT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return s.any(SOUND_SIGN, red); }, STEP_LIMIT))
         << "no loudspeaker on the intro";
     ASSERT_TRUE(g.leave_intro());
-    EXPECT_TRUE(g.wait_for_screen(shows_sound_off, 3s)) << "no loudspeaker on the board";
+    EXPECT_TRUE(g.wait_for_screen(shows_sound_off, STEP_LIMIT)) << "no loudspeaker on the board";
 
     // A whole round with the sounds off: the stream stays silent.
-    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > SECOND; }, 5s));
+    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > SECOND; }, STEP_LIMIT));
     ASSERT_TRUE(win_round(g));
     const std::size_t won = sound.samples().size();
     ASSERT_TRUE(wait_until([&] { return sound.samples().size() > won + 3 * SECOND; }, 10s));
@@ -592,7 +593,7 @@ TEST(Sound, F2AndMuteSilenceEverySampleAndShowTheLoudspeaker)
 
     // F2: the loudspeaker goes and the next round is heard.
     ASSERT_TRUE(g.key("F2"));
-    EXPECT_TRUE(g.wait_for_screen(shows_sound_on, 3s)) << "the loudspeaker stayed";
+    EXPECT_TRUE(g.wait_for_screen(shows_sound_on, STEP_LIMIT)) << "the loudspeaker stayed";
     const std::size_t before = sound.samples().size();
     ASSERT_TRUE(win_round(g));
     ASSERT_TRUE(wait_until([&] { return sound.samples().size() > before + 3 * SECOND; }, 10s));
@@ -602,10 +603,10 @@ TEST(Sound, F2AndMuteSilenceEverySampleAndShowTheLoudspeaker)
     // F2 again in the middle of a round: silence from the next key on.
     ASSERT_TRUE(start_round(g));
     ASSERT_TRUE(g.key("F2"));
-    EXPECT_TRUE(g.wait_for_screen(shows_sound_off, 3s));
+    EXPECT_TRUE(g.wait_for_screen(shows_sound_off, STEP_LIMIT));
     const std::size_t off = sound.samples().size();
     ASSERT_TRUE(g.type(HIDDEN_LETTERS));
-    ASSERT_TRUE(g.wait_for_screen(shows_win, 5s)) << "F2 reached the round as a letter";
+    ASSERT_TRUE(g.wait_for_screen(shows_win, STEP_LIMIT)) << "F2 reached the round as a letter";
     ASSERT_TRUE(wait_until([&] { return sound.samples().size() > off + 3 * SECOND; }, 10s));
     const std::vector<std::uint16_t> after = sound.samples();
     // The round's opening sample may still ring out in the first moments.

@@ -47,7 +47,7 @@ std::string describe(const std::optional<rect> &r)
 // be lost before that.
 bool intro_ready(game &g)
 {
-    return g.wait_for_intro() && g.wait_for_shown_pointer(POINTER_START, 5s);
+    return g.wait_for_intro() && g.wait_for_shown_pointer(POINTER_START, STEP_LIMIT);
 }
 
 // ---------------------------------------------------------------------------
@@ -226,8 +226,8 @@ std::optional<int> time_limit_shown(const screenshot &s)
 // Waits until the number shows this value and then stays so a while: a
 // further step would be drawn a tenth of a second after the one seen, and
 // the 400 ms watched cover it on a loaded machine (the tests that use this
-// carry the label timing).  A step is drawn 100 ms after its press; 3 s
-// covers the press's way through xdotool and the server under load.
+// carry the label timing).  A step is drawn 100 ms after its press;
+// STEP_LIMIT covers the press's way through xdotool and the server under load.
 ::testing::AssertionResult number_becomes(game &g, int expected)
 {
     std::optional<int> shown;
@@ -235,7 +235,7 @@ std::optional<int> time_limit_shown(const screenshot &s)
         shown = time_limit_shown(s);
         return shown == expected;
     };
-    if (!g.wait_for_screen(reads, 3s)) {
+    if (!g.wait_for_screen(reads, STEP_LIMIT)) {
         return ::testing::AssertionFailure()
                << "the number is " << (shown ? std::to_string(*shown) : "unreadable") << ", not "
                << expected;
@@ -278,7 +278,7 @@ bool click_arrow(game &g, point p) { return click_on(g, p, 50ms); }
 // Holds the left button on a point; the seconds it was held, -1 on failure.
 double hold_on(game &g, point p, millis how_long)
 {
-    if (!g.mouse_move(p.x, p.y) || !g.wait_for_pointer(p, 2s) || !g.mouse_down(1))
+    if (!g.mouse_move(p.x, p.y) || !g.wait_for_pointer(p, STEP_LIMIT) || !g.mouse_down(1))
         return -1;
     const auto pressed = steady::now();
     pause_for(how_long);
@@ -289,11 +289,11 @@ double hold_on(game &g, point p, millis how_long)
 // Holds the left button on an arrow until the number shows its bound, then
 // lets go; false on failure.  A step a tenth of a second: the 60 steps from
 // 30 to 90 took at most 6.1 s beside the other tests, and 30 s covers them
-// on a slower machine.  The move is the server's own at once (2 s covers
-// xdotool's start under load).
+// on a slower machine.  The move is the server's own at once (STEP_LIMIT
+// covers xdotool's start under load).
 bool hold_until_shown(game &g, point p, int bound)
 {
-    if (!g.mouse_move(p.x, p.y) || !g.wait_for_pointer(p, 2s) || !g.mouse_down(1))
+    if (!g.mouse_move(p.x, p.y) || !g.wait_for_pointer(p, STEP_LIMIT) || !g.mouse_down(1))
         return false;
     const bool shown =
         g.wait_for_screen([&](const screenshot &s) { return time_limit_shown(s) == bound; }, 30s);
@@ -362,7 +362,7 @@ TEST(IntroTimeSetting, ClicksOffTheTrianglesOrWithOtherButtonsDoNothing)
         const bool on_arrow = on_left_arrow(c.at.x, c.at.y) || on_right_arrow(c.at.x, c.at.y);
         ASSERT_EQ(thirty.pixel(c.at.x, c.at.y), on_arrow ? dark_grey : black);
         ASSERT_TRUE(g.mouse_move(c.at.x, c.at.y));
-        ASSERT_TRUE(g.wait_for_pointer(c.at, 2s));
+        ASSERT_TRUE(g.wait_for_pointer(c.at, STEP_LIMIT));
         for (const int b : c.buttons)
             ASSERT_TRUE(g.mouse_down(b));
         // The game shows no sign of a click it ignores: the buttons are held

@@ -28,9 +28,9 @@ TEST(DrawnPointer, TheArrowsStillStepTheTime)
         << "the system's pointer is not in the window, away from the game's";
     // The game puts the pointer at (550,320), on black below the right arrow:
     // it must be seen there, in the picture, for this test to mean anything.
-    // The intro is drawn at once; 3 s covers a loaded machine.
+    // The intro is drawn at once; STEP_LIMIT covers a loaded machine.
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return s.any(POINTER_DRAWN_AT_START, 0xFFFFFF); }, 3s))
+        [](const screenshot &s) { return s.any(POINTER_DRAWN_AT_START, 0xFFFFFF); }, STEP_LIMIT))
         << "the pointer is not drawn into the window";
     const screenshot before = g.shot();
     ASSERT_EQ(read_number(before, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90), 30);
@@ -39,26 +39,27 @@ TEST(DrawnPointer, TheArrowsStillStepTheTime)
     // pointer's moves as relative ones for a while, then puts the system's
     // pointer where its own stands and follows it as it is: that jump is the
     // sign that a move goes where it is sent.  About 0.2 s after the pointer
-    // is drawn, measured; 5 s covers a loaded machine.
-    ASSERT_TRUE(g.wait_for_pointer(POINTER_START, 5s))
+    // is drawn, measured; STEP_LIMIT covers a loaded machine.
+    ASSERT_TRUE(g.wait_for_pointer(POINTER_START, STEP_LIMIT))
         << "the library did not put the system's pointer on its own";
     ASSERT_TRUE(g.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y));
-    // The pointer is redrawn at the next pass; 3 s covers a loaded machine.
+    // The pointer is redrawn at the next pass; STEP_LIMIT covers a loaded machine.
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return s.any(POINTER_DRAWN_ON_RIGHT_ARROW, 0xFFFFFF); }, 3s))
+        [](const screenshot &s) { return s.any(POINTER_DRAWN_ON_RIGHT_ARROW, 0xFFFFFF); },
+        STEP_LIMIT))
         << "the pointer did not reach the right arrow";
 
     // The button held until the number changes: the first step shows 31,
     // and the next would come only 100 ms later.
     ASSERT_TRUE(g.mouse_down());
     std::optional<int> shown;
-    // A step is drawn 100 ms after the press; 3 s covers a loaded machine.
+    // A step is drawn 100 ms after the press; STEP_LIMIT covers a loaded machine.
     EXPECT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) {
             shown = read_number(s, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
             return shown && *shown != 30;
         },
-        3s))
+        STEP_LIMIT))
         << "the number did not change";
     ASSERT_TRUE(g.mouse_up());
     EXPECT_EQ(shown, 31) << "the right arrow did not step the time up by one";

@@ -58,8 +58,8 @@ void expect_plays(game &g, const std::string &letter)
     ASSERT_TRUE(start_round(g)) << "no round started";
     expect_idle(g, 2s, 0.5, "a round waiting for a key spins a core");
     ASSERT_TRUE(g.type(letter));
-    EXPECT_TRUE(
-        g.wait_for_screen([&](const screenshot &s) { return shows_typed_letter(s, letter); }, 4s))
+    EXPECT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) { return shows_typed_letter(s, letter); }, STEP_LIMIT))
         << "the typed letter never showed";
     expect_escape_ends_it(g);
 }

@@ -41,7 +41,7 @@ TEST(ShellWindow, OpensAt800By400OnTheTopLeftAndAKeyLeavesTheIntroForTheBoard)
 
     ASSERT_TRUE(g.key("Return"));
     ASSERT_TRUE(g.wait_for_board()) << "a key did not leave the intro";
-    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 3s)) << "no SPACJA TO START";
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, STEP_LIMIT)) << "no SPACJA TO START";
     const screenshot s = g.last_shot();
     for (const rect &strip : AROUND_BOARD)
         EXPECT_TRUE(s.all(strip, dark_green)) << "strip at " << strip.x1 << "," << strip.y1;
@@ -129,15 +129,15 @@ TEST(QuittingFromTheIntro, TheCloseButtonWaitsForAKeyThenTheBoardShowsAndTheFare
     ASSERT_TRUE(g.close_button());
     // A click on the left arrow comes after the close: once the number shows
     // its step, the intro has been round again since it learnt of the close.
-    // The step is drawn a tenth of a second after the click (3 s: a loaded
-    // machine; 70 ms seen).
-    ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, 5s));
+    // The step is drawn a tenth of a second after the click (STEP_LIMIT: a
+    // loaded machine; 70 ms seen).
+    ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, STEP_LIMIT));
     ASSERT_TRUE(click_on(g, {514, 300}, 50ms));
     ASSERT_TRUE(g.wait_for_screen(
         [](const screenshot &s) {
             return read_number(s, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90) == 29;
         },
-        3s))
+        STEP_LIMIT))
         << "the click on the left arrow was not taken on the intro";
     ASSERT_TRUE(g.running()) << g.wait_exit(0ms).describe();
     EXPECT_TRUE(shows_intro(g.shot())) << "the intro should stay until a key";

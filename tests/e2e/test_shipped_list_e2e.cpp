@@ -12,9 +12,10 @@
 
 using namespace e2e;
 
-// The limits: 5 s for a round won by its typed letters (at most 73 ms seen
-// with the machine loaded), 6 s for the replay prompt after the tenth win's
-// two seconds (1980 ms), QUIT_LIMIT for the farewell and the exit (979 ms).
+// The limits: STEP_LIMIT for a round won by its typed letters (at most 73 ms
+// seen with the machine loaded) and for the replay prompt after the tenth
+// win's two seconds (1980 ms), QUIT_LIMIT for the farewell and the exit
+// (979 ms).
 
 namespace
 {
@@ -87,13 +88,14 @@ TEST(ShippedList, TenRoundsOfItsWordsAreWonToTheRatingAndTheReplayPrompt)
         EXPECT_TRUE(shows_round_counter(started, round));
 
         ASSERT_TRUE(g.type(hidden_letters(letters)));
-        ASSERT_TRUE(g.wait_for_screen(shows_win, 5s)) << "its hidden letters did not win it";
+        ASSERT_TRUE(g.wait_for_screen(shows_win, STEP_LIMIT))
+            << "its hidden letters did not win it";
         EXPECT_TRUE(shows_word(g.last_shot(), word));
         EXPECT_TRUE(g.last_shot().all(GALLOWS_AREA, black)) << "a hidden letter was a miss";
         EXPECT_TRUE(has_star(g.last_shot(), round - 1)) << "no star in slot " << round - 1;
     }
     // The tenth win stays two seconds before the prompt.
-    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 6s)) << "no replay prompt";
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, STEP_LIMIT)) << "no replay prompt";
     const screenshot end = g.shot();
     EXPECT_TRUE(text_shown(end, RATING_LINE, dark_green, {{RATINGS[0], RATING}}));
     EXPECT_TRUE(shows_round_counter(end, 10));

@@ -57,7 +57,7 @@ std::vector<std::string> shown_words_of_rounds(game &g, int rounds)
             if (shows_word(g.last_shot(), w))
                 shown = w;
         seen.push_back(shown);
-        if (!g.type(MISSES_IN_ALL) || !g.wait_for_screen(shows_loss, 5s))
+        if (!g.type(MISSES_IN_ALL) || !g.wait_for_screen(shows_loss, STEP_LIMIT))
             return seen;
     }
     return seen;
@@ -86,7 +86,8 @@ TEST_P(ChosenWords, TheBoardCountsThemAndOnlyTheyArePlayed)
     const chosen_case &c = GetParam();
     game g(&shared_server(), themed(c.args));
     ASSERT_TRUE(g.leave_intro());
-    ASSERT_TRUE(g.wait_for_screen([&](const screenshot &s) { return shows_count(s, c.count); }, 3s))
+    ASSERT_TRUE(
+        g.wait_for_screen([&](const screenshot &s) { return shows_count(s, c.count); }, STEP_LIMIT))
         << "no count of " << c.count;
     const std::vector<std::string> seen = shown_words_of_rounds(g, c.count);
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(c.count));
@@ -143,8 +144,8 @@ TEST(ShippedThemes, TheShippedListsThemesAndSetsAreCountedOnTheBoard)
         o.args = {"--theme", c.name};
         game g(&shared_server(), o);
         ASSERT_TRUE(g.leave_intro());
-        EXPECT_TRUE(
-            g.wait_for_screen([&](const screenshot &s) { return shows_count(s, c.words); }, 3s))
+        EXPECT_TRUE(g.wait_for_screen([&](const screenshot &s) { return shows_count(s, c.words); },
+                                      STEP_LIMIT))
             << "no count of " << c.words;
         EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
     }
@@ -213,11 +214,12 @@ TEST(ThemeChooser, AClickOnATileAtScaleTwoPlaysItsWords)
     game g(&big_server(), themed({"--theme", "ask", "--scale", "2"}));
     ASSERT_TRUE(g.wait_for_window());
     ASSERT_EQ(g.geometry().width, 1600);
-    ASSERT_TRUE(
-        g.wait_for_screen([](const screenshot &s) { return shows_intro(picture_of(s, 2)); }, 8s));
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_intro(picture_of(s, 2)); },
+                                  STEP_LIMIT));
     ASSERT_TRUE(g.key("Return"));
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_chooser(picture_of(s, 2), CHOOSER_ALL_TILE); }, 5s))
+        [](const screenshot &s) { return shows_chooser(picture_of(s, 2), CHOOSER_ALL_TILE); },
+        STEP_LIMIT))
         << "no chooser after the intro";
     const screenshot chooser = picture_of(g.last_shot(), 2);
     // A tile without words is dimmed: ch-h takes none of the six.
@@ -233,7 +235,7 @@ TEST(ThemeChooser, AClickOnATileAtScaleTwoPlaysItsWords)
             const screenshot picture = picture_of(s, 2);
             return shows_board(picture) && shows_count(picture, 2);
         },
-        5s))
+        STEP_LIMIT))
         << "the click did not choose jedzenie";
     EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
@@ -245,24 +247,24 @@ TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
     // The Enter that leaves the intro chooses nothing.
     ASSERT_TRUE(g.key("Return"));
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_chooser(s, CHOOSER_ALL_TILE); }, 5s))
+        [](const screenshot &s) { return shows_chooser(s, CHOOSER_ALL_TILE); }, STEP_LIMIT))
         << "no chooser after the intro";
     ASSERT_TRUE(g.key("Left"));
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_chooser(s, chooser_set_tile(2)); }, 3s))
+        [](const screenshot &s) { return shows_chooser(s, chooser_set_tile(2)); }, STEP_LIMIT))
         << "Left did not go to ch-h";
     ASSERT_TRUE(g.key("Return")); // ch-h has no words
     ASSERT_TRUE(g.key("Left"));
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_chooser(s, chooser_set_tile(1)); }, 3s))
+        [](const screenshot &s) { return shows_chooser(s, chooser_set_tile(1)); }, STEP_LIMIT))
         << "the chooser did not stay after Enter on a tile without words";
     ASSERT_TRUE(g.key("Up")); // the theme nearest above rz-ż: przyroda
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_chooser(s, chooser_theme_tile(19)); }, 3s))
+        [](const screenshot &s) { return shows_chooser(s, chooser_theme_tile(19)); }, STEP_LIMIT))
         << "Up did not go to przyroda";
     ASSERT_TRUE(g.key("Return"));
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_board(s) && shows_count(s, 1); }, 5s))
+        [](const screenshot &s) { return shows_board(s) && shows_count(s, 1); }, STEP_LIMIT))
         << "Enter did not choose przyroda";
     EXPECT_EQ(shown_words_of_rounds(g, 2), (std::vector<std::string>{"r___a", "r___a"}));
     EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
@@ -299,11 +301,12 @@ TEST_P(ChooserScale, EachPixelIsABlockAndATileAnswersToItsLastPixel)
     ASSERT_TRUE(g.wait_for_window());
     ASSERT_EQ(g.geometry().width, 800 * n);
     ASSERT_EQ(g.geometry().height, 400 * n);
-    ASSERT_TRUE(
-        g.wait_for_screen([&](const screenshot &s) { return shows_intro(picture_of(s, n)); }, 8s));
+    ASSERT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) { return shows_intro(picture_of(s, n)); }, STEP_LIMIT));
     ASSERT_TRUE(g.key("Return"));
     ASSERT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) { return shows_chooser(picture_of(s, n), CHOOSER_ALL_TILE); }, 5s))
+        [&](const screenshot &s) { return shows_chooser(picture_of(s, n), CHOOSER_ALL_TILE); },
+        STEP_LIMIT))
         << "no chooser after the intro";
     const screenshot big = g.last_shot();
     const screenshot chooser = picture_of(big, n);
@@ -325,7 +328,7 @@ TEST_P(ChooserScale, EachPixelIsABlockAndATileAnswersToItsLastPixel)
             const screenshot picture = picture_of(s, n);
             return shows_board(picture) && shows_count(picture, 2);
         },
-        5s))
+        STEP_LIMIT))
         << "the click did not choose jedzenie";
     EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }

@@ -54,20 +54,21 @@ bool leave_intro_by_click(game &g, int n)
     return g.wait_for_window() &&
            g.wait_for_screen(
                at_scale(n, [](const screenshot &s) { return shows_intro(s) && shows_tiles(s); }),
-               8s) &&
+               STEP_LIMIT) &&
            click_at(g, n, OFF_THE_ARROWS) &&
            g.wait_for_screen(at_scale(n,
                                       [](const screenshot &s) {
                                           return shows_board(s) && shows_space_to_start(s) &&
                                                  shows_tiles(s);
                                       }),
-                             5s);
+                             STEP_LIMIT);
 }
 
 // A click on the top band, where "SPACJA TO START" stands, and the round.
 bool start_round_by_click(game &g, int n)
 {
-    return click_at(g, n, ON_TOP_BAND) && g.wait_for_screen(at_scale(n, shows_round_in_play), 5s);
+    return click_at(g, n, ON_TOP_BAND) &&
+           g.wait_for_screen(at_scale(n, shows_round_in_play), STEP_LIMIT);
 }
 
 // Clicks each letter's tile once its last one shows sunk; true when the
@@ -81,10 +82,11 @@ bool win_round_by_clicks(game &g, int n)
         tried += letter;
         if (!click_tile(g, n, letter) ||
             !g.wait_for_screen(
-                at_scale(n, [&](const screenshot &s) { return shows_tiles(s, tried); }), 5s))
+                at_scale(n, [&](const screenshot &s) { return shows_tiles(s, tried); }),
+                STEP_LIMIT))
             return false;
     }
-    return g.wait_for_screen(at_scale(n, shows_win), 5s);
+    return g.wait_for_screen(at_scale(n, shows_win), STEP_LIMIT);
 }
 
 // ---------------------------------------------------------------------------
@@ -107,7 +109,8 @@ TEST_P(WholeGameByPointer, FromTheIntroToAWinWithPolishLettersAndOutByTheCloseBu
         return g.mouse_move(n * p.x + n / 2, n * p.y + n / 2) && (c.tap ? g.tap() : g.click());
     };
     ASSERT_TRUE(g.wait_for_screen(
-        at_scale(n, [](const screenshot &s) { return shows_intro(s) && shows_tiles(s); }), 8s))
+        at_scale(n, [](const screenshot &s) { return shows_intro(s) && shows_tiles(s); }),
+        STEP_LIMIT))
         << "no tiles on the intro";
     ASSERT_TRUE(point_at(OFF_THE_ARROWS));
     ASSERT_TRUE(g.wait_for_screen(at_scale(n,
@@ -115,13 +118,13 @@ TEST_P(WholeGameByPointer, FromTheIntroToAWinWithPolishLettersAndOutByTheCloseBu
                                                return shows_board(s) && shows_space_to_start(s) &&
                                                       shows_tiles(s);
                                            }),
-                                  5s))
+                                  STEP_LIMIT))
         << "a click beside the arrows did not leave the intro";
     ASSERT_TRUE(point_at(ON_TOP_BAND));
-    ASSERT_TRUE(g.wait_for_screen(at_scale(n, shows_round_in_play), 5s))
+    ASSERT_TRUE(g.wait_for_screen(at_scale(n, shows_round_in_play), STEP_LIMIT))
         << "a click on the top band started no round";
     ASSERT_TRUE(g.wait_for_screen(
-        at_scale(n, [](const screenshot &s) { return shows_word(s, WORD_AT_START); }), 3s));
+        at_scale(n, [](const screenshot &s) { return shows_word(s, WORD_AT_START); }), STEP_LIMIT));
 
     // Each tile a hit: the green lamp, its letter in the letter box, its tile sunk.
     // The last tile wins the round, and the message takes the lamp's place.
@@ -137,10 +140,10 @@ TEST_P(WholeGameByPointer, FromTheIntroToAWinWithPolishLettersAndOutByTheCloseBu
                                           s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green)) &&
                                 shows_tiles(s, tried);
                      }),
-            5s))
+            STEP_LIMIT))
             << "the tile " << letter << " did not type " << letter;
     }
-    ASSERT_TRUE(g.wait_for_screen(at_scale(n, shows_win), 5s)) << "the word was not solved";
+    ASSERT_TRUE(g.wait_for_screen(at_scale(n, shows_win), STEP_LIMIT)) << "the word was not solved";
     EXPECT_TRUE(has_star(picture_of(g.last_shot(), n), 0));
 
     ASSERT_TRUE(g.close_button());
@@ -163,7 +166,7 @@ TEST(TouchRound, ElevenMissesClickedHangTheRoundATriedTileCountsAgain)
             return s.pixel(RED_LAMP.x, RED_LAMP.y) == red && shows_typed_letter(s, "b") &&
                    s.count_other(GALLOWS_BASE, {black}) > 0 && shows_tiles(s, "b");
         },
-        5s))
+        STEP_LIMIT))
         << "the tile b was not a miss";
     EXPECT_TRUE(g.last_shot().all(GALLOWS_STAGE_ABOVE_BASE, black));
 
@@ -171,16 +174,17 @@ TEST(TouchRound, ElevenMissesClickedHangTheRoundATriedTileCountsAgain)
     ASSERT_TRUE(click_tile(g, 1, "b"));
     ASSERT_TRUE(g.wait_for_screen(
         [](const screenshot &s) { return s.count_other(GALLOWS_STAGE_ABOVE_BASE, {black}) > 0; },
-        5s))
+        STEP_LIMIT))
         << "a tried tile clicked again was no miss";
     for (const char *letter : {"d", "e", "f", "g", "h", "i", "j", "k"})
         ASSERT_TRUE(click_tile(g, 1, letter));
-    ASSERT_TRUE(
-        g.wait_for_screen([](const screenshot &s) { return shows_tiles(s, "bdefghijk"); }, 5s));
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_tiles(s, "bdefghijk"); },
+                                  STEP_LIMIT));
     EXPECT_TRUE(g.last_shot().all(MESSAGE_BOX, black)) << "the round ended after ten misses";
 
     ASSERT_TRUE(click_tile(g, 1, "m"));
-    EXPECT_TRUE(g.wait_for_screen(shows_hanged, 5s)) << "the eleventh miss did not hang the round";
+    EXPECT_TRUE(g.wait_for_screen(shows_hanged, STEP_LIMIT))
+        << "the eleventh miss did not hang the round";
     ASSERT_TRUE(g.close_button());
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
@@ -191,7 +195,7 @@ TEST(TouchTaps, AHundredTapsWithNoHoldEachLandTheFirstTime)
 {
     game g(&shared_server(), touch_game(1));
     ASSERT_TRUE(g.wait_for_intro());
-    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_tiles(s); }, 8s));
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_tiles(s); }, STEP_LIMIT));
     EXPECT_EQ(taps_that_land(g, 100, 5s), 100);
     ASSERT_TRUE(g.close_button());
     EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
@@ -226,12 +230,14 @@ TEST_P(ReplayByClicks, TheAnswerIsTakenFromTheClick)
         SCOPED_TRACE("round " + std::to_string(round));
         ASSERT_TRUE(win_round_by_clicks(g, 1));
     }
-    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 8s)) << "no replay prompt after ten stars";
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, STEP_LIMIT))
+        << "no replay prompt after ten stars";
 
     if (std::string(c.answer) == "T tile") {
         ASSERT_TRUE(click_tile(g, 1, "t"));
         EXPECT_TRUE(g.wait_for_screen(
-            [](const screenshot &s) { return shows_space_to_start(s) && !has_star(s, 0); }, 5s))
+            [](const screenshot &s) { return shows_space_to_start(s) && !has_star(s, 0); },
+            STEP_LIMIT))
             << "no fresh game after a click on t";
         ASSERT_TRUE(win_round_by_clicks(g, 1)) << "the fresh game took no round by clicks";
         ASSERT_TRUE(g.close_button());
@@ -257,17 +263,17 @@ TEST(TouchKeys, F3ShowsAndHidesTheTilesNeverReachesTheRoundAndTypedKeysSinkTiles
 {
     game g(&shared_server());
     ASSERT_TRUE(g.leave_intro());
-    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 3s));
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, STEP_LIMIT));
     const screenshot bare = g.shot();
     ASSERT_TRUE(shows_no_tiles(bare, dark_green));
 
     ASSERT_TRUE(g.key("F3"));
-    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_tiles(s); }, 3s))
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_tiles(s); }, STEP_LIMIT))
         << "F3 showed no tiles";
     EXPECT_TRUE(same_pixels(bare, g.last_shot(), BOARD_CONTENTS)) << "the tiles touched the board";
     ASSERT_TRUE(g.key("F3"));
-    ASSERT_TRUE(
-        g.wait_for_screen([&](const screenshot &s) { return same_pixels(bare, s, WINDOW); }, 3s))
+    ASSERT_TRUE(g.wait_for_screen([&](const screenshot &s) { return same_pixels(bare, s, WINDOW); },
+                                  STEP_LIMIT))
         << "F3 again did not give back the bare window";
 
     // In a round: a hit lights the green lamp; F3 must not reach the round as
@@ -275,9 +281,11 @@ TEST(TouchKeys, F3ShowsAndHidesTheTilesNeverReachesTheRoundAndTypedKeysSinkTiles
     ASSERT_TRUE(start_round(g));
     ASSERT_TRUE(g.type("s"));
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green; }, 3s));
+        [](const screenshot &s) { return s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green; },
+        STEP_LIMIT));
     ASSERT_TRUE(g.key("F3"));
-    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_tiles(s, "s"); }, 3s))
+    ASSERT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return shows_tiles(s, "s"); }, STEP_LIMIT))
         << "the tile of the typed s is not sunk";
     EXPECT_EQ(g.last_shot().pixel(GREEN_LAMP.x, GREEN_LAMP.y), green) << "F3 reached the round";
 
@@ -286,7 +294,7 @@ TEST(TouchKeys, F3ShowsAndHidesTheTilesNeverReachesTheRoundAndTypedKeysSinkTiles
     ASSERT_TRUE(click_tile(g, 1, "c"));
     ASSERT_TRUE(g.type("o"));
     ASSERT_TRUE(click_tile(g, 1, "ł"));
-    EXPECT_TRUE(g.wait_for_screen(shows_win, 5s));
+    EXPECT_TRUE(g.wait_for_screen(shows_win, STEP_LIMIT));
     EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
@@ -296,10 +304,11 @@ TEST(TouchKeys, AfterF11TheTilesAnswerWhereTheEnlargedWindowShowsThem)
     ASSERT_TRUE(leave_intro_by_click(g, 1));
     ASSERT_TRUE(g.mouse_move(400, 200)); // keys go where the pointer is
     ASSERT_TRUE(g.key("F11"));
-    ASSERT_TRUE(wait_until([&] { return g.refresh_geometry() && g.geometry().width == 1600; }, 3s))
-        << "the window did not grow";
     ASSERT_TRUE(
-        g.wait_for_screen(at_scale(2, [](const screenshot &s) { return shows_tiles(s); }), 3s));
+        wait_until([&] { return g.refresh_geometry() && g.geometry().width == 1600; }, STEP_LIMIT))
+        << "the window did not grow";
+    ASSERT_TRUE(g.wait_for_screen(at_scale(2, [](const screenshot &s) { return shows_tiles(s); }),
+                                  STEP_LIMIT));
     EXPECT_TRUE(win_round_by_clicks(g, 2)) << "no round won by clicks after F11";
     ASSERT_TRUE(g.close_button());
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
@@ -313,14 +322,14 @@ TEST(WithoutTheAlphabet, AClickBesideTheArrowsLeavesTheIntroAsItWas)
 {
     game g(&shared_server());
     ASSERT_TRUE(g.wait_for_intro());
-    ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, 5s));
+    ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, STEP_LIMIT));
     const screenshot before = g.shot();
     ASSERT_TRUE(shows_no_tiles(before, black));
     // A click beside the arrows, then one on the right arrow: the time goes
     // up, so the first click left the intro where it was.
     ASSERT_TRUE(click_at(g, 1, OFF_THE_ARROWS));
     ASSERT_TRUE(click_at(g, 1, ON_RIGHT_ARROW));
-    // The step is drawn 100 ms after the press; 3 s covers a loaded machine.
+    // The step is drawn 100 ms after the press; STEP_LIMIT covers a loaded machine.
     ASSERT_EQ(read_number(before, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90), 30);
     std::optional<int> shown;
     EXPECT_TRUE(g.wait_for_screen(
@@ -328,7 +337,7 @@ TEST(WithoutTheAlphabet, AClickBesideTheArrowsLeavesTheIntroAsItWas)
             shown = read_number(s, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
             return shows_intro(s) && shown && *shown != 30;
         },
-        3s))
+        STEP_LIMIT))
         << "the intro did not take the arrow's click";
     EXPECT_EQ(shown, 31) << "the arrow's click did not step the time up by one";
     EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");

@@ -32,7 +32,8 @@ TEST(WordsOfARun, FiveRoundsOnAListOfFivePlayFiveDifferentWordsThenTheListStarts
         shown.push_back(g.last_shot());
         ASSERT_TRUE(shown.back().any(WORD_AREA, dark_green)) << "no shown word";
         ASSERT_TRUE(g.type(MISSES_IN_ALL));
-        ASSERT_TRUE(g.wait_for_screen(shows_loss, 5s)) << "eleven misses did not end the round";
+        ASSERT_TRUE(g.wait_for_screen(shows_loss, STEP_LIMIT))
+            << "eleven misses did not end the round";
     }
     for (int a = 0; a < 5; a++)
         for (int b = a + 1; b < 5; b++)

@@ -293,7 +293,7 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
                     return shows_text(s, WORD_COUNT_LINE, dark_grey,
                                       {{"Haseł w zbiorze: 1", WORD_COUNT}});
                 },
-                5s))
+                WINE_BUSY))
                 << "the count is not that of the player's own list";
             ASSERT_TRUE(start_round(g, 15s));
             EXPECT_TRUE(shows_word(g.last_shot(), "k____a")) << "the own list's word was not drawn";
@@ -431,7 +431,7 @@ TEST_F(WindowsWindow, ClientAreaIs800By400AndTheIntroAndBoardAreTheLinuxOnes)
     {
         game linux_game(&shared_server());
         ASSERT_TRUE(linux_game.wait_for_intro());
-        ASSERT_TRUE(linux_game.wait_for_shown_pointer(POINTER_START, 5s)) << "no pointer";
+        ASSERT_TRUE(linux_game.wait_for_shown_pointer(POINTER_START, STEP_LIMIT)) << "no pointer";
         linux_intro = linux_game.shot();
         ASSERT_TRUE(linux_game.key("Return") && linux_game.wait_for_board());
         linux_idle_board = linux_game.shot();
@@ -476,12 +476,13 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
     {
         game linux_game(&shared_server());
         ASSERT_TRUE(linux_game.wait_for_intro());
-        ASSERT_TRUE(linux_game.wait_for_shown_pointer(POINTER_START, 5s)) << "no pointer";
+        ASSERT_TRUE(linux_game.wait_for_shown_pointer(POINTER_START, STEP_LIMIT)) << "no pointer";
         const screenshot before = linux_game.shot();
         ASSERT_TRUE(linux_game.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y) &&
                     linux_game.click_for(CLICK_HOLD));
         ASSERT_TRUE(linux_game.wait_for_screen(
-            [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 3s));
+            [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; },
+            STEP_LIMIT));
         // Past the pass where a step would repeat while the button is held.
         ASSERT_TRUE(f2_there_and_back(linux_game));
         linux_after = linux_game.shot();
@@ -492,7 +493,7 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
     const screenshot before = g.shot();
     ASSERT_TRUE(g.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y) && g.click_for(CLICK_HOLD));
     ASSERT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, 5s))
+        [&](const screenshot &s) { return differing_pixels(s, before, SETTING) > 0; }, WINE_BUSY))
         << "the click on the right arrow changed nothing";
     // Past the pass where a step would repeat while the button is held.
     ASSERT_TRUE(f2_there_and_back(g));
@@ -518,7 +519,7 @@ TEST_F(WindowsRound, SpaceStartsARoundAHitLightsTheGreenLampAndAMissBuildsTheGal
             return s.count(WORD_AREA, dark_green) > hidden_ink &&
                    s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green;
         },
-        5s))
+        WINE_BUSY))
         << "z was not revealed with the green lamp";
     EXPECT_TRUE(g.last_shot().all(GALLOWS_AREA, black)) << "a hit was counted as a miss";
 
@@ -528,7 +529,7 @@ TEST_F(WindowsRound, SpaceStartsARoundAHitLightsTheGreenLampAndAMissBuildsTheGal
             return s.pixel(RED_LAMP.x, RED_LAMP.y) == red &&
                    s.count_other(GALLOWS_BASE, {black}) > 0;
         },
-        5s))
+        WINE_BUSY))
         << "b did not light the red lamp and draw the gallows' base";
     const screenshot s = g.last_shot();
     keep_for_docs(s, "windows-round");
@@ -550,7 +551,7 @@ TEST_F(WindowsRound, OptionsShapeTheIntroAsOnLinuxAndF2TurnsTheSoundsBackOn)
         options.args = args;
         game linux_game(&shared_server(), options);
         ASSERT_TRUE(linux_game.wait_for_intro());
-        ASSERT_TRUE(linux_game.wait_for_screen(shows_sound_off, 5s));
+        ASSERT_TRUE(linux_game.wait_for_screen(shows_sound_off, STEP_LIMIT));
         linux_intro = linux_game.shot();
     }
     game_options options = wine::windows_game(wine::english());
@@ -562,8 +563,8 @@ TEST_F(WindowsRound, OptionsShapeTheIntroAsOnLinuxAndF2TurnsTheSoundsBackOn)
 
     ASSERT_TRUE(g.key("Return") && g.wait_for_board(15s));
     ASSERT_TRUE(g.key("F2"));
-    EXPECT_TRUE(
-        g.wait_for_screen([](const screenshot &s) { return s.all(SOUND_SIGN, dark_green); }, 5s))
+    EXPECT_TRUE(g.wait_for_screen([](const screenshot &s) { return s.all(SOUND_SIGN, dark_green); },
+                                  WINE_BUSY))
         << "F2 left the loudspeaker";
     ASSERT_TRUE(start_round(g)) << "F2 disturbed the game";
 }
@@ -768,7 +769,7 @@ TEST_P(WindowsTapRound, IsWonByThePointerAloneWithAPolishLetter)
     };
     const auto point_at = [&](point p) {
         const point at{n * p.x + n / 2, n * p.y + n / 2};
-        return g.mouse_move(at.x, at.y) && g.wait_for_pointer(at, 3s) &&
+        return g.mouse_move(at.x, at.y) && g.wait_for_pointer(at, WINE_BUSY) &&
                (c.tap ? g.tap() : g.click());
     };
     ASSERT_TRUE(g.wait_for_window(WINE_START));
@@ -796,10 +797,10 @@ TEST_P(WindowsTapRound, IsWonByThePointerAloneWithAPolishLetter)
                                       WINE_BUSY))
             << "the tile " << letter << " typed nothing";
     }
-    EXPECT_TRUE(g.wait_for_screen(seen(shows_win), 8s)) << "no \"GRATULACJE\"";
+    EXPECT_TRUE(g.wait_for_screen(seen(shows_win), WINE_BUSY)) << "no \"GRATULACJE\"";
     EXPECT_TRUE(has_star(n == 1 ? g.last_shot() : picture_of(g.last_shot(), n), 0)) << "no star";
     // The keyboard still ends a game played by taps.
-    ASSERT_TRUE(g.wait_for_screen(seen(shows_space_to_start), 5s));
+    ASSERT_TRUE(g.wait_for_screen(seen(shows_space_to_start), WINE_BUSY));
     ASSERT_TRUE(g.hold_key("Escape", 300ms));
     EXPECT_TRUE(g.wait_for_screen(seen(shows_farewell_text), WINE_FAREWELL)) << "no \"...pa, pa\"";
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
@@ -942,7 +943,7 @@ TEST_F(WindowsWordList, ACrLfListGivesTheLinuxCountAndWord)
         << "another word count than on Linux";
     ASSERT_TRUE(start_round(g));
     ASSERT_TRUE(g.type(ASCII_HIDDEN));
-    EXPECT_TRUE(g.wait_for_screen(shows_win, 8s)) << "the round's word is not \"kaczka\"";
+    EXPECT_TRUE(g.wait_for_screen(shows_win, WINE_BUSY)) << "the round's word is not \"kaczka\"";
 }
 
 } // namespace
