@@ -7,6 +7,7 @@
 #include "alphabet.h"
 #include "board.h"
 #include "display.h"
+#include "options.h"
 #include "round.h"
 #include "rules.h"
 #include "score.h"
@@ -32,7 +33,8 @@ void read_letter_key(round_state &round)
     if (!keypressed() || word_number() <= 0)
         return;
     int scancode = 0;
-    const int key_code = ureadkey(&scancode);
+    const int read = ureadkey(&scancode);
+    const int key_code = options.every_word ? small_letter_key(read) : read; // rules.h
     if (letter_for_key(key_code, round.typed_letter, round.guess_byte))
         note_tried_letter(round.typed_letter);
     if (key_clicks(key_code))
@@ -61,8 +63,17 @@ void scan_word(round_state &round)
 {
     if (target_word().empty())
         return;
-    reveal_cursor cursor;
     int place;
+    if (options.every_word) { // the letter scan (rules.h)
+        letter_cursor letters;
+        const std::string nothing;
+        const std::string &sought = round.guess_byte != 0 ? round.typed_letter : nothing;
+        while ((place = next_letter_reveal(target_word(), shown_word(), sought, letters,
+                                           round.hit_count)) >= 0)
+            reveal_place(round, place);
+        return;
+    }
+    reveal_cursor cursor;
     while ((place = next_reveal(target_word(), shown_word(), round.guess_byte, cursor,
                                 round.hit_count)) >= 0)
         reveal_place(round, place);

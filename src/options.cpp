@@ -134,6 +134,12 @@ static bool set_touch(const std::string &, game_options &o, std::string &)
     return true;
 }
 
+static bool set_every_word(const std::string &, game_options &o, std::string &)
+{
+    o.every_word = true;
+    return true;
+}
+
 static bool set_user_words(const std::string &, game_options &o, std::string &)
 {
     o.user_words = true;

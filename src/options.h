@@ -32,6 +32,7 @@ struct game_options {
     bool ask_theme = false;   // --theme ask: the player chooses on screen
     std::string checked_file; // --check
     bool touch = false;       // the on-screen alphabet from the start
+    bool every_word = false;  // --every-word: outside the bare game (rules.h)
 };
 
 // What to do after reading the command line.

@@ -3,6 +3,7 @@
 // word no terminal could show written out byte by byte.
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -113,18 +114,34 @@ static std::string capitals_inside(const std::string &word)
     return found;
 }
 
-// The two-byte letters before the last letter.
-static std::string polish_before_last(const std::string &word)
+// The two-byte letters before the last letter, named, and how many.
+static std::string polish_before_last(const std::string &word, long &count)
 {
     std::string found;
+    count = 0;
     for (std::size_t i = 0; i < word.size();) {
         bool typed = false;
         const std::size_t bytes = static_cast<std::size_t>(std::max(letter_at(word, i, typed), 1));
-        if (bytes == 2 && i + 2 < word.size())
+        if (bytes == 2 && i + 2 < word.size()) {
             found += (found.empty() ? "„" : ", „") + word.substr(i, 2) + "”";
+            count++;
+        }
         i += bytes;
     }
     return found;
+}
+
+// "dwie polskie litery", "pięć polskich liter": a count of Polish letters in
+// words, as far as a word can hold them.
+static std::string polish_letters_counted(long n)
+{
+    static const char *const NUMBERS[] = {
+        "dwie",        "trzy",       "cztery",     "pięć",         "sześć",       "siedem",
+        "osiem",       "dziewięć",   "dziesięć",   "jedenaście",   "dwanaście",   "trzynaście",
+        "czternaście", "piętnaście", "szesnaście", "siedemnaście", "osiemnaście", "dziewiętnaście"};
+    const long known = static_cast<long>(std::size(NUMBERS));
+    const std::string number = n >= 2 && n < 2 + known ? NUMBERS[n - 2] : std::to_string(n);
+    return number + (n >= 2 && n <= 4 ? " polskie litery" : " polskich liter");
 }
 
 // "1 litera", "3 litery", "5 liter": the Polish plural of a count.
@@ -153,9 +170,12 @@ std::string fault_text(word_fault fault, const std::string &word)
     case WORD_TOO_LONG:
         return "za długie: " + polish_count(letters, "litera", "litery", "liter") +
                ", a może być najwyżej " + std::to_string(WORD_MAX_LETTERS);
-    case WORD_TWO_POLISH_LETTERS:
-        return "dwie polskie litery przed ostatnią literą (" + polish_before_last(word) +
+    case WORD_TWO_POLISH_LETTERS: {
+        long count = 0;
+        const std::string named = polish_before_last(word, count);
+        return polish_letters_counted(count) + " przed ostatnią literą (" + named +
                "), a może być najwyżej jedna";
+    }
     case WORD_TOO_WIDE:
         return "za szerokie: nie zmieści się na tablicy";
     }
