@@ -267,6 +267,8 @@ void use_shipped_list()
     chosen.user_list = false;
 }
 
+void play_every_word(bool on) { chosen.every_word = on; }
+
 void apply_user_words(game_options &o)
 {
     if (!o.user_words || o.words_given)
