@@ -129,7 +129,8 @@ test-asan: asan-side
 
 asan-side:
 	cmake --preset asan -B $(ASAN_BUILD)
-	$(BUILD_NICE) cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests odgadnij odgadnij_e2e
+	$(BUILD_NICE) cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests \
+	    odgadnij_options_tests odgadnij_platform_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -LE statistics -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L e2e -LE timing -j$(TEST_JOBS)
 
@@ -248,5 +249,6 @@ clean:
 
 format:
 	clang-format -i src/*.cpp src/*.h src/words/*.cpp src/words/*.h tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp \
+	    tests/options/*.cpp tests/platform/*.cpp \
 	    tests/e2e/*.cpp tests/e2e/*.h tests/wine/*.cpp tests/wine/*.h tests/web/*.cpp \
 	    tests/windows_keys/*.cpp bench/*.cpp

@@ -22,13 +22,13 @@ constexpr int color_transparent = -1;          // text background: none
 constexpr int color_credits_shadow = 0x01271F; // the intro's credits line
 constexpr int color_credits = 0x005454;
 constexpr int color_mask = 0xFF00FF; // the library's 24-bit mask colour
-// The on-screen alphabet's tiles: bright while their letter is untried,
+// The on-screen alphabet's letter keys: bright while their letter is untried,
 // sunk into the margin once it has been tried in the round.
-constexpr int color_tile_face = 0xDDDDDD;
-constexpr int color_tile_light = 0xFFFFFF;
-constexpr int color_tile_shade = 0x777777;
-constexpr int color_tile_dimmed_face = 0x2A6A2A;
-constexpr int color_tile_dimmed_letter = 0x7FA07F;
+constexpr int color_letter_key_face = 0xDDDDDD;
+constexpr int color_letter_key_light = 0xFFFFFF;
+constexpr int color_letter_key_shade = 0x777777;
+constexpr int color_letter_key_dimmed_face = 0x2A6A2A;
+constexpr int color_letter_key_dimmed_letter = 0x7FA07F;
 
 // ---------------------------------------------------------------------------
 // The board.  Rectangles include both corners, as rectfill takes them.
@@ -74,6 +74,9 @@ constexpr board_point LETTER_AT{384, 238};
 constexpr board_point MESSAGE_CENTRE{565, 306};
 constexpr board_point ROUND_COUNTER_AT{600, 264};
 constexpr board_point FAREWELL_CENTRE{400, 190};
+// Where the pointer waits as the board offers the first round: in the right
+// margin, clear of the top band and the word.
+constexpr board_point BOARD_POINTER_START{730, 100};
 
 // Star slot s lies at (STAR_SLOT_X + STAR_SLOT_STRIDE * s, STAR_SLOT_Y).
 constexpr int STAR_SLOT_X = 452;

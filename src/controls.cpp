@@ -1,6 +1,6 @@
 // F2, F3, F11, quick taps and clicks.  The keyboard's and the mouse's
 // handlers run on the library's input thread: they only note what happened
-// (a tile's click types its letter there, as a key would), and the main
+// (a letter key's click types its letter there, as a key would), and the main
 // thread acts on the rest.
 #include "controls.h"
 
@@ -86,8 +86,8 @@ static int keep_out_of_buffer(int key, int *scancode)
 END_OF_STATIC_FUNCTION(keep_out_of_buffer)
 
 // A left press, on the input thread: noted with the place where it
-// happened; while the alphabet is shown, a press on a tile types its letter,
-// and a screen that takes clicks finds its place.
+// happened; while the alphabet is shown, a press on a letter key types its
+// letter, and a screen that takes clicks finds its place.
 static void on_left_press()
 {
     if (watching_clicks) {
@@ -101,9 +101,9 @@ static void on_left_press()
     const int x = mouse_x / scale, y = mouse_y / scale;
     if (x < 0 || y < 0 || x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT)
         return;
-    const int tile = tile_at(x, y);
-    if (tile >= 0)
-        simulate_ukeypress(tile_key(tile), 0);
+    const int pressed = letter_key_at(x, y);
+    if (pressed >= 0)
+        simulate_ukeypress(letter_key_code(pressed), 0);
     if (clicks_wanted)
         last_click = x * 65536 + y;
 }
@@ -180,8 +180,9 @@ void forget_clicks()
     last_click = -1;
 }
 
-// The last click kept, in picture pixels; asking forgets it.
-bool take_wanted_click(int &x, int &y)
+// The last click kept, in picture pixels: only a click while the alphabet
+// types is kept (on_left_press); asking forgets it.
+bool take_alphabet_click(int &x, int &y)
 {
     const int click = last_click.exchange(-1);
     if (click < 0)

@@ -2,7 +2,7 @@
 // and on, F3 shows the on-screen alphabet or takes it away, F11 enlarges the
 // window or makes it plain again, and a quick tap of space or Escape during
 // the idle wait is not lost between two looks.  While the alphabet is shown,
-// a click on a tile types its letter, and the screens that take clicks (the
+// a click on a letter key types its letter, and the screens that take clicks (the
 // intro, the idle board, the replay prompt) find where the last one was.
 #pragma once
 
@@ -14,7 +14,9 @@ bool take_space_tap();   // was space tapped during the idle wait?  Asking forge
 bool take_escape_tap();  // was Escape tapped during an idle wait?  Asking forgets it.
 void want_clicks();      // from now on the last click is kept
 void forget_clicks();    // clicks are no longer kept
-bool take_wanted_click(int &x, int &y); // the last click kept, in picture pixels
+// The last click kept while the on-screen alphabet was typing, in picture
+// pixels (none while it is hidden or aside); asking forgets it.
+bool take_alphabet_click(int &x, int &y);
 // Presses of the left button (or touches the system turns into them), kept
 // so that a tap quicker than one look at the button is not lost.
 void begin_watching_clicks();    // from now on a press is kept

@@ -39,8 +39,8 @@ static BITMAP *sign = nullptr;
 // docks group the window under the game's icon.
 static const char WINDOW_CLASS[] = "odgadnij";
 
-// The picture is compared and copied in tiles of this many pixels a side.
-static const int TILE = 16;
+// The picture is compared and copied in blocks of this many pixels a side.
+static const int BLOCK = 16;
 
 // The largest scale whose window fits about 90 % of the desktop, at least 1.
 static int largest_fitting_scale()
@@ -210,13 +210,13 @@ static void refresh_sign()
     flush_window();
 }
 
-// Does the tile row ty hold a difference between back buffer and shown
-// picture at tile tx?
-static bool tile_differs(int tx, int ty)
+// Does block bx of block row by differ between back buffer and shown
+// picture?
+static bool block_differs(int bx, int by)
 {
-    const int x = tx * TILE, bytes = TILE * 3;
-    const int y_end = ty * TILE + TILE < SCREEN_HEIGHT ? ty * TILE + TILE : SCREEN_HEIGHT;
-    for (int y = ty * TILE; y < y_end; y++)
+    const int x = bx * BLOCK, bytes = BLOCK * 3;
+    const int y_end = by * BLOCK + BLOCK < SCREEN_HEIGHT ? by * BLOCK + BLOCK : SCREEN_HEIGHT;
+    for (int y = by * BLOCK; y < y_end; y++)
         if (std::memcmp(back_buffer->line[y] + 3 * x, shown->line[y] + 3 * x, bytes) != 0)
             return true;
     return false;
@@ -231,7 +231,7 @@ static bool rows_differ(int y, int h)
     return false;
 }
 
-// Copy the back buffer to the window, only the tiles that changed, and
+// Copy the back buffer to the window, only the blocks that changed, and
 // remember it as shown.
 void present()
 {
@@ -242,28 +242,28 @@ void present()
     // A pointer drawn into the window must not be painted over.
     scare_mouse();
     int x1 = SCREEN_WIDTH, y1 = SCREEN_HEIGHT, x2 = 0, y2 = 0; // what changed
-    const int tiles_x = SCREEN_WIDTH / TILE, tiles_y = (SCREEN_HEIGHT + TILE - 1) / TILE;
-    for (int ty = 0; ty < tiles_y; ty++) {
-        const int y = ty * TILE;
-        const int h = y + TILE <= SCREEN_HEIGHT ? TILE : SCREEN_HEIGHT - y;
+    const int blocks_x = SCREEN_WIDTH / BLOCK, blocks_y = (SCREEN_HEIGHT + BLOCK - 1) / BLOCK;
+    for (int by = 0; by < blocks_y; by++) {
+        const int y = by * BLOCK;
+        const int h = y + BLOCK <= SCREEN_HEIGHT ? BLOCK : SCREEN_HEIGHT - y;
         if (!rows_differ(y, h))
             continue;
-        for (int tx = 0; tx < tiles_x;) {
-            if (!tile_differs(tx, ty)) {
-                tx++;
+        for (int bx = 0; bx < blocks_x;) {
+            if (!block_differs(bx, by)) {
+                bx++;
                 continue;
             }
-            int run = tx + 1; // a run of changed tiles is copied as one
-            while (run < tiles_x && tile_differs(run, ty))
+            int run = bx + 1; // a run of changed blocks is copied as one
+            while (run < blocks_x && block_differs(run, by))
                 run++;
-            const int x = tx * TILE, w = (run - tx) * TILE;
+            const int x = bx * BLOCK, w = (run - bx) * BLOCK;
             blit(back_buffer, shown, x, y, x, y, w, h);
             prepare_region(x, y, w, h);
             x1 = x < x1 ? x : x1;
             y1 = y < y1 ? y : y1;
             x2 = x + w > x2 ? x + w : x2;
             y2 = y + h > y2 ? y + h : y2;
-            tx = run;
+            bx = run;
         }
     }
     if (x1 < x2) {

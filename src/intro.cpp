@@ -39,26 +39,39 @@ static void draw_arrow(const arrow &a)
     triangle(back_buffer, a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, color_dark_grey);
 }
 
+// The intro's lines, each centred on its x with its top at its y: the
+// credits (with a dark shadow one pixel down and right), the rules and the
+// time setting's line in the game's font, the invitation in the library's.
+static const char CREDITS[] = " odgadnij - gra słowna dla całej rodziny";
+static const board_point CREDITS_CENTRE{400, 103};
+struct intro_text {
+    board_point centre;
+    const char *text;
+};
+static const intro_text RULE_LINES[] = {
+    {{400, 130}, "Gra stara jak świat, dla dzieci... i nie tylko."},
+    {{400, 158}, "Napisana w języku C++ z biblioteką Allegro 4.4."},
+    {{400, 190}, "Gra polega na odgadnięciu losowo wybranego hasła"},
+    {{400, 210}, "wpisując brakujące litery prosto z klawiatury"},
+    {{410, 240}, "Powodzenia"},
+};
+static const intro_text ANY_KEY_LINE{{410, 350}, "Kliknij dowolny klawisz"};
+static const intro_text TIME_LIMIT_LINE{{410, 289}, "Czas na odgadnięcie hasła       sek."};
+
 // Compose the whole intro on the back buffer.
 static void draw_intro()
 {
     blit(sheet(), back_buffer, SHEET_BANNER.x, SHEET_BANNER.y, BANNER_AT.x, BANNER_AT.y,
          SHEET_BANNER.w, SHEET_BANNER.h);
-    // The credits line: a dark shadow one pixel down and right, then the text.
-    static const char credits[] = " odgadnij - gra słowna dla całej rodziny";
-    intro_line(game_font(), 401, 104, color_credits_shadow, credits);
-    intro_line(game_font(), 400, 103, color_credits, credits);
-    intro_line(game_font(), 400, 130, color_dark_green,
-               "Gra stara jak świat, dla dzieci... i nie tylko.");
-    intro_line(game_font(), 400, 158, color_dark_green,
-               "Napisana w języku C++ z biblioteką Allegro 4.4.");
-    intro_line(game_font(), 400, 190, color_dark_green,
-               "Gra polega na odgadnięciu losowo wybranego hasła");
-    intro_line(game_font(), 400, 210, color_dark_green,
-               "wpisując brakujące litery prosto z klawiatury");
-    intro_line(game_font(), 410, 240, color_dark_green, "Powodzenia");
-    intro_line(font, 410, 350, color_dark_grey, "Kliknij dowolny klawisz");
-    intro_line(game_font(), 410, 289, color_dark_green, "Czas na odgadnięcie hasła       sek.");
+    intro_line(game_font(), CREDITS_CENTRE.x + 1, CREDITS_CENTRE.y + 1, color_credits_shadow,
+               CREDITS);
+    intro_line(game_font(), CREDITS_CENTRE.x, CREDITS_CENTRE.y, color_credits, CREDITS);
+    for (const intro_text &line : RULE_LINES)
+        intro_line(game_font(), line.centre.x, line.centre.y, color_dark_green, line.text);
+    intro_line(font, ANY_KEY_LINE.centre.x, ANY_KEY_LINE.centre.y, color_dark_grey,
+               ANY_KEY_LINE.text);
+    intro_line(game_font(), TIME_LIMIT_LINE.centre.x, TIME_LIMIT_LINE.centre.y, color_dark_green,
+               TIME_LIMIT_LINE.text);
     draw_arrow(LEFT_ARROW);
     draw_arrow(RIGHT_ARROW);
     time_limit = options.first_time_limit;
@@ -78,7 +91,7 @@ static bool arrow_pressed(const arrow &a)
 static bool clicked_off_arrows()
 {
     int x = 0, y = 0;
-    if (!take_wanted_click(x, y))
+    if (!take_alphabet_click(x, y))
         return false;
     for (const arrow *a : {&LEFT_ARROW, &RIGHT_ARROW}) {
         if (holds(a->hot_box, x, y))

@@ -10,8 +10,8 @@
 #include "options.h"
 #include "round.h"
 #include "rules.h"
-#include "score.h"
 #include "sound.h"
+#include "state.h"
 #include "words.h"
 
 bool key_clicks(int key_code)
@@ -21,35 +21,38 @@ bool key_clicks(int key_code)
 }
 
 // Print the typed letter in a fresh letter box.
-static void show_typed_letter(const round_state &round)
+static void show_typed_letter()
 {
     fill(back_buffer, LETTER_BOX, color_grey);
     textprintf_ex(back_buffer, large_font(), LETTER_AT.x, LETTER_AT.y, color_dark_green,
-                  color_transparent, "%s", round.typed_letter.c_str());
+                  color_transparent, "%s", typed_letter().c_str());
 }
 
-void read_letter_key(round_state &round)
+void read_letter_key()
 {
-    if (!keypressed() || word_number() <= 0)
+    if (!keypressed() || !round_active())
         return;
     int scancode = 0;
     const int read = ureadkey(&scancode);
     const int key_code = options.every_word ? small_letter_key(read) : read; // rules.h
-    if (letter_for_key(key_code, round.typed_letter, round.guess_byte))
-        note_tried_letter(round.typed_letter);
+    std::string letter;
+    int guess = 0;
+    if (letter_for_key(key_code, letter, guess)) {
+        take_letter(letter, guess);
+        note_tried_letter(letter);
+    }
     if (key_clicks(key_code))
         play(ASSET_SND_KEY);
     darken_lamps();
-    show_typed_letter(round);
+    show_typed_letter();
     present();
-    round.hit_count = 0;
+    take_key();
 }
 
 // Uncover one hidden place of the shown word with the typed letter.
-static void reveal_place(const round_state &round, int place)
+static void reveal_place(int place)
 {
-    reveal_letter(place, round.typed_letter);
-    count_reveal();
+    reveal_letter(place);
     fill(back_buffer, WORD_AREA_INNER, color_grey);
     print_word(shown_word());
     // The reveal that completes the word stays quiet: the win has its own sound.
@@ -59,24 +62,33 @@ static void reveal_place(const round_state &round, int place)
     present();
 }
 
-void scan_word(round_state &round)
+void scan_word()
 {
-    if (target_word().empty())
+    if (!round_active())
         return;
-    int place;
     if (options.every_word) { // the letter scan (rules.h)
+        static const std::string nothing;
+        const std::string &sought = guess_byte() != 0 ? typed_letter() : nothing;
         letter_cursor letters;
-        const std::string nothing;
-        const std::string &sought = round.guess_byte != 0 ? round.typed_letter : nothing;
-        while ((place = next_letter_reveal(target_word(), shown_word(), sought, letters,
-                                           round.hit_count)) >= 0)
-            reveal_place(round, place);
-        return;
+        for (;;) {
+            int hits = 0;
+            const int place =
+                next_letter_reveal(target_word(), shown_word(), sought, letters, hits);
+            count_hits(hits);
+            if (place < 0)
+                return;
+            reveal_place(place);
+        }
     }
     reveal_cursor cursor;
-    while ((place = next_reveal(target_word(), shown_word(), round.guess_byte, cursor,
-                                round.hit_count)) >= 0)
-        reveal_place(round, place);
+    for (;;) {
+        int hits = 0;
+        const int place = next_reveal(target_word(), shown_word(), guess_byte(), cursor, hits);
+        count_hits(hits);
+        if (place < 0)
+            return;
+        reveal_place(place);
+    }
 }
 
 // Draw the gallows as it stands after miss number m.
@@ -92,13 +104,12 @@ static void draw_gallows_stage(int m)
                 SHEET_FIRST_STAGE.h);
 }
 
-void check_miss(round_state &round)
+void check_miss()
 {
-    if (round.hit_count != 0 || round.guess_byte <= 0x60)
+    if (hit_count() != 0 || guess_byte() < LOWEST_GUESS_BYTE)
         return;
     play(ASSET_SND_MISS);
     floodfill(back_buffer, RED_LAMP_SEED.x, RED_LAMP_SEED.y, color_red);
-    draw_gallows_stage(++round.miss_count);
+    draw_gallows_stage(count_miss());
     present();
-    round.guess_byte = 0;
 }

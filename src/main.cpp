@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "board.h"
 #include "display.h"
 #include "intro.h"
 #include "list_commands.h"
@@ -16,7 +17,6 @@
 #include "round_start.h"
 #include "score.h"
 #include "shell.h"
-#include "state.h"
 #include "theme_chooser.h"
 #include "words_in_play.h"
 
@@ -62,10 +62,9 @@ int main(int argc, char **argv)
     if (options.ask_theme)
         choose_theme();
     count_words();
-    round_state round; // the round variables at their starting values
     clear_stars();
-    place_pointer(730, 100);
-    run_main_loop(round);
+    place_pointer(BOARD_POINTER_START.x, BOARD_POINTER_START.y);
+    run_main_loop();
     play_farewell();
     release_input();
     return 0;

@@ -11,21 +11,24 @@
 #include "letters.h"
 #include "outcomes.h"
 #include "pack.h"
+#include "round.h"
 #include "round_start.h"
 #include "round_timer.h"
-#include "score.h"
 #include "shell.h"
+#include "state.h"
 
 // Was the top band, where "SPACJA TO START" stands, clicked?
 static bool top_band_clicked()
 {
     int x = 0, y = 0;
-    return take_wanted_click(x, y) && holds(TOP_BAND, x, y);
+    return take_alphabet_click(x, y) && holds(TOP_BAND, x, y);
 }
 
-void offer_round(round_state &round)
+// The idle board; space starts a round, and so does a click on the top band
+// while the on-screen alphabet is shown.
+static void offer_round()
 {
-    if (word_number() != 0)
+    if (round_active())
         return;
     want_clicks();
     textprintf_centre_ex(back_buffer, game_font(), TOP_TEXT_CENTRE.x, TOP_TEXT_CENTRE.y,
@@ -37,29 +40,26 @@ void offer_round(round_state &round)
     begin_idle_wait();
     wait_for_input();
     end_idle_wait();
-    round.miss_count = 0;
     if (key[KEY_SPACE] || take_space_tap() || top_band_clicked()) {
         forget_clicks();
         start_round();
-        round.time_bar_step = 0;
-        round.guess_byte = 0;
     }
 }
 
-void run_main_loop(round_state &round)
+void run_main_loop()
 {
     while (!key[KEY_ESC] && !take_escape_tap()) {
-        offer_round(round);
+        offer_round();
         if (close_requested())
             return;
-        read_letter_key(round);
-        scan_word(round);
-        check_miss(round);
-        check_solved(round);
-        check_hanged(round);
-        if (check_game_end(round))
+        read_letter_key();
+        scan_word();
+        check_miss();
+        check_solved();
+        check_hanged();
+        if (check_game_end())
             return;
-        update_round_timer(round);
+        update_round_timer();
         serve_controls();
         wait_for_column_or_input();
     }

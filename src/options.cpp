@@ -61,7 +61,6 @@ static bool read_scale(const std::string &text, game_options &o, std::string &er
     return true;
 }
 
-// One option with a value.
 // The word list of --words.
 static bool read_words(const std::string &text, game_options &o, std::string &error)
 {

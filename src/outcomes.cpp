@@ -8,10 +8,12 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "pack.h"
 #include "round.h"
 #include "rules.h"
 #include "score.h"
 #include "sound.h"
+#include "state.h"
 
 static const int WINNING_REVEALS = 3; // fewer reveals never win a round
 static const int RATING_COUNT = 5;
@@ -57,43 +59,40 @@ static void show_message(const char *message, int color)
                          color_transparent, "%s", message);
 }
 
-void check_solved(round_state &round)
+void check_solved()
 {
     if (shown_word() != target_word() || revealed_count() < WINNING_REVEALS)
         return;
     clear_top_band();
     play(ASSET_SND_SOLVED);
-    round.typed_letter.clear();
     draw_star(star_count());
     add_star();
     darken_lamps();
     show_message("GRATULACJE", color_green);
-    end_word();
-    end_round(WORD_SOLVED);
+    end_round(ROUND_WON);
     present();
 }
 
-void check_hanged(round_state &round)
+void check_hanged()
 {
-    if (round.miss_count < MISSES_TO_HANG)
+    if (miss_count() < MISSES_TO_HANG)
         return;
     clear_top_band();
-    lose_round(round, ASSET_SND_HANGED, "Masz pecha");
+    lose_round(ROUND_HANGED);
 }
 
-void lose_round(round_state &round, asset_entry sample, const char *message)
+void lose_round(round_outcome how)
 {
-    play(sample);
-    round.typed_letter.clear();
+    const bool hanged = how == ROUND_HANGED;
+    play(hanged ? ASSET_SND_HANGED : ASSET_SND_TIME_OUT);
     take_star();
     erase_star(star_count());
     darken_lamps();
-    show_message(message, color_red);
+    show_message(hanged ? "Masz pecha" : "Koniec czasu", color_red);
     // The whole word alone, so that the child reads the word to learn.
     fill(back_buffer, WORD_AREA_INNER, color_grey);
     print_word(target_word());
-    end_word();
-    end_round(WORD_LOST);
+    end_round(how);
     present();
 }
 
@@ -115,16 +114,16 @@ static void show_game_end()
     present();
 }
 
-// The answer a click gives at the replay prompt: 'T' on the tile t or on
-// "T-tak", 'N' on the tile n or on "N-nie", else 0.
+// The answer a click gives at the replay prompt: 'T' on the letter key t or on
+// "T-tak", 'N' on the letter key n or on "N-nie", else 0.
 static int clicked_answer()
 {
     int x = 0, y = 0;
-    if (!take_wanted_click(x, y))
+    if (!take_alphabet_click(x, y))
         return 0;
-    const int tile = tile_at(x, y);
-    if (tile >= 0)
-        return tile == tile_of_letter("t") ? 'T' : tile == tile_of_letter("n") ? 'N' : 0;
+    const int pressed = letter_key_at(x, y);
+    if (pressed >= 0)
+        return pressed == letter_key_of("t") ? 'T' : pressed == letter_key_of("n") ? 'N' : 0;
     if (y < TOP_BAND.y1 || y > TOP_BAND.y2)
         return 0;
     // The question is centred: its parts stand where their widths put them.
@@ -166,16 +165,14 @@ static bool wait_for_replay_answer()
 }
 
 // Set up a fresh game on the board.
-static void start_new_game(round_state &round)
+static void start_new_game()
 {
     clear_stars(); // first, so that the board comes back without stars
     draw_board();
-    end_word();
     clear_rounds();
-    round.hit_count = 1;
 }
 
-bool check_game_end(round_state &round)
+bool check_game_end()
 {
     if (star_count() != STARS_TO_WIN)
         return false;
@@ -183,6 +180,6 @@ bool check_game_end(round_state &round)
     show_game_end();
     if (wait_for_replay_answer())
         return true;
-    start_new_game(round);
+    start_new_game();
     return false;
 }

@@ -2,14 +2,16 @@
 // of a game with its rating and replay prompt (the stars are score.h's).
 #pragma once
 
-#include "pack.h"
-#include "state.h"
+#include <string>
 
-void check_solved(round_state &round);   // the word is complete: a win
-void check_hanged(round_state &round);   // the eleventh miss: a loss
-bool check_game_end(round_state &round); // tenth star: rating, replay prompt; true: quit
-// The shared end of a lost round: a star goes, the word is shown whole.
-void lose_round(round_state &round, asset_entry sample, const char *message);
+#include "game_record.h"
+
+void check_solved();   // the word is complete: a win
+void check_hanged();   // the eleventh miss: a loss
+bool check_game_end(); // tenth star: rating, replay prompt; true: quit
+// The shared end of a lost round (ROUND_HANGED or ROUND_TIMED_OUT): its
+// sound and message, a star goes, the word is shown whole.
+void lose_round(round_outcome how);
 
 void store_rating_messages(); // the five end-of-game ratings
 

@@ -7,10 +7,6 @@
 #include "failure.h"
 #include "platform.h"
 
-// Deliberately in its original characters: Polish in an 8-bit code page read
-// as Latin-1 (ê for ę, ³ for ł, æ for ć), as the message has always read.
-static const char MSG_NO_ASSETS[] = "Nie mogê za³adowaæ bazy z elementy!";
-
 // The object type each of the first ten entries of the pack must have.
 static const int ASSET_TYPES[ASSET_COUNT] = {
     DAT_BITMAP, DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE,

@@ -9,28 +9,23 @@
 #include "display.h"
 #include "pack.h"
 #include "round.h"
-#include "score.h"
 #include "sound.h"
 #include "state.h"
 #include "words_in_play.h"
 
 void count_words()
 {
-    // Deliberately as the game always did: the count leaves the list's last
-    // word in target_word, where a draw that ran off the list's end found it.
-    std::string last_word = target_word();
-    const int count = count_list(last_word);
-    hold_word(last_word);
+    const int count = count_list();
+    hold_last_word_of_list(last_counted_word());
     textprintf_centre_ex(back_buffer, game_font(), WORD_COUNT_CENTRE.x, WORD_COUNT_CENTRE.y,
                          color_dark_grey, color_transparent, "Haseł w zbiorze: %d", count);
 }
 
 void draw_word()
 {
-    std::string word = target_word();
+    std::string word;
     const int number = draw_from_list(word);
-    hold_word(word);
-    begin_word(number);
+    begin_round(word, number);
 }
 
 void start_round()
@@ -40,7 +35,6 @@ void start_round()
     fill(back_buffer, TIME_BAR_FULL, color_red);
     rest(200);
     draw_word();
-    begin_round(target_word());
     textprintf_ex(back_buffer, game_font(), WORD_NUMBER_AT.x, WORD_NUMBER_AT.y, color_dark_grey,
                   color_grey, "%d   ", word_number());
     textprintf_centre_ex(back_buffer, game_font(), ROUND_PROMPT_CENTRE.x, ROUND_PROMPT_CENTRE.y,

@@ -14,6 +14,7 @@
 #include "outcomes.h"
 #include "platform.h"
 #include "round.h"
+#include "state.h"
 
 static const int NO_TICK = INT_MAX;
 static std::atomic<int> wake_at_tick{NO_TICK}; // the count at which the main thread waits to wake
@@ -26,6 +27,7 @@ static bool key_seen_waiting = false;          // the timer's own: was the key b
 void timer_tick()
 {
     const int count = ++tick_count;
+    ++game_ticks;
     const bool key_waiting = keypressed();
     const bool key_arrived = key_waiting && !key_seen_waiting;
     key_seen_waiting = key_waiting;
@@ -33,7 +35,7 @@ void timer_tick()
         wake_main_thread();
 }
 
-void update_round_timer(round_state &round)
+void update_round_timer()
 {
     // Deliberately the seconds per word as ticks per column (one more, as
     // the test is "more than"): 247 columns of 4 ms ticks make about as many
@@ -41,16 +43,15 @@ void update_round_timer(round_state &round)
     if (round_active())
         catch_up_ticks();
     if (round_active() && tick_count > time_limit) {
-        round.time_bar_step++;
+        count_time_column();
         tick_count = 0;
-        vline(back_buffer, TIME_BAR_STRIP.x2 - round.time_bar_step, TIME_BAR_STRIP.y1,
+        vline(back_buffer, TIME_BAR_STRIP.x2 - time_bar_step(), TIME_BAR_STRIP.y1,
               TIME_BAR_STRIP.y2, color_black);
         present();
     }
-    if (round.time_bar_step >= TIME_BAR_COLUMNS) {
+    if (time_bar_step() >= TIME_BAR_COLUMNS) {
         clear_top_band();
-        lose_round(round, ASSET_SND_TIME_OUT, "Koniec czasu");
-        round.time_bar_step = 0;
+        lose_round(ROUND_TIMED_OUT);
     }
 }
 

@@ -2,10 +2,8 @@
 // passes: until the next column is due or the player does something.
 #pragma once
 
-#include "state.h"
-
-void timer_tick();                           // runs every 4 ms on the timer thread
-void update_round_timer(round_state &round); // a column off when its ticks ran out; time out
+void timer_tick();         // runs every 4 ms on the timer thread
+void update_round_timer(); // a column off when its ticks ran out; time out
 
 // The end of a pass: while a round runs, sleeps until its next column is due
 // or the player does something; returns at once when a key is waiting in the

@@ -21,6 +21,10 @@ constexpr int WORD_MAX_LETTERS = 20;
 // a to z and the four characters after them.
 constexpr int KEY_LETTER_FIRST = 0x61;
 constexpr int KEY_LETTER_LAST = 0x7E;
+// A letter typed is sought in the word by one byte above 0x60: its own for
+// a to z and the four after them, the second one for a Polish letter (0x80
+// and above).  Below it nothing is sought, and no miss can count.
+constexpr int LOWEST_GUESS_BYTE = KEY_LETTER_FIRST;
 // The key click sounds for these and for the byte after them (Delete's),
 // as it always has.
 constexpr int KEY_CLICK_LAST = KEY_LETTER_LAST + 1;

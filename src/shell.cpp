@@ -49,7 +49,7 @@ void init_game()
     set_sounds_on(!options.muted);
     install_sound_or_none();
     install_controls();
-    install_int_ex(timer_tick, MSEC_TO_TIMER(4));
+    install_int_ex(timer_tick, MSEC_TO_TIMER(TICK_MS));
     set_close_handler(request_close);
     back_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (!back_buffer)

@@ -4,3 +4,4 @@
 BITMAP *back_buffer = nullptr;
 int time_limit = 0;
 std::atomic<int> tick_count{0};
+std::atomic<int> game_ticks{0};

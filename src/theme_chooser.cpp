@@ -1,4 +1,4 @@
-// The theme chooser of --theme ask: after the intro, one tile per theme and
+// The theme chooser of --theme ask: after the intro, one button per theme and
 // spelling set and one for all the words, chosen by a click (or a touch) or
 // by the arrow keys and Enter.  Escape or the close button ends the game.
 #include "theme_chooser.h"
@@ -20,55 +20,55 @@
 #include "words.h"
 #include "words_in_play.h"
 
-// The tiles: the themes three to a row, then a row of the spelling sets and
+// The buttons: the themes three to a row, then a row of the spelling sets and
 // "wszystkie".  Each is large enough for a finger at the whiteboard.
 static const int THEME_COLUMNS = 3;
 static const int THEME_ROWS = 7;
-static const int TILE_LEFT = 20;
-static const int THEME_TILE_W = 246, THEME_TILE_STEP_X = 257;
-static const int SET_TILE_W = 168, SET_TILE_STEP_X = 176;
-static const int ALL_TILE_W = 232; // "wszystkie" and a count of thousands
-static const int TILE_TOP = 36, TILE_H = 40, TILE_STEP_Y = 44; // eight rows in 400
+static const int BUTTON_LEFT = 20;
+static const int THEME_BUTTON_W = 246, THEME_BUTTON_STEP_X = 257;
+static const int SET_BUTTON_W = 168, SET_BUTTON_STEP_X = 176;
+static const int ALL_BUTTON_W = 232; // "wszystkie" and a count of thousands
+static const int BUTTON_TOP = 36, BUTTON_H = 40, BUTTON_STEP_Y = 44; // eight rows in 400
 static const int TITLE_Y = 12;
-static const int FRAME = 3; // the chosen tile's frame, in pixels
+static const int FRAME = 3; // the chosen button's frame, in pixels
 static const int ALL_WORDS = -1;
 
-// One tile: where it stands, the group it chooses, and its words.
-struct tile {
+// One button: where it stands, the group it chooses, and its words.
+struct theme_button {
     board_rect box;
     int group; // ALL_WORDS: every word
     int words;
 };
 
-// The tiles in reading order, with the words of the list in play.
-static std::vector<tile> lay_out_tiles(const std::vector<int> &in_group, int playable)
+// The buttons in reading order, with the words of the list in play.
+static std::vector<theme_button> lay_out_buttons(const std::vector<int> &in_group, int playable)
 {
-    std::vector<tile> tiles;
+    std::vector<theme_button> buttons;
     int theme = 0;
     for (int g = 0; g < WORD_GROUP_COUNT; g++) {
         if (!WORD_GROUPS[g].key)
             continue;
-        const int x = TILE_LEFT + THEME_TILE_STEP_X * (theme % THEME_COLUMNS);
-        const int y = TILE_TOP + TILE_STEP_Y * (theme / THEME_COLUMNS);
-        tiles.push_back({{x, y, x + THEME_TILE_W - 1, y + TILE_H - 1}, g, in_group[g]});
+        const int x = BUTTON_LEFT + THEME_BUTTON_STEP_X * (theme % THEME_COLUMNS);
+        const int y = BUTTON_TOP + BUTTON_STEP_Y * (theme / THEME_COLUMNS);
+        buttons.push_back({{x, y, x + THEME_BUTTON_W - 1, y + BUTTON_H - 1}, g, in_group[g]});
         theme++;
     }
-    const int y = TILE_TOP + TILE_STEP_Y * THEME_ROWS;
+    const int y = BUTTON_TOP + BUTTON_STEP_Y * THEME_ROWS;
     int slot = 0;
     for (int g = 0; g < WORD_GROUP_COUNT; g++) {
         if (WORD_GROUPS[g].key)
             continue;
-        const int x = TILE_LEFT + SET_TILE_STEP_X * slot++;
-        tiles.push_back({{x, y, x + SET_TILE_W - 1, y + TILE_H - 1}, g, in_group[g]});
+        const int x = BUTTON_LEFT + SET_BUTTON_STEP_X * slot++;
+        buttons.push_back({{x, y, x + SET_BUTTON_W - 1, y + BUTTON_H - 1}, g, in_group[g]});
     }
-    const int x = TILE_LEFT + SET_TILE_STEP_X * slot;
-    tiles.push_back({{x, y, x + ALL_TILE_W - 1, y + TILE_H - 1}, ALL_WORDS, playable});
-    return tiles;
+    const int x = BUTTON_LEFT + SET_BUTTON_STEP_X * slot;
+    buttons.push_back({{x, y, x + ALL_BUTTON_W - 1, y + BUTTON_H - 1}, ALL_WORDS, playable});
+    return buttons;
 }
 
-// Draw one tile: grey with dark text, darker and dim when it has no words,
+// Draw one button: grey with dark text, darker and dim when it has no words,
 // framed in green when it is the one the keys stand on.
-static void draw_tile(const tile &t, bool focused)
+static void draw_button(const theme_button &t, bool focused)
 {
     const board_rect &b = t.box;
     const bool usable = t.words > 0;
@@ -84,45 +84,45 @@ static void draw_tile(const tile &t, bool focused)
 }
 
 // The whole chooser on the back buffer.
-static void draw_chooser(const std::vector<tile> &tiles, int focus)
+static void draw_chooser(const std::vector<theme_button> &buttons, int focus)
 {
     clear_to_color(back_buffer, color_dark_green);
     textprintf_centre_ex(back_buffer, game_font(), SCREEN_WIDTH / 2, TITLE_Y, color_grey,
                          color_transparent, "%s", "Wybierz temat albo zestaw ortograficzny");
-    for (std::size_t i = 0; i < tiles.size(); i++)
-        draw_tile(tiles[i], static_cast<int>(i) == focus);
+    for (std::size_t i = 0; i < buttons.size(); i++)
+        draw_button(buttons[i], static_cast<int>(i) == focus);
 }
 
-// The usable tile under a picture pixel; -1: none.
-static int tile_at(const std::vector<tile> &tiles, int x, int y)
+// The usable button under a picture pixel; -1: none.
+static int button_at(const std::vector<theme_button> &buttons, int x, int y)
 {
-    for (std::size_t i = 0; i < tiles.size(); i++) {
-        if (holds(tiles[i].box, x, y) && tiles[i].words > 0)
+    for (std::size_t i = 0; i < buttons.size(); i++) {
+        if (holds(buttons[i].box, x, y) && buttons[i].words > 0)
             return static_cast<int>(i);
     }
     return -1;
 }
 
-// The centre of a tile, to find its neighbours by.
-static int centre_x(const tile &t) { return (t.box.x1 + t.box.x2) / 2; }
+// The centre of a button, to find its neighbours by.
+static int centre_x(const theme_button &t) { return (t.box.x1 + t.box.x2) / 2; }
 
-// The tile an arrow key leads to from `focus`: along its row, or to the
-// nearest tile of the row above or below.
-static int step_focus(const std::vector<tile> &tiles, int focus, int scancode)
+// The button an arrow key leads to from `focus`: along its row, or to the
+// nearest button of the row above or below.
+static int step_focus(const std::vector<theme_button> &buttons, int focus, int scancode)
 {
-    const tile &from = tiles[static_cast<std::size_t>(focus)];
-    const int count = static_cast<int>(tiles.size());
+    const theme_button &from = buttons[static_cast<std::size_t>(focus)];
+    const int count = static_cast<int>(buttons.size());
     if (scancode == KEY_LEFT || scancode == KEY_RIGHT) {
         const int next = focus + (scancode == KEY_RIGHT ? 1 : -1);
         if (next >= 0 && next < count &&
-            tiles[static_cast<std::size_t>(next)].box.y1 == from.box.y1)
+            buttons[static_cast<std::size_t>(next)].box.y1 == from.box.y1)
             return next;
         return focus;
     }
-    const int row_y = from.box.y1 + (scancode == KEY_DOWN ? TILE_STEP_Y : -TILE_STEP_Y);
+    const int row_y = from.box.y1 + (scancode == KEY_DOWN ? BUTTON_STEP_Y : -BUTTON_STEP_Y);
     int best = focus, best_distance = 1 << 30;
     for (int i = 0; i < count; i++) {
-        const tile &t = tiles[static_cast<std::size_t>(i)];
+        const theme_button &t = buttons[static_cast<std::size_t>(i)];
         const int distance = std::abs(centre_x(t) - centre_x(from));
         if (t.box.y1 == row_y && distance < best_distance) {
             best = i;
@@ -132,8 +132,8 @@ static int step_focus(const std::vector<tile> &tiles, int focus, int scancode)
     return best;
 }
 
-// Take the tile's choice for the game.
-static void choose(const tile &t) { choose_group(t.group == ALL_WORDS ? -1 : t.group); }
+// Take the button's choice for the game.
+static void choose(const theme_button &t) { choose_group(t.group == ALL_WORDS ? -1 : t.group); }
 
 // Is an Enter key down?  A press still held from the intro must not choose.
 static bool enter_held() { return key[KEY_ENTER] || key[KEY_ENTER_PAD]; }
@@ -145,36 +145,36 @@ void choose_theme()
     int playable = 0;
     if (!count_groups(options.word_file.c_str(), known_themes(), in_group, playable, board_room()))
         return; // the list went away: the start of the game reports it
-    const std::vector<tile> tiles = lay_out_tiles(in_group, playable);
+    const std::vector<theme_button> buttons = lay_out_buttons(in_group, playable);
     BITMAP *board = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (board)
         blit(back_buffer, board, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    int focus = static_cast<int>(tiles.size()) - 1; // "wszystkie"
+    int focus = static_cast<int>(buttons.size()) - 1; // "wszystkie"
     int chosen = -1;
     bool enter_armed = !enter_held();
     clear_keybuf();
     begin_watching_clicks();
-    pause_alphabet(true); // the chooser's own tiles fill the margins
-    draw_chooser(tiles, focus);
+    pause_alphabet(true); // the chooser's own buttons fill the margins
+    draw_chooser(buttons, focus);
     present();
     while (chosen < 0 && !close_requested()) {
         serve_controls();
         enter_armed = enter_armed || !enter_held();
         int x = 0, y = 0;
         if (take_click(x, y))
-            chosen = tile_at(tiles, x, y);
+            chosen = button_at(buttons, x, y);
         while (chosen < 0 && keypressed()) {
             int scancode = 0;
             ureadkey(&scancode);
             if (scancode == KEY_ESC)
                 request_close(); // Escape ends the game here as on the board
             else if ((scancode == KEY_ENTER || scancode == KEY_ENTER_PAD) && enter_armed &&
-                     tiles[static_cast<std::size_t>(focus)].words > 0)
+                     buttons[static_cast<std::size_t>(focus)].words > 0)
                 chosen = focus;
             else if (scancode == KEY_LEFT || scancode == KEY_RIGHT || scancode == KEY_UP ||
                      scancode == KEY_DOWN)
-                focus = step_focus(tiles, focus, scancode);
-            draw_chooser(tiles, focus);
+                focus = step_focus(buttons, focus, scancode);
+            draw_chooser(buttons, focus);
             present();
         }
         if (chosen < 0 && !close_requested())
@@ -183,7 +183,7 @@ void choose_theme()
     end_watching_clicks();
     pause_alphabet(false);
     if (chosen >= 0)
-        choose(tiles[static_cast<std::size_t>(chosen)]);
+        choose(buttons[static_cast<std::size_t>(chosen)]);
     if (board) {
         blit(board, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
         destroy_bitmap(board);

@@ -10,6 +10,7 @@
 #include "state.h"
 
 static int word_count = 0;        // words in the list, counted at start-up
+static std::string last_word;     // the list's last word, as the count read it
 static played_words words_played; // not drawn again until the list is used up
 static word_room room = ANY_ROOM; // the board's, once measured
 
@@ -134,8 +135,9 @@ void require_word_list()
         require_chosen_words();
 }
 
-int count_list(std::string &last_word)
+int count_list()
 {
+    last_word.clear();
     const int count = options.groups.empty()
                           ? count_words_in(options.word_file.c_str(), last_word)
                           : count_chosen(options.word_file.c_str(), chosen_words(), board_room());
@@ -147,6 +149,8 @@ int count_list(std::string &last_word)
 }
 
 int counted_words() { return word_count; }
+
+const std::string &last_counted_word() { return last_word; }
 
 int draw_from_list(std::string &word)
 {

@@ -15,11 +15,11 @@ const theme_table *known_themes(); // nullptr until read
 void require_word_list();          // end the game at once when no round can ever start
 
 // Count the list afresh (with themes or sets chosen, their words) and forget
-// the words played; an unreadable list ends the game.  Without a choice the
-// count leaves the list's last word in `last_word`.
-int count_list(std::string &last_word);
-int counted_words(); // what count_list found
-// A random playable word not played since the list last started over, and
-// its number; the game ends when the list can no longer give one.  The draw
-// leaves what it read last in `word`, also when it fails.
+// the words played; an unreadable list ends the game.
+int count_list();
+int counted_words();                    // what count_list found
+const std::string &last_counted_word(); // the list's last word, without a choice; else ""
+// A random playable word not played since the list last started over, put
+// into `word`, and its number; the game ends when the list can no longer
+// give one.
 int draw_from_list(std::string &word);

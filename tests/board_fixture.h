@@ -66,9 +66,4 @@ inline void set_stars(int n)
 }
 
 // A round of this word in play, as start_round leaves it.
-inline round_state start_test_round(const char *word)
-{
-    begin_round(word);
-    begin_word(1);
-    return round_state{};
-}
+inline void start_test_round(const char *word) { begin_round(word, 1); }

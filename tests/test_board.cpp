@@ -1,7 +1,5 @@
 // The board: every panel reset by draw_board, the lamps, and the star row.
 #include "board_fixture.h"
-#include "game_messages.h"
-#include "platform.h"
 
 // What draw_board leaves in each panel.
 struct panel_case {
@@ -117,19 +115,4 @@ TEST(AssetPack, OnlyTenObjectsOfTheRightTypesAreUsable)
         bad[wrong].type = DAT_END;
         EXPECT_FALSE(assets_usable(bad)) << "pack ends before " << wrong;
     }
-}
-
-// The message box shows Latin-1 only: Polish letters lose their marks there,
-// Latin-1 ones (ó, and the asset message's characters) stay.
-TEST(MessageBox, FoldsOnlyTheLettersLatinOneLacks)
-{
-    static const std::pair<const char *, const char *> cases[] = {
-        {messages::NO_WORD_FILE, "Nie moge otworzyc pliku wyrazy.txt"},
-        {"ĄĆĘŁŃŚŹŻ ąćęłńśźż", "ACELNSZZ acelnszz"},
-        {"mógł", "mógl"},
-        {messages::NO_ASSETS, messages::NO_ASSETS},
-        {"", ""},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(message_box_text(c.first), c.second) << c.first;
 }

@@ -10,12 +10,12 @@
 #include "words.h"
 
 // Type one key and run the letter steps of one pass of the main loop.
-static void press(round_state &round, int code)
+static void press(int code)
 {
     queue_key(code);
-    read_letter_key(round);
-    scan_word(round);
-    check_miss(round);
+    read_letter_key();
+    scan_word();
+    check_miss();
 }
 
 // ---------------------------------------------------------------------------
@@ -130,15 +130,15 @@ TEST_F(ScanTest, KeysRevealTheirPlacesOrCountMisses)
           {'s', "k_s_a", 1, 1, 2}}},
     };
     for (const scan_case &c : cases) {
-        round_state round = start_test_round(c.word);
+        start_test_round(c.word);
         ASSERT_EQ(shown_word(), c.start) << c.word;
         for (const key_step &s : c.steps) {
-            press(round, s.code);
+            press(s.code);
             const std::string where = std::string(c.word) + " after " + std::to_string(s.code);
             EXPECT_EQ(shown_word(), s.shown) << where;
             EXPECT_EQ(revealed_count(), s.revealed) << where;
-            EXPECT_EQ(round.hit_count, s.hits) << where;
-            EXPECT_EQ(round.miss_count, s.misses) << where;
+            EXPECT_EQ(hit_count(), s.hits) << where;
+            EXPECT_EQ(miss_count(), s.misses) << where;
         }
     }
 }
@@ -214,18 +214,18 @@ TEST_F(ScanTest, OutsideTheBareGameEveryWordOfLettersIsWonLetterByLetter)
     for (const scan_case &c : cases) {
         SetUp();
         play_every_word(true);
-        round_state round = start_test_round(c.word);
+        start_test_round(c.word);
         ASSERT_EQ(shown_word(), c.start) << c.word;
         for (const key_step &s : c.steps) {
-            press(round, s.code);
-            check_solved(round);
+            press(s.code);
+            check_solved();
             const std::string where = std::string(c.word) + " after " + std::to_string(s.code);
             EXPECT_EQ(shown_word(), s.shown) << where;
-            if (round_active()) { // a win counts the places anew
+            if (round_active()) { // a win leaves the round's counts behind
                 EXPECT_EQ(revealed_count(), s.revealed) << where;
+                EXPECT_EQ(hit_count(), s.hits) << where;
+                EXPECT_EQ(miss_count(), s.misses) << where;
             }
-            EXPECT_EQ(round.hit_count, s.hits) << where;
-            EXPECT_EQ(round.miss_count, s.misses) << where;
         }
         // Three guessed places win; the four letters of łódź leave two.
         const bool won = c.steps.back().revealed >= 3;
@@ -237,26 +237,26 @@ TEST_F(ScanTest, OutsideTheBareGameEveryWordOfLettersIsWonLetterByLetter)
 
 TEST_F(ScanTest, TheBareGameKeepsItsByteScanAndIgnoresCapitals)
 {
-    round_state round = start_test_round("kasza");
-    press(round, 'S');
-    press(round, 0x104); // Ą
+    start_test_round("kasza");
+    press('S');
+    press(0x104); // Ą
     EXPECT_EQ(shown_word(), "k___a");
-    EXPECT_EQ(round.miss_count, 0);
-    EXPECT_TRUE(round.typed_letter.empty());
+    EXPECT_EQ(miss_count(), 0);
+    EXPECT_TRUE(typed_letter().empty());
     play_every_word(true);
-    press(round, 'S');
+    press('S');
     EXPECT_EQ(shown_word(), "k_s_a");
-    EXPECT_EQ(round.typed_letter, "s");
+    EXPECT_EQ(typed_letter(), "s");
 }
 
 TEST_F(ScanTest, NoKeyIsReadWhileNoWordIsInPlay)
 {
-    round_state round = start_test_round("kasza");
-    end_word();
+    start_test_round("kasza");
+    end_round(ROUND_WON);
     queue_key('s');
-    read_letter_key(round);
+    read_letter_key();
     EXPECT_TRUE(keypressed()); // left for start_round to drop
-    EXPECT_TRUE(round.typed_letter.empty());
+    EXPECT_TRUE(typed_letter().empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -265,25 +265,25 @@ TEST_F(ScanTest, NoKeyIsReadWhileNoWordIsInPlay)
 
 TEST_F(ScanTest, RevealLightsGreenMissLightsRedAnyKeyDarkensBoth)
 {
-    round_state round = start_test_round("kasza");
-    press(round, 's');
+    start_test_round("kasza");
+    press('s');
     EXPECT_EQ(pixel(GREEN_LAMP_SEED.x, GREEN_LAMP_SEED.y), color_green);
     EXPECT_EQ(pixel(RED_LAMP_SEED.x, RED_LAMP_SEED.y), color_dark_red);
-    press(round, 'x');
+    press('x');
     EXPECT_EQ(pixel(GREEN_LAMP_SEED.x, GREEN_LAMP_SEED.y), color_dark_green);
     EXPECT_EQ(pixel(RED_LAMP_SEED.x, RED_LAMP_SEED.y), color_red);
-    press(round, '1');
+    press('1');
     EXPECT_EQ(pixel(GREEN_LAMP_SEED.x, GREEN_LAMP_SEED.y), color_dark_green);
     EXPECT_EQ(pixel(RED_LAMP_SEED.x, RED_LAMP_SEED.y), color_dark_red);
 }
 
 TEST_F(ScanTest, EachMissDrawsTheNextGallowsStage)
 {
-    round_state round = start_test_round("kasza");
+    start_test_round("kasza");
     const char wrong[] = "bcdefghijlm";
     for (int m = 1; m <= 11; m++) {
-        press(round, wrong[m - 1]);
-        ASSERT_EQ(round.miss_count, m);
+        press(wrong[m - 1]);
+        ASSERT_EQ(miss_count(), m);
         if (m == 1) {
             BITMAP *base = create_sub_bitmap(sheet(), SHEET_GALLOWS_BASE.x, SHEET_GALLOWS_BASE.y,
                                              SHEET_GALLOWS_BASE.w, SHEET_GALLOWS_BASE.h);
@@ -308,24 +308,23 @@ TEST_F(ScanTest, EachMissDrawsTheNextGallowsStage)
 static bool message_shown(int color) { return count_pixels(MESSAGE_BOX, color) > 20; }
 
 // Solve the word of the round by typing its hidden letters.
-static void solve(round_state &round, const char *word, std::vector<int> keys)
+static void solve(const char *word, std::vector<int> keys)
 {
-    round = start_test_round(word);
+    start_test_round(word);
     for (int code : keys) {
-        press(round, code);
-        check_solved(round);
+        press(code);
+        check_solved();
     }
 }
 
 TEST_F(ScanTest, SolvingTheWordWinsAStar)
 {
-    round_state round;
-    solve(round, "kasza", {'a', 's', 'z'});
+    solve("kasza", {'a', 's', 'z'});
     EXPECT_EQ(star_count(), 1);
     EXPECT_EQ(word_number(), 0);
     EXPECT_EQ(revealed_count(), 0);
     EXPECT_FALSE(round_active());
-    EXPECT_TRUE(round.typed_letter.empty());
+    EXPECT_TRUE(typed_letter().empty());
     EXPECT_EQ(target_word(), "kasza"); // the solved word stays on the board
     EXPECT_TRUE(message_shown(color_green));
     EXPECT_TRUE(shows_sprite(SHEET_STAR, STAR_SLOT_X, STAR_SLOT_Y));
@@ -334,11 +333,11 @@ TEST_F(ScanTest, SolvingTheWordWinsAStar)
 
 TEST_F(ScanTest, TheGallowsCompleteLosesTheRoundWithoutGoingBelowNoStars)
 {
-    round_state round = start_test_round("kasza");
+    start_test_round("kasza");
     for (char c : std::string("abcdefghijlm")) { // "a" first: the word partly guessed
-        press(round, c);
-        check_solved(round);
-        check_hanged(round);
+        press(c);
+        check_solved();
+        check_hanged();
     }
     EXPECT_EQ(star_count(), 0);
     EXPECT_EQ(word_number(), 0);
@@ -364,8 +363,8 @@ TEST_F(ScanTest, ALossTakesTheLastStarAndErasesItsSlot)
     set_stars(3);
     draw_board();
     ASSERT_TRUE(shows_sprite(SHEET_STAR, STAR_SLOT_X + 2 * STAR_SLOT_STRIDE, STAR_SLOT_Y));
-    round_state round = start_test_round("kasza");
-    lose_round(round, ASSET_SND_HANGED, "Masz pecha");
+    start_test_round("kasza");
+    lose_round(ROUND_HANGED);
     EXPECT_EQ(star_count(), 2);
     const int x = STAR_SLOT_X + 2 * STAR_SLOT_STRIDE; // 498
     EXPECT_TRUE(all_pixels({x, STAR_SLOT_Y, x + 19, STAR_SLOT_Y + 19}, color_black));
@@ -374,10 +373,10 @@ TEST_F(ScanTest, ALossTakesTheLastStarAndErasesItsSlot)
 
 TEST_F(ScanTest, AFourLetterWordNeverWins)
 {
-    round_state round = start_test_round("koza");
-    press(round, 'o');
-    press(round, 'z');
-    check_solved(round);
+    start_test_round("koza");
+    press('o');
+    press('z');
+    check_solved();
     EXPECT_EQ(shown_word(), "koza");
     EXPECT_EQ(star_count(), 0);
     EXPECT_TRUE(round_active());
@@ -420,13 +419,12 @@ TEST_F(GameEndTest, TheTenthStarShowsTheRatingAndNQuits)
     for (int rounds : {10, 31}) {
         SetUp();
         set_stars(9);
-        round_state round;
-        solve(round, "kasza", {'a', 's', 'z'});
+        solve("kasza", {'a', 's', 'z'});
         ASSERT_EQ(star_count(), 10);
         while (round_count() < rounds)
-            begin_round("kasza");
+            begin_round("kasza", 1);
         key[KEY_N] = 1;
-        EXPECT_TRUE(check_game_end(round));
+        EXPECT_TRUE(check_game_end());
         key[KEY_N] = 0;
         EXPECT_TRUE(shows_sprite(SHEET_END_LEFT, END_LEFT_AT.x, END_LEFT_AT.y));
         const std::string &rating = rating_message(rounds);
@@ -440,16 +438,15 @@ TEST_F(GameEndTest, TheTenthStarShowsTheRatingAndNQuits)
 TEST_F(GameEndTest, TStartsANewGameOnAnEmptyBoard)
 {
     set_stars(9);
-    round_state round;
-    solve(round, "kasza", {'a', 's', 'z'});
+    solve("kasza", {'a', 's', 'z'});
     while (round_count() < 12)
-        begin_round("kasza");
+        begin_round("kasza", 1);
     key[KEY_T] = 1;
-    EXPECT_FALSE(check_game_end(round));
+    EXPECT_FALSE(check_game_end());
     EXPECT_EQ(star_count(), 0);
     EXPECT_EQ(round_count(), 0);
     EXPECT_EQ(word_number(), 0);
-    EXPECT_EQ(round.hit_count, 1);
+    EXPECT_EQ(hit_count(), 1);
     EXPECT_FALSE(round_active());
     EXPECT_TRUE(all_pixels(STAR_ROW, color_black));
     EXPECT_TRUE(all_pixels(WORD_AREA, color_grey));
@@ -457,12 +454,11 @@ TEST_F(GameEndTest, TStartsANewGameOnAnEmptyBoard)
 
 TEST_F(GameEndTest, EscapeQuitsAndFewerStarsDoNothing)
 {
-    round_state round;
     set_stars(9);
-    EXPECT_FALSE(check_game_end(round));
+    EXPECT_FALSE(check_game_end());
     set_stars(10);
     key[KEY_ESC] = 1;
-    EXPECT_TRUE(check_game_end(round));
+    EXPECT_TRUE(check_game_end());
 }
 
 // ---------------------------------------------------------------------------
@@ -488,19 +484,20 @@ TEST_F(ScanTest, TheTimerErasesAColumnOnlyWhenItsTicksHaveRunOut)
     };
     for (const timer_case &c : cases) {
         SetUp();
-        round_state round = start_test_round("kasza");
+        start_test_round("kasza");
         fill(back_buffer, TIME_BAR_FULL, color_red);
         for (int n = 1; n <= c.step; n++) // the columns already gone
             vline(back_buffer, TIME_BAR_STRIP.x2 - n, TIME_BAR_STRIP.y1, TIME_BAR_STRIP.y2, 0);
+        for (int n = 0; n < c.step; n++)
+            count_time_column();
         if (!c.active)
-            end_round(WORD_SOLVED); // the timer stopped, the word still numbered
-        round.time_bar_step = c.step;
+            end_round(ROUND_WON); // the word solved, the bar left as it was
         time_limit = c.limit;
         tick_count = c.ticks;
 
-        update_round_timer(round);
+        update_round_timer();
 
-        EXPECT_EQ(round.time_bar_step, c.step_after) << c.what;
+        EXPECT_EQ(time_bar_step(), c.step_after) << c.what;
         EXPECT_EQ(tick_count.load(), c.ticks_after) << c.what;
         const int moved = c.timed_out ? TIME_BAR_COLUMNS : c.step_after;
         const int last_red = TIME_BAR_FULL.x2 - moved;
@@ -509,7 +506,7 @@ TEST_F(ScanTest, TheTimerErasesAColumnOnlyWhenItsTicksHaveRunOut)
         if (last_red >= TIME_BAR_FULL.x1) {
             EXPECT_TRUE(all_pixels({441, 185, last_red, 188}, color_red)) << c.what;
         }
-        EXPECT_EQ(word_number() == 0, c.timed_out) << c.what;
+        EXPECT_EQ(word_number() == 0, c.timed_out || !c.active) << c.what;
         EXPECT_EQ(message_shown(color_red), c.timed_out) << c.what;
         if (c.timed_out) {
             EXPECT_FALSE(round_active()) << c.what;
@@ -519,13 +516,13 @@ TEST_F(ScanTest, TheTimerErasesAColumnOnlyWhenItsTicksHaveRunOut)
 
 TEST_F(ScanTest, AWholeBarLastsExactly247Columns)
 {
-    round_state round = start_test_round("kasza");
+    start_test_round("kasza");
     fill(back_buffer, TIME_BAR_FULL, color_red);
     time_limit = 10;
     int steps = 0;
     while (word_number() != 0 && steps < 1000) {
         tick_count = time_limit + 1;
-        update_round_timer(round);
+        update_round_timer();
         steps++;
     }
     EXPECT_EQ(steps, TIME_BAR_COLUMNS);

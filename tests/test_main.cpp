@@ -24,9 +24,9 @@ void reset_game_state()
     clear_window();
     clear_rounds();
     clear_stars();
-    end_word();
     time_limit = 30;
     tick_count = 0;
+    game_ticks = 0;
     play_every_word(false);
 }
 

@@ -141,8 +141,6 @@ TEST_F(RoundStartTest, RoundStartShowsTheFreshBoardWithTheWordInOneFrame)
     textprintf_ex(back_buffer, game_font(), ROUND_COUNTER_AT.x, ROUND_COUNTER_AT.y, color_dark_grey,
                   color_grey, "%d   ", 14);
     queue_key('a');
-    for (int i = 0; i < 5; i++)
-        count_reveal();
 
     start_round();
 

@@ -14,22 +14,22 @@ static std::vector<asset_entry> heard;
 static void listen(asset_entry sample) { heard.push_back(sample); }
 
 // Type one key and run the steps of one pass that may sound.
-static void pass_with_key(round_state &round, int code)
+static void pass_with_key(int code)
 {
     queue_key(code);
-    read_letter_key(round);
-    scan_word(round);
-    check_miss(round);
-    check_solved(round);
-    check_hanged(round);
-    update_round_timer(round);
+    read_letter_key();
+    scan_word();
+    check_miss();
+    check_solved();
+    check_hanged();
+    update_round_timer();
 }
 
 struct sound_case {
     const char *event;
-    const char *word;                          // the round in play before the event
-    std::function<void(round_state &)> before; // sets the scene, unheard
-    std::function<void(round_state &)> event_step;
+    const char *word;             // the round in play before the event
+    std::function<void()> before; // sets the scene, unheard
+    std::function<void()> event_step;
     std::vector<asset_entry> expected;
 };
 
@@ -41,8 +41,8 @@ protected:
 
 TEST_F(SoundTest, EachEventPlaysItsOwnSampleAndNoOther)
 {
-    const auto nothing = [](round_state &) {};
-    const auto type = [](int code) { return [code](round_state &r) { pass_with_key(r, code); }; };
+    const auto nothing = [] {};
+    const auto type = [](int code) { return [code] { pass_with_key(code); }; };
     const std::vector<sound_case> cases = {
         {"a key of no letter", "kasza", nothing, type('1'), {}},
         {"a hit", "kasza", nothing, type('s'), {ASSET_SND_KEY, ASSET_SND_HIT}},
@@ -56,48 +56,49 @@ TEST_F(SoundTest, EachEventPlaysItsOwnSampleAndNoOther)
         {"the letter already shown", "kasza", type('s'), type('s'), {ASSET_SND_KEY}},
         {"the completing reveal wins",
          "kasza",
-         [&](round_state &r) {
-             pass_with_key(r, 'a');
-             pass_with_key(r, 's');
+         [&] {
+             pass_with_key('a');
+             pass_with_key('s');
          },
          type('z'),
          {ASSET_SND_KEY, ASSET_SND_SOLVED}},
         {"the eleventh miss hangs",
          "kasza",
-         [&](round_state &r) {
+         [&] {
              for (int i = 0; i < 10; i++)
-                 pass_with_key(r, 'e');
+                 pass_with_key('e');
          },
          type('e'),
          {ASSET_SND_KEY, ASSET_SND_MISS, ASSET_SND_HANGED}},
         {"the last column times out",
          "kasza",
-         [](round_state &r) {
-             r.time_bar_step = TIME_BAR_COLUMNS - 1;
+         [] {
+             for (int n = 1; n < TIME_BAR_COLUMNS; n++)
+                 count_time_column();
              time_limit = 10;
          },
-         [](round_state &r) {
+         [] {
              tick_count = 11;
-             update_round_timer(r);
+             update_round_timer();
          },
          {ASSET_SND_TIME_OUT}},
         {"a column that is not the last",
          "kasza",
          nothing,
-         [](round_state &r) {
+         [] {
              time_limit = 10;
              tick_count = 11;
-             update_round_timer(r);
+             update_round_timer();
          },
          {}},
     };
     for (const sound_case &c : cases) {
         SetUp();
-        round_state round = start_test_round(c.word);
-        c.before(round);
+        start_test_round(c.word);
+        c.before();
         heard.clear();
         set_sample_listener(listen);
-        c.event_step(round);
+        c.event_step();
         set_sample_listener(nullptr);
         EXPECT_EQ(heard, c.expected) << c.event;
     }

@@ -19,10 +19,11 @@ target_include_directories(allegro_web SYSTEM INTERFACE "${ALLEGRO_WEB_ROOT}/inc
 target_compile_definitions(allegro_web INTERFACE ALLEGRO_STATICLINK)
 target_link_libraries(allegro_web INTERFACE allegro_browser "${ALLEGRO_WEB_ROOT}/lib/liballeg.a")
 # ASYNCIFY: the library's rest() gives the page its turn and comes back.
-# The page (index.html) loads the data files and the program itself, and
-# asks the game to check a word list (list_commands.cpp).  The functions
-# the page and the drivers' own scripts call are named here, and only here:
-# the drivers' (browser-platform.c) and the game's.
+# The page (index.html) loads the program; its scripts load the data files
+# (game-page.js) and ask the game to check a word list (app.js, answered by
+# list_commands.cpp).  The functions the page and the drivers' own scripts
+# call are named here, and only here: the drivers' (browser-platform.c) and
+# the game's.
 target_link_options(allegro_web INTERFACE
   -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1

@@ -8,10 +8,10 @@
  * is a memory bitmap; the rows drawn on it since the last frame go to the
  * page's canvas once per animation frame.
  *
- * The page (packaging/web/index.html) gives the canvas as Module.canvas (by
- * its id the pointer's events are found), the program's path as
- * Module.thisProgram (also argv[0]), the function keys that are the game's
- * as Module.gameKeys (the browser's names: "F2"), and may give
+ * The page's script (packaging/web/game-page.js) gives the canvas as
+ * Module.canvas (by its id the pointer's events are found), the program's
+ * path as Module.thisProgram (also argv[0]), the function keys that are the
+ * game's as Module.gameKeys (the browser's names: "F2"), and may give
  * Module.showMessage(text), which shows allegro_message()'s text,
  * Module.onFrame(x, y, w, h), told of each rectangle the canvas took,
  * and Module.onSoundSwitch(on), told whenever the game's sounds are

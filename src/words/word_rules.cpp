@@ -5,6 +5,12 @@
 
 #include "words.h"
 
+// The lowest lead byte of a two-byte letter the game plays: that of "ó"
+// (0xC3 0xB3); every other Polish letter's lead byte is 0xC4 or 0xC5.
+static const unsigned char LOWEST_LEAD_BYTE = 0xC3;
+
+bool is_lead_byte(unsigned char byte) { return byte >= LOWEST_LEAD_BYTE; }
+
 // At most one lead byte among all bytes but the last two.
 bool is_accepted(const std::string &word)
 {
@@ -12,7 +18,7 @@ bool is_accepted(const std::string &word)
         return true;
     int wide = 0;
     for (std::size_t i = 0; i + 2 < word.size(); i++)
-        if (static_cast<unsigned char>(word[i]) >= 0xC3)
+        if (is_lead_byte(static_cast<unsigned char>(word[i])))
             wide++;
     return wide < 2;
 }
@@ -95,7 +101,7 @@ int letter_count(const std::string &word)
 }
 
 // Does this byte stand for one letter of a word (each letter has one)?
-static bool is_letter_byte(unsigned char b) { return (b >= 0x41 && b <= 0x7E) || b >= 0xC3; }
+static bool is_letter_byte(unsigned char b) { return (b >= 0x41 && b <= 0x7E) || is_lead_byte(b); }
 
 // The word with its first and last letter and one "_" for each letter
 // between; `wide_letters` gets the two-byte letters other than the last.
@@ -107,7 +113,7 @@ std::string make_shown_word(const std::string &word, int &wide_letters)
     for (char c : word) {
         unsigned char b = static_cast<unsigned char>(c);
         letters += is_letter_byte(b);
-        wide_letters += b >= 0xC3;
+        wide_letters += is_lead_byte(b);
     }
     if (length > 0 && static_cast<unsigned char>(word.back()) >= 0x80)
         wide_letters--;
@@ -122,8 +128,6 @@ std::string make_shown_word(const std::string &word, int &wide_letters)
     shown.insert(first, std::max(letters - 2, 0L), '_');
     return shown;
 }
-
-bool is_lead_byte(unsigned char byte) { return byte >= 0xC3; }
 
 // Walk on through target from the cursor, counting hits, up to the next
 // hidden place of shown that holds guess.  The two lead counters line up the

@@ -152,8 +152,8 @@ TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowThe
     EXPECT_TRUE(s.all(MESSAGE_BOX, black));
 }
 
-// F2 and F11 never reach a round: twice pressed after a miss, they leave the
-// red lamp lit and the board as it was.
+// F2, F3 and F11 never reach a round: each, twice pressed after a miss,
+// leaves the red lamp lit and the board as it was.
 class OwnKeysInARound : public ::testing::TestWithParam<own_key>
 {
 };

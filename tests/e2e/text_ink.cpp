@@ -95,18 +95,17 @@ std::string ink_comparison::describe() const
            " of them missing, " + std::to_string(stray) + " stray pixels of the colour";
 }
 
-ink_comparison compare_ink(const screenshot &s, const rect &area, std::uint32_t color,
-                           const std::vector<placed_text> &texts)
+std::vector<bool> ink_of(const rect &area, const std::vector<placed_text> &texts,
+                         std::string &error)
 {
-    ink_comparison result;
-    result.error = fonts().error;
-    if (!result.error.empty())
-        return result;
+    error = fonts().error;
+    if (!error.empty())
+        return {};
     const int w = area.x2 - area.x1 + 1, h = area.y2 - area.y1 + 1;
     bitmap_ptr ink(create_bitmap_ex(8, w, h));
     if (!ink) {
-        result.error = "no memory for a bitmap";
-        return result;
+        error = "no memory for a bitmap";
+        return {};
     }
     clear_to_color(ink.get(), 0);
     for (const placed_text &t : texts) {
@@ -114,9 +113,25 @@ ink_comparison compare_ink(const screenshot &s, const rect &area, std::uint32_t 
         textout_ex(ink.get(), f, t.text.c_str(), left_edge(t, f) - area.x1, t.place.y - area.y1,
                    255, -1);
     }
+    std::vector<bool> inked;
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++)
+            inked.push_back(ink->line[y][x] != 0);
+    }
+    return inked;
+}
+
+ink_comparison compare_ink(const screenshot &s, const rect &area, std::uint32_t color,
+                           const std::vector<placed_text> &texts)
+{
+    ink_comparison result;
+    const std::vector<bool> ink = ink_of(area, texts, result.error);
+    if (!result.error.empty())
+        return result;
+    const int w = area.x2 - area.x1 + 1, h = area.y2 - area.y1 + 1;
     for (int y = 0; y < h; y++) {
         for (int x = 0; x < w; x++) {
-            const bool inked = ink->line[y][x] != 0;
+            const bool inked = ink[static_cast<std::size_t>(y * w + x)];
             const bool colored = s.pixel(area.x1 + x, area.y1 + y) == color;
             result.ink += inked;
             result.missing += inked && !colored;

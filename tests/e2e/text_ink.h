@@ -33,6 +33,12 @@ struct ink_comparison {
     std::string describe() const;
 };
 
+// The ink of the texts drawn together in area: a flag for each pixel, row by
+// row from its top left corner; empty, with error saying why, when the fonts
+// or the memory for the drawing are missing.
+std::vector<bool> ink_of(const rect &area, const std::vector<placed_text> &texts,
+                         std::string &error);
+
 // In area, the pixels of colour against the ink of the texts together.
 ink_comparison compare_ink(const screenshot &s, const rect &area, std::uint32_t color,
                            const std::vector<placed_text> &texts);

@@ -10,7 +10,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { test, launch, openPage, keys, letterKey, oneWord, SITE } = require('./page.js');
+const { LIMITS, test, launch, openPage, keys, letterKey, oneWord, SITE } = require('./page.js');
 const { serve } = require('../../packaging/web/serve.js');
 
 const LINUX_GAME = process.env.ODGADNIJ_LINUX_GAME;
@@ -31,7 +31,7 @@ async function openApp(browserToUse, ...args) {
 
 // Leaves the intro with Return and waits for the idle board.
 async function toBoard(p) {
-  assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+  assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
   await p.press(keys.enter);
   assert.ok(await p.waitFor(s => s.boardShown()), 'Return did not lead to the board');
 }
@@ -72,7 +72,7 @@ const lineSays = p => p.page.$eval('#own-list-says', e => e.textContent);
 
 // Waits until the service worker keeps the site and answers the page.
 async function offlineReady(p) {
-  await p.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  await p.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: LIMITS.offline });
 }
 
 test('an own list with bad words: the game\'s own check, played, shared by link into a fresh browser and kept there', async () => {
@@ -81,7 +81,7 @@ test('an own list with bad words: the game\'s own check, played, shared by link 
   const p = await openApp(browser, '', ONE_WORD);
   let other;
   try {
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
     await p.page.click('#own-list-open');
     await p.page.$eval('#own-list-words', (e, text) => { e.value = text; }, text);
     await p.page.click('#own-list-check');
@@ -133,7 +133,7 @@ for (const c of REFUSED_CASES) {
   test(`a list of ${JSON.stringify(c.words)} is not kept, and the game's list plays on`, async () => {
     const p = await openApp(browser, '', ONE_WORD);
     try {
-      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+      assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
       await p.page.click('#own-list-open');
       await p.page.$eval('#own-list-words', (e, text) => { e.value = text; }, c.words);
       await p.page.click('#own-list-save');
@@ -167,7 +167,7 @@ for (const c of FILE_CASES) {
     fs.writeFileSync(file, c.bytes(text));
     const p = await openApp(browser, '', ONE_WORD);
     try {
-      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+      assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
       await p.page.click('#own-list-open');
       await (await p.page.$('#own-list-file')).uploadFile(file);
       await p.page.waitForFunction(() => document.getElementById('own-list-report').textContent !== '');
@@ -191,7 +191,7 @@ test('a saved list rests while the game\'s own words are played, and comes back'
   const p = await openApp(browser, '', ONE_WORD, saved);
   try {
     assert.equal(await lineSays(p), 'Gramy słowami z mojej listy.');
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
     await p.page.click('#own-list-open');
     await Promise.all([p.page.waitForNavigation(), p.page.click('#own-list-switch')]);
     assert.equal(await lineSays(p), '');
@@ -210,7 +210,7 @@ test('a link written by hand plays its words: Polish letters percent-encoded, a 
   const p = await openApp(browser, '#slowa=%C5%BCabka,%E,kot', ONE_WORD);
   try {
     assert.equal(await lineSays(p), 'Gramy słowami z listy nauczyciela (z linku).');
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
     assert.equal(await p.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/lista-nauczyciela.txt'))),
                  'żabka\n%E\nkot\n');
     await winRound(p, 'żabka');
@@ -275,10 +275,10 @@ test('offline: loaded once, the server gone, reloaded and a round won; then a ne
       assert.ok(marks.includes(`${name} ${build.mark}`), `${name} of the new build missing: ${marks.join(', ')}`);
     assert.deepEqual(marks.filter(m => !m.endsWith(` ${build.mark}`)), [], 'files of the old build');
     // The new build's worker keeps its own files only, and they play offline too.
-    await p.page.waitForFunction(mark => caches.keys().then(k => k.join() === `odgadnij-${mark}`), { timeout: 20000 }, build.mark);
+    await p.page.waitForFunction(mark => caches.keys().then(k => k.join() === `odgadnij-${mark}`), { timeout: LIMITS.offline }, build.mark);
     await p.page.waitForFunction((mark, count) => navigator.serviceWorker.controller &&
       navigator.serviceWorker.controller.scriptURL.endsWith('/sw.js') &&
-      caches.open(`odgadnij-${mark}`).then(c => c.keys()).then(k => k.length === count), { timeout: 20000 },
+      caches.open(`odgadnij-${mark}`).then(c => c.keys()).then(k => k.length === count), { timeout: LIMITS.offline },
       build.mark, keptFiles(build.folder).length + 2);
     await stop(p.server);
     await p.page.reload();
@@ -298,7 +298,7 @@ test('the page is installable: its manifest in Polish, with the game\'s icons, a
   try {
     const page = (await own.pages())[0] || await own.newPage();
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: LIMITS.offline });
     const cdp = await page.createCDPSession();
     const { url, errors, data } = await cdp.send('Page.getAppManifest');
     assert.ok(url.endsWith('/odgadnij.webmanifest'), url);

@@ -4,7 +4,7 @@
 // tests/web/run.sh BUILD SITE tests/web/device-screenshots.js, to look at.
 'use strict';
 const path = require('path');
-const { launch, openPage, places, tile } = require('./page.js');
+const { LIMITS, launch, openPage, places, tile } = require('./page.js');
 
 const OUT = process.env.ODGADNIJ_SHOTS || '.';
 const phone = (w, h) => ({ width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: w > h });
@@ -24,7 +24,7 @@ const SHOTS = [
       // A phone to be shown upright is played lying first: upright it asks to be turned.
       const start = s.upright ? phone(844, 390) : s.viewport;
       const p = await openPage(browser, s.touch || '', { '/wyrazy.txt': 'pszczoła\n' }, null, start);
-      if (!(await p.waitFor(sh => sh.introShown() && sh.tilesShown(), 30000)))
+      if (!(await p.waitFor(sh => sh.introShown() && sh.tilesShown(), LIMITS.start)))
         throw new Error(`${s.name}: no intro`);
       await p.tap(...places.offTheArrows);
       if (!(await p.waitFor(sh => sh.boardShown())))

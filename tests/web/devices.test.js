@@ -4,7 +4,7 @@
 'use strict';
 const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { test, launch, openPage, keys, colors, places, tile, oneWord } = require('./page.js');
+const { LIMITS, test, launch, openPage, jumpingClock, keys, colors, places, tile, oneWord } = require('./page.js');
 
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 
@@ -64,10 +64,10 @@ const DEVICES = [
 ];
 for (const d of DEVICES) {
   test(`${d.name} with touch and no option: turned both ways, the game in sight, a round won by taps`, async () => {
-    const p = await openPage(browser, '', ONE_WORD, null, touchScreen(d, false));
+    const p = await openPage(browser, '', ONE_WORD, jumpingClock, touchScreen(d, false));
     try {
       // Upright, a phone's game waits behind the request to turn it.
-      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+      assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
       let g = await geometry(p);
       assertInside(g, 'upright');
       assert.equal(g.turnRequest, d.asksToTurn, 'the request to turn the device');
@@ -105,11 +105,19 @@ for (const d of DEVICES) {
       g = await turnTo(p, touchScreen(d, false));
       assertInside(g, 'turned upright in a round');
       if (d.asksToTurn) {
-        // While the request is shown the round's clock stands.
+        // While the request is shown the round's clock stands: five seconds
+        // pass at once (the page's clock jumps), and the bar, which would
+        // lose a second's worth (some 23 columns), stays.
         assert.equal(g.turnRequest, true, 'no request to turn the phone in a round');
         const before = await p.ask(redColumns, ...BAR_ROW);
-        const start = await p.now();
-        await p.page.waitForFunction(t => performance.now() - t > 2000, { polling: 100 }, start);
+        await p.page.evaluate(() => window.__jumpClock(5000));
+        // F2 twice, each press seen: the game has been round its loop, and
+        // read its clock, since the jump.
+        for (const shown of [true, false]) {
+          await p.press(keys.f2);
+          assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, LIMITS.step,
+                                    places.soundSign, colors.red, shown), 'F2 was not taken behind the request');
+        }
         assert.ok(await p.ask(redColumns, ...BAR_ROW) >= before - 1, 'the bar ran on behind the request');
         g = await turnTo(p, lying);
         assertInside(g, 'turned to lie again');
@@ -119,7 +127,7 @@ for (const d of DEVICES) {
       for (const letter of oneWord.hidden) {
         tried.push(letter);
         await p.tap(...tile(letter).middle);
-        assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), 5000, tried), `the tile ${letter} was not sunk`);
+        assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), LIMITS.step, tried), `the tile ${letter} was not sunk`);
       }
       assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after the taps');
 
@@ -138,7 +146,7 @@ for (const d of DEVICES) {
       assert.ok(await p.waitFor(signRed), 'the sound button did not turn the sound off');
       assert.equal(await p.page.$eval('#sound', e => e.textContent), 'Dźwięk: wyłączony');
       await p.page.tap('#full-screen');
-      assert.ok(await p.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 }),
+      assert.ok(await p.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: LIMITS.step }),
                 'the full screen button did not make the page full screen');
       assert.deepEqual(p.errors, []);
     } finally {
@@ -150,7 +158,7 @@ for (const d of DEVICES) {
 test('a laptop\'s 1366 by 768 screen: the game fills at least 90 % of the width, a mouse plays on it', async () => {
   const p = await openPage(browser, '', ONE_WORD, null, { width: 1366, height: 768 });
   try {
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
     const g = await geometry(p);
     assertInside(g, '1366x768');
     assert.ok(g.width >= 0.9 * 1366, `the game is ${g.width} px wide`);
@@ -191,7 +199,7 @@ const RELOAD_CASES = [
     reach: async p => {
       await p.press(keys.enter);
       assert.ok(await p.holdUntil(keys.escape, s => s.farewell()), 'no farewell');
-      await p.page.waitForSelector('#message.shown', { timeout: 10000 });
+      await p.page.waitForSelector('#message.shown', { timeout: LIMITS.step });
     }
   }
 ];
@@ -207,11 +215,11 @@ for (const c of RELOAD_CASES) {
       asked();
     });
     try {
-      assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+      assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
       await c.reach(p);
       if (c.asks) {
         // Dismissed, the question keeps the page and its round.
-        const reloaded = p.page.waitForNavigation({ timeout: 10000 }).then(() => 'reloaded', () => 'stayed');
+        const reloaded = p.page.waitForNavigation({ timeout: LIMITS.step }).then(() => 'reloaded', () => 'stayed');
         p.cdp.send('Page.reload').catch(() => {});
         assert.equal(await Promise.race([question.then(() => 'asked'), reloaded]), 'asked',
                      'the page reloaded without asking');
@@ -230,7 +238,7 @@ for (const c of RELOAD_CASES) {
 test('F3 and F11 are the game\'s: the browser does nothing with them, F3 shows the alphabet', async () => {
   const p = await openPage(browser, '', ONE_WORD);
   try {
-    assert.ok(await p.waitFor(s => s.introShown(), 20000), 'no intro');
+    assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
     await p.page.evaluate(() => {
       window.__kept = [];
       window.addEventListener('keydown', e => window.__kept.push(`${e.code}:${e.defaultPrevented}`));
@@ -239,7 +247,7 @@ test('F3 and F11 are the game\'s: the browser does nothing with them, F3 shows t
     assert.ok(await p.waitFor(s => s.tilesShown()), 'F3 did not show the alphabet');
     await p.press({ key: 'F11', code: 'F11', vk: 122 });
     assert.deepEqual(await p.page.evaluate(() => window.__kept), ['F3:true', 'F11:true']);
-    assert.ok(await p.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 }),
+    assert.ok(await p.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: LIMITS.step }),
               'F11 did not make the page full screen');
   } finally {
     await p.close();

@@ -17,9 +17,12 @@
 // of the one-word game and of the Polish keyboard (screen_places.h, play.h,
 // polish_keyboard.h): every place, the colours, the alphabet's tiles with the
 // middle a click aims at, "pszczoła"'s letters and the nine AltGr letters, so
-// that the web tests look where the desktop tests look and type what they type.
+// that the web tests look where the desktop tests look and type what they type;
+// and the ink of the texts the web tests look for, drawn with the game's fonts
+// at their places, so that they see the very text and not merely its colour.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
@@ -97,6 +100,45 @@ template <typename T> std::string json_array(const T *first, std::size_t count)
 template <typename T, std::size_t N> std::string json_array(const T (&values)[N])
 {
     return json_array(values, N);
+}
+
+// A text as the game's fonts draw it at its place: the area looked at, the
+// text's colour, its ink ("1" a pixel of the text, "0" any other, row by row
+// from the area's top left) and, where one is given, the colour of every
+// other pixel of the area.
+struct text_ink {
+    rect area;
+    std::uint32_t color;
+    placed_text text;
+    std::optional<std::uint32_t> rest = std::nullopt;
+};
+std::string json(const text_ink &t)
+{
+    std::string error;
+    const std::vector<bool> ink = ink_of(t.area, {t.text}, error);
+    if (!error.empty()) {
+        std::cerr << "odgadnij-linux-reference: " << error << "\n";
+        std::exit(1);
+    }
+    std::string mask;
+    for (const bool inked : ink)
+        mask += inked ? '1' : '0';
+    return "{\"area\": " + json(t.area) + ", \"color\": " + json(t.color) +
+           (t.rest ? ", \"rest\": " + json(*t.rest) : "") + ", \"ink\": \"" + mask + "\"}";
+}
+
+// The texts that the web tests look for: the outcomes' messages, the farewell
+// alone on dark green, the end of a game's question and best rating, and the
+// idle board's prompt.
+std::string text_inks()
+{
+    return json_object<text_ink>(
+        {{"WIN", {MESSAGE_BOX, green, {WIN_MESSAGE, MESSAGE}}},
+         {"TIME_OUT", {MESSAGE_BOX, red, {TIME_OUT_MESSAGE, MESSAGE}}},
+         {"FAREWELL", {AROUND_FAREWELL, dark_grey, {"...pa, pa", FAREWELL}, dark_green}},
+         {"REPLAY_QUESTION", {TOP_BAND, dark_grey, {REPLAY_QUESTION, REPLAY_PROMPT}}},
+         {"SPACE_TO_START", {TOP_BAND, dark_green, {SPACE_TO_START_TEXT, SPACE_TO_START}}},
+         {"BEST_RATING", {RATING_LINE, dark_green, {RATINGS[0], RATING}}}});
 }
 
 // Each entry as the name it has in screen_places.h.
@@ -189,7 +231,7 @@ void print_places()
               << ",\n  \"altgr_cases\": " << json_array(ALTGR_CASES) << ",\n  \"game\": "
               << json_object<std::string>(
                      {NAMED(WORD), NAMED(WORD_AT_START), NAMED(HIDDEN_LETTERS)})
-              << "\n}\n";
+              << ",\n  \"inks\": " << text_inks() << "\n}\n";
 }
 
 #undef NAMED

@@ -40,7 +40,11 @@ const places = {
   ...renamed(shared.rects), ...renamed(shared.points), ...renamed(shared.texts),
   ...renamed(shared.numbers),
   starSlots: shared.star_slots, chooserThemeTiles: shared.chooser_theme_tiles,
-  chooserSetTiles: shared.chooser_set_tiles, tiles: shared.tiles
+  chooserSetTiles: shared.chooser_set_tiles, tiles: shared.tiles,
+  // The texts looked for, each as the game's fonts draw it at its place
+  // (odgadnij-linux-reference --places): its area, colour and ink ("1" a
+  // pixel of the text, row by row), and the colour of the rest where it has one.
+  inks: renamed(shared.inks)
 };
 
 // The tile of a letter.
@@ -63,6 +67,30 @@ const altgrCases = shared.altgr_cases.map(c => ({
   name: c.name, letter: c.letter, word: c.word, plainLetters: c.plain_letters, key: c.key
 }));
 
+// The limits of the waits, in ms: each covers the slowest of the steps it
+// waits for, as measured with the suite on two cores of a machine loaded by
+// other builds and tests (load average 17), and again with both cores busy
+// with a loop of their own besides; four times that and more to spare.
+const LIMITS = {
+  // The page loaded, its wasm compiled and the game started, up to the whole
+  // intro (or the page's message when the game cannot start): 1.0 s.
+  start: 20000,
+  // A screen the game draws after a key, a click or a tap, or after one of
+  // its own short steps (the board after the intro, a round started, a hit,
+  // a win, a tile sunk, the farewell's wipe and the page's message after it;
+  // the question two seconds after the tenth win, the time bar's first fifty
+  // columns): 2.0 s, the question; 1.7 s, the bar; 1.5 s, the farewell.
+  step: 10000,
+  // A step of the page itself, where a wait gives no limit (a layout after
+  // a resize, a navigation or a reload, the own list's check written): 0.5 s.
+  page: 30000,
+  // The service worker installed and the site kept in its cache: 2.4 s.
+  offline: 20000,
+  // odgadnij-linux-reference: an Xvfb and the Linux game, up to its board
+  // (its own waits, of 20 s and three of 10 s, end it sooner): 0.2 s.
+  reference: 60000
+};
+
 // Questions about the canvas, asked inside the page: each reads only the
 // pixels it asks about, so that asking often costs the game little.
 function canvasQueries(places, colors) {
@@ -78,6 +106,18 @@ function canvasQueries(places, colors) {
   const pixel = (x, y) => {
     const d = context().getImageData(x, y, 1, 1).data;
     return (d[0] << 16) | (d[1] << 8) | d[2];
+  };
+  // The area shows exactly the text: every pixel of its ink in its colour,
+  // no other pixel of the area in it, and each of those of the rest's
+  // colour where the text has one.  A wrong word, place or font fails.
+  const shows = ({ area: r, color, ink, rest }) => {
+    const d = context().getImageData(r[0], r[1], r[2] - r[0] + 1, r[3] - r[1] + 1).data;
+    for (let i = 0, p = 0; p < ink.length; i += 4, p++) {
+      const c = (d[i] << 16) | (d[i + 1] << 8) | d[i + 2];
+      if (ink[p] === '1' ? c !== color : c === color || (rest !== undefined && c !== rest))
+        return false;
+    }
+    return true;
   };
   const shot = {
     pixel,
@@ -98,18 +138,39 @@ function canvasQueries(places, colors) {
     introShown: () => pixel(...places.offBoardTopLeft) === colors.black && count(places.numberArea, colors.green) > 0,
     boardShown: () => pixel(...places.offBoardTopLeft) === colors.darkGreen && pixel(400, 200) !== colors.darkGreen,
     roundInPlay: () => count(places.timeBarLeft, colors.red) === area(places.timeBarLeft),
-    won: () => count(places.messageBox, colors.green) > 20,
-    timedOut: () => count(places.messageBox, colors.red) > 20 &&
+    won: () => shows(places.inks.win),
+    timedOut: () => shows(places.inks.timeOut) &&
                     count(places.timeBarStrip, colors.black) === area(places.timeBarStrip),
-    farewell: () => count(places.aroundFarewell, colors.darkGrey) > 20 &&
+    farewell: () => shows(places.inks.farewell) &&
                     count(places.window, colors.darkGreen) > 0.95 * area(places.window),
+    // The end of a game: the question alone in the top band.
+    replayPrompt: () => shows(places.inks.replayQuestion) && count(places.topBand, colors.darkGreen) === 0,
+    bestRating: () => shows(places.inks.bestRating), // for ten rounds or fewer
+    // A fresh board: "SPACJA TO START" alone in the top band, no stars, the
+    // gallows area black, the word area plain grey, the time bar empty.
+    newGame: () => shows(places.inks.spaceToStart) && count(places.topBand, colors.darkGrey) === 0 &&
+                   count(places.starRow, colors.black) === area(places.starRow) &&
+                   count(places.gallowsArea, colors.black) === area(places.gallowsArea) &&
+                   count(places.wordArea, colors.grey) === area(places.wordArea) &&
+                   count(places.timeBar, colors.red) === 0,
     // Every tile of the alphabet shown, sunk where its letter is among the
     // tried ones (an array of letters), raised elsewhere.
-    tilesShown: (tried = []) => places.tiles.every(t =>
+    tilesShown: (tried = []) => places.tiles.length > 0 && places.tiles.every(t =>
       pixel(...t.face) === (tried.includes(t.letter) ? colors.tileFaceTried : colors.tileFace))
   };
   window.__shot = () => shot;
   window.__references = {};
+}
+
+// Run in the page before its scripts (openPage's setup): the page's clock,
+// which the game reads its time from, jumps ahead when the test says
+// (window.__jumpClock(ms)), as after a while in another tab, so that a test
+// of the game's clocks standing needs no wait of its own.
+function jumpingClock() {
+  const now = performance.now.bind(performance);
+  let ahead = 0;
+  performance.now = () => now() + ahead;
+  window.__jumpClock = ms => { ahead += ms; };
 }
 
 // Chromium, headless, with no sandbox (CI runs as root) and no GPU.
@@ -130,6 +191,7 @@ async function openPage(browser, query = '', files = {}, setup = null,
   const server = await serve(SITE, 0, files);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  page.setDefaultTimeout(LIMITS.page);
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
   await page.setViewport(viewport);
@@ -149,14 +211,14 @@ class GamePage {
 
   // Waits until the canvas answers yes to a question (a function of the
   // shot, given as source so that it runs in the page); false on timeout.
-  async waitFor(question, timeout = 10000, ...args) {
+  async waitFor(question, timeout = LIMITS.step, ...args) {
     return (await this.seenAt(question, { timeout }, ...args)) !== false;
   }
 
   // As waitFor, looking at every frame of the page or every `polling` ms:
   // the page's clock (performance.now()) at the look that saw it, so that
   // durations do not count the way of the answer back; false on timeout.
-  async seenAt(question, { timeout = 10000, polling = 'raf' } = {}, ...args) {
+  async seenAt(question, { timeout = LIMITS.step, polling = 'raf' } = {}, ...args) {
     try {
       const seen = await this.page.waitForFunction(
         (q, args) => eval(`(${q})`)(window.__shot(), ...args) && performance.now(),
@@ -184,7 +246,7 @@ class GamePage {
 
   // Waits until the canvas is the remembered picture, pixel for pixel; the
   // pixels still differing at the end (0: it showed it).
-  async waitUntilShows(name, timeout = 15000) {
+  async waitUntilShows(name, timeout = LIMITS.start) {
     await this.waitFor((s, name) => s.differing(window.__references[name]) === 0, timeout, name)
     return this.ask((s, name) => s.differing(window.__references[name]), name);
   }
@@ -213,7 +275,7 @@ class GamePage {
   // Holds a key until the canvas answers yes (keys the game polls must be
   // down when it looks); the page's clock when it saw it (as seenAt), false
   // when it never did.
-  async holdUntil(k, question, timeout = 10000, ...args) {
+  async holdUntil(k, question, timeout = LIMITS.step, ...args) {
     await this.keyDown(k);
     const seen = await this.seenAt(question, { timeout }, ...args);
     await this.keyUp(k);
@@ -277,4 +339,4 @@ const test = (name, fn) =>
 const timedTest = (name, fn) =>
   require('node:test').test(name, { skip: TIMED === 'none' && 'timed: run alone (ODGADNIJ_WEB_TIMED=none)' }, fn);
 
-module.exports = { test, timedTest, launch, openPage, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE };
+module.exports = { LIMITS, test, timedTest, launch, openPage, jumpingClock, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE };

@@ -2,13 +2,13 @@
 // (one hit, one miss); docs/web-own-list.png: the teacher's own list checked.  Run by `make screenshots-web` through tests/web/run.sh.
 'use strict';
 const path = require('path');
-const { launch, openPage, keys, letterKey } = require('./page.js');
+const { LIMITS, launch, openPage, keys, letterKey } = require('./page.js');
 
 (async () => {
   const browser = await launch();
   try {
     const p = await openPage(browser, '', { '/wyrazy.txt': 'pszczoła\n' });
-    if (!(await p.waitFor(s => s.introShown(), 30000)))
+    if (!(await p.waitFor(s => s.introShown(), LIMITS.start)))
       throw new Error('no intro');
     await p.press(keys.enter);
     if (!(await p.waitFor(s => s.boardShown())) || !(await p.holdUntil(keys.space, s => s.roundInPlay())))
@@ -22,7 +22,7 @@ const { launch, openPage, keys, letterKey } = require('./page.js');
 
     // docs/web-own-list.png: "Moja lista słów" with a list pasted and checked.
     const q = await openPage(browser, '', { '/wyrazy.txt': 'pszczoła\n' });
-    if (!(await q.waitFor(s => s.introShown(), 30000)))
+    if (!(await q.waitFor(s => s.introShown(), LIMITS.start)))
       throw new Error('no intro');
     await q.page.click('#own-list-open');
     await q.page.type('#own-list-words', 'żabka kotek łódka pszczoła kot gąsienica');

@@ -10,7 +10,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {
-  test, timedTest, launch, openPage, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE
+  LIMITS, test, timedTest, launch, openPage, jumpingClock, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE
 } = require('./page.js');
 
 const REFERENCE = process.env.ODGADNIJ_LINUX_REFERENCE; // odgadnij-linux-reference
@@ -29,7 +29,7 @@ function linuxScreens(args, words = null) {
   try {
     if (words !== null)
       fs.writeFileSync(path.join(folder, 'wyrazy.txt'), words);
-    execFileSync(REFERENCE, [folder, ...args], { stdio: ['ignore', 'inherit', 'inherit'], timeout: 60000 });
+    execFileSync(REFERENCE, [folder, ...args], { stdio: ['ignore', 'inherit', 'inherit'], timeout: LIMITS.reference });
     return { intro: ppm(path.join(folder, 'intro.ppm')).rgb, board: ppm(path.join(folder, 'board.ppm')).rgb };
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
@@ -38,7 +38,7 @@ function linuxScreens(args, words = null) {
 
 // Leaves the intro with Return and waits for the idle board.
 async function toBoard(p) {
-  assert.ok(await p.waitFor(s => s.introShown(), 20000),
+  assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start),
             'no intro');
   await p.press(keys.enter);
   assert.ok(await p.waitFor(s => s.boardShown()), 'Return did not lead to the board');
@@ -126,7 +126,7 @@ for (const c of BAD_OPTION_CASES) {
       // option (the look spans the pages, each looked at once it has a canvas).
       assert.ok(await p.page.waitForFunction(
         left => location.search === left && document.getElementById('canvas') && window.__shot().introShown(),
-        { timeout: 20000 }, c.left), 'the game did not start');
+        { timeout: LIMITS.start }, c.left), 'the game did not start');
       assert.match(await p.page.$eval('#note-text', e => e.textContent), c.says);
       assert.equal(await p.page.$eval('#note', e => e.hidden), false);
       assert.equal(await p.page.$eval('#message', e => e.classList.contains('shown')), false);
@@ -146,7 +146,7 @@ for (const c of MISSING_FILE_CASES) {
   test(`without ${c.file} the page shows the game's message and the way to play again`, async () => {
     const p = await openPage(browser, '', { [c.file]: null });
     try {
-      await p.page.waitForSelector('#message.shown', { timeout: 15000 });
+      await p.page.waitForSelector('#message.shown', { timeout: LIMITS.start });
       assert.match(await p.page.$eval('#message-text', e => e.textContent), c.says);
       assert.equal(await p.page.$eval('body', b => b.dataset.ended), '1');
       assert.equal(await p.page.$eval('#again', e => e.textContent), 'Zagraj jeszcze raz');
@@ -183,12 +183,12 @@ test('two pages whose clocks say the same second draw different words', async ()
       await toBoard(p);
       for (let round = 1; round <= 3; round++) {
         assert.ok(await p.holdUntil(keys.space, (s, box, red) => s.roundInPlay() && s.count(box, red) === 0,
-                                    10000, places.messageBox, colors.red),
+                                    LIMITS.step, places.messageBox, colors.red),
                   `page ${i + 1}: space started no round ${round}`);
         drawn[i].push(await p.ask(numberPixels));
         for (const ch of 'klmnoprstuw')
           await p.press(letterKey(ch));
-        assert.ok(await p.waitFor(lost, 10000, places.messageBox, colors.red),
+        assert.ok(await p.waitFor(lost, LIMITS.step, places.messageBox, colors.red),
                   `page ${i + 1}: round ${round} was not lost`);
       }
       assert.deepEqual(p.errors, []);
@@ -206,7 +206,7 @@ test('a round won with typed letters, ą through AltGr, with sound after the fir
     await roundTyped(p, 'ąsienc');
     assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after typing the hidden letters');
     assert.equal(await p.page.evaluate(() => Module.audioContext.state), 'running');
-    assert.ok(await p.page.waitForFunction(() => Module.audible > 0, { timeout: 5000 }),
+    assert.ok(await p.page.waitForFunction(() => Module.audible > 0, { timeout: LIMITS.step }),
               'no sound came out of the mixer');
     assert.deepEqual(p.errors, []);
   } finally {
@@ -222,7 +222,7 @@ for (const c of altgrCases) {
     const p = await openPage(browser, '', { '/wyrazy.txt': `${c.word}\n` });
     try {
       await roundTyped(p, c.plainLetters);
-      assert.ok(await p.waitFor((s, lamp, green) => s.pixel(...lamp) === green, 10000,
+      assert.ok(await p.waitFor((s, lamp, green) => s.pixel(...lamp) === green, LIMITS.step,
                                 places.greenLamp, colors.green), `${c.plainLetters} were no hit`);
       assert.equal(await p.ask(s => s.won()), false, 'won before the Polish letter');
       await p.press(letterKey(c.letter));
@@ -269,7 +269,7 @@ test('a wrong letter held down is one miss, however often the keyboard repeats i
     await roundTyped(p, '');
     const b = letterKey('b');
     await p.keyDown(b);
-    assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), 10000,
+    assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), LIMITS.step,
                               places.gallowsBase, colors.black), 'b was no miss');
     for (let i = 0; i < 20; i++)
       await p.keyDown(b, true);
@@ -277,7 +277,7 @@ test('a wrong letter held down is one miss, however often the keyboard repeats i
     // F2 twice, each press seen: the game has read its keys since the repeats.
     for (const shown of [true, false]) {
       await p.press(keys.f2);
-      assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, 10000,
+      assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, LIMITS.step,
                                 places.soundSign, colors.red, shown), 'F2 was not taken');
     }
     assert.ok(await p.ask((s, stage, black) => s.all(stage, black), places.gallowsStageAboveBase,
@@ -307,19 +307,6 @@ test('without Web Audio the page still plays a round, silently', async () => {
   }
 });
 
-// The web tests read every place of the desktop tests' table: a place added
-// there and not printed by the Linux reference would be missing here.
-test('the shared table holds every place of tests/screen_places.h', () => {
-  const header = fs.readFileSync(path.join(REPO, 'tests/screen_places.h'), 'utf8');
-  const kinds = { rect: shared.rects, point: shared.points, text_place: shared.texts, int: shared.numbers };
-  const declared = [...header.matchAll(/^constexpr (rect|point|text_place|int) ([A-Z][A-Z0-9_]*)\b/gm)];
-  assert.ok(declared.length > 50, 'the header\'s places were not found');
-  const missing = declared.filter(([, kind, name]) => !(name in kinds[kind])).map(([, , name]) => name);
-  assert.deepEqual(missing, []);
-  assert.equal(places.tiles.length, 35);
-  assert.equal(altgrCases.length, 9);
-});
-
 // A round won by the pointer alone on the alphabet's tiles, no key pressed:
 // the intro left by a click beside its arrows, the round started by a click
 // on the top band, and the hidden letters clicked, ł among them.  With a
@@ -336,7 +323,7 @@ for (const c of POINTER_CASES) {
     try {
       await p.page.setViewport(c.viewport);
       await p.page.waitForFunction(w => document.getElementById('canvas').offsetWidth === w, {}, c.shownWidth);
-      assert.ok(await p.waitFor(s => s.introShown() && s.tilesShown(), 20000), 'no tiles on the intro');
+      assert.ok(await p.waitFor(s => s.introShown() && s.tilesShown(), LIMITS.start), 'no tiles on the intro');
       await point(places.offTheArrows);
       assert.ok(await p.waitFor(s => s.boardShown() && s.tilesShown()), 'a click beside the arrows did not lead to the board');
       await point(places.onTopBand);
@@ -345,7 +332,7 @@ for (const c of POINTER_CASES) {
       for (const letter of oneWord.hidden) {
         tried.push(letter);
         await point(tile(letter).middle);
-        assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), 5000, tried),
+        assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), LIMITS.step, tried),
                   `the tile ${letter} was not sunk`);
       }
       assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after the hidden letters\' tiles');
@@ -373,7 +360,8 @@ for (const c of WAIT_CASES) {
       const start = await p.holdUntil(keys.space, s => s.roundInPlay());
       assert.ok(start, 'space started no round');
       // A light look every 20 ms: the test must not slow the game it times.
-      const end = await p.seenAt(s => s.timedOut(), { polling: 20, timeout: 20000 });
+      // The round's 10.9 s, and the step of drawing its end.
+      const end = await p.seenAt(s => s.timedOut(), { polling: 20, timeout: LIMITS.step + 11000 });
       assert.ok(end, 'no "Koniec czasu"');
       const seconds = (end - start) / 1000;
       console.log(`round at limit 10 (${c.waits}): ${seconds.toFixed(2)} s`);
@@ -393,7 +381,7 @@ test('Escape: the farewell, then "Zagraj jeszcze raz" starts the game again', as
   try {
     await toBoard(p);
     assert.ok(await p.holdUntil(keys.escape, s => s.farewell()), 'no farewell');
-    await p.page.waitForSelector('#message.shown', { timeout: 10000 });
+    await p.page.waitForSelector('#message.shown', { timeout: LIMITS.step });
     assert.equal(await p.page.$eval('body', b => b.dataset.ended), '0');
     // The button stands below the farewell's words, which stay in sight.
     const button = await (await p.page.$('#again')).boundingBox();
@@ -419,7 +407,7 @@ test('the page is the project\'s own, and the data files are data/\'s byte for b
     assert.match(await p.page.$eval('#keys', e => e.textContent), /F2.*Esc/s);
     // Whole pixels where they fill the page: in an 880 by 500 page the
     // picture is shown at 800 by 400, in a 1700 by 950 one twice as large.
-    assert.ok(await p.waitFor(s => s.introShown(), 20000));
+    assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start));
     await p.page.setViewport({ width: 880, height: 500 });
     await p.page.waitForFunction(() => document.getElementById('canvas').offsetWidth === 800);
     const box = await (await p.page.$('#canvas')).boundingBox();
@@ -433,8 +421,12 @@ test('the page is the project\'s own, and the data files are data/\'s byte for b
   }
 });
 
+// The page hidden, and time passing while it is (the page's clock jumps five
+// seconds ahead: shown, the bar would lose a second's worth, as much as the
+// game makes up at once, some 23 columns): the bar stands, and runs on once
+// the page is shown again.
 test('while the page is hidden the round\'s clock stands still', async () => {
-  const p = await openPage(browser, '?time=10', ONE_WORD);
+  const p = await openPage(browser, '?time=10', ONE_WORD, jumpingClock);
   // The page told that it is hidden or shown again, as a browser tells it.
   const setHidden = hidden => p.page.evaluate(h => {
     Object.defineProperty(document, 'hidden', { value: h, configurable: true });
@@ -449,17 +441,63 @@ test('while the page is hidden the round\'s clock stands still', async () => {
     await toBoard(p);
     assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
     // The bar shrinks by about 23 columns a second while the page is shown.
-    assert.ok(await p.waitFor((s, row, red) => s.count(row, red) < 240, 10000, barRow, colors.red),
+    assert.ok(await p.waitFor((s, row, red) => s.count(row, red) < 240, LIMITS.step, barRow, colors.red),
               'the bar stands');
     await setHidden(true);
     const hidden = await redColumns();
-    const start = await p.now();
-    await p.page.waitForFunction(t => performance.now() - t > 2000, { polling: 100 }, start);
+    await p.page.evaluate(() => window.__jumpClock(5000));
+    // F2 twice, each press seen: the game has been round its loop, and read
+    // its clock, since the jump.
+    for (const shown of [true, false]) {
+      await p.press(keys.f2);
+      assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, LIMITS.step,
+                                places.soundSign, colors.red, shown), 'F2 was not taken');
+    }
     assert.ok(await redColumns() >= hidden - 1, 'the bar ran on while hidden');
     await setHidden(false);
-    assert.ok(await p.waitFor((s, row, red) => s.count(row, red) < 200, 10000, barRow, colors.red),
+    assert.ok(await p.waitFor((s, row, red) => s.count(row, red) < 200, LIMITS.step, barRow, colors.red),
               'the bar stood after');
   } finally {
     await p.close();
   }
 });
+
+// Ten rounds won: the best rating and the question whether to play again,
+// then the answer: T a new game on a fresh board, N the farewell, and the
+// game ends (exit 0).
+const REPLAY_CASES = [
+  { answer: 't', outcome: 'a new game', shown: s => s.newGame() },
+  { answer: 'n', outcome: 'the farewell', shown: s => s.farewell() }
+];
+for (const c of REPLAY_CASES) {
+  test(`ten rounds won: the best rating, the question, and ${c.answer.toUpperCase()} gives ${c.outcome}`, async () => {
+    const p = await openPage(browser, '', ONE_WORD);
+    try {
+      await toBoard(p);
+      for (let round = 1; round <= 10; round++) {
+        // A round in play with the message box empty: the last round's
+        // GRATULACJE gone.
+        assert.ok(await p.holdUntil(keys.space, (s, box, black) => s.roundInPlay() && s.all(box, black),
+                                    LIMITS.step, places.messageBox, colors.black), `space started no round ${round}`);
+        for (const ch of oneWord.hidden)
+          await p.press(letterKey(ch));
+        assert.ok(await p.waitFor(s => s.won()), `round ${round} was not won`);
+      }
+      // GRATULACJE stays two seconds before the question.
+      assert.ok(await p.waitFor(s => s.replayPrompt()), 'no question after the tenth win');
+      assert.ok(await p.ask(s => s.bestRating()), 'not the best rating');
+      assert.ok(await p.ask((s, slots, black) => slots.every(r => s.count(r, black) < (r[2] - r[0] + 1) * (r[3] - r[1] + 1) - 100),
+                            places.starSlots, colors.black), 'not ten stars');
+      assert.ok(await p.holdUntil(letterKey(c.answer), c.shown), `${c.answer.toUpperCase()} did not give ${c.outcome}`);
+      if (c.answer === 'n') {
+        await p.page.waitForSelector('#message.shown', { timeout: LIMITS.step });
+        assert.equal(await p.page.$eval('body', b => b.dataset.ended), '0');
+      } else {
+        assert.equal(await p.page.$eval('#message', e => e.classList.contains('shown')), false);
+      }
+      assert.deepEqual(p.errors, []);
+    } finally {
+      await p.close();
+    }
+  });
+}
