@@ -247,7 +247,7 @@ test('capitals typed with Shift and Shift+AltGr count as small letters and win k
   try {
     await roundTyped(p, '');
     await p.press(capital('B'));
-    assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), 10000,
+    assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), LIMITS.step,
                               places.gallowsBase, colors.black), 'B was no miss');
     for (const ch of 'SIĘŻ')
       await p.press(capital(ch));
