@@ -86,7 +86,7 @@ enum word_fault {
     WORD_CAPITAL_INSIDE,     // only the first and the last letter may be capitals
     WORD_TOO_SHORT,          // fewer than WORD_MIN_LETTERS
     WORD_TOO_LONG,           // more than WORD_MAX_LETTERS
-    WORD_TWO_POLISH_LETTERS, // two two-byte letters before the last letter (the byte scan)
+    WORD_TWO_POLISH_LETTERS, // two or more two-byte letters before the last (the byte scan)
     WORD_TOO_WIDE,           // it or its shown form overflows the board
 };
 
