@@ -26,7 +26,8 @@ WINDOWS_BUILD ?= $(BUILD)/windows
 WEB_BUILD     ?= $(BUILD)/web-build
 WEB_SITE      ?= $(BUILD)/web
 WEB_PORT      ?= 8080
-# The Allegro source tarball that both editions build from, fetched once.
+# The Allegro source tarball that every edition builds from, fetched once
+# (the Linux builds' configure builds their Allegro from it too).
 SOURCES       ?= $(BUILD)/sources
 
 # The builds are CMakePresets.json's, each in the folder its variable above
@@ -128,7 +129,7 @@ test-asan: asan-side
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L timing
 
 asan-side:
-	cmake --preset asan -B $(ASAN_BUILD)
+	cmake --preset asan -B $(ASAN_BUILD) -DODGADNIJ_ALLEGRO_SOURCES=$(abspath $(SOURCES))
 	$(BUILD_NICE) cmake --build $(ASAN_BUILD) -j$(JOBS) --target odgadnij_tests odgadnij_word_tests \
 	    odgadnij_options_tests odgadnij_platform_tests odgadnij odgadnij_e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -L unit -LE statistics -j$(JOBS)
@@ -218,7 +219,8 @@ test-install: build deps-test
 	bash tests/install_test.sh $(BUILD)
 
 # The desktop's figures (the word list, the CPU it burns, round times, how
-# soon a key shows, the enlarged window), then the page's.
+# soon a key shows, the enlarged window, the Windows edition under Wine when
+# it is built), then the page's.
 bench: deps-test
 	$(CONFIGURE_DEV)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij wordlist_bench round_time_bench startup_bench key_latency_bench
@@ -228,6 +230,7 @@ bench: deps-test
 	bash bench/round_time.sh
 	bash bench/key_latency.sh
 	bash bench/scale_cost.sh
+	bash bench/wine_cpu.sh $(BUILD)
 	$(MAKE) bench-web
 
 # The web edition's costs and round times in headless Chromium, to set
@@ -248,7 +251,7 @@ clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
 
 format:
-	clang-format -i src/*.cpp src/*.h src/words/*.cpp src/words/*.h tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp \
+	clang-format -i $$(find src -name '*.cpp' -o -name '*.h') tools/*.cpp tests/*.cpp tests/*.h tests/words/*.cpp \
 	    tests/options/*.cpp tests/platform/*.cpp \
 	    tests/e2e/*.cpp tests/e2e/*.h tests/wine/*.cpp tests/wine/*.h tests/web/*.cpp \
 	    tests/windows_keys/*.cpp bench/*.cpp

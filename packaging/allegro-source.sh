@@ -1,10 +1,17 @@
-# The Allegro 4.4.3.1 source tarball that both the Windows and the web
-# editions build from: Debian's own, fetched once and checked by SHA-256.
-# Sourced by packaging/windows/build-allegro.sh and packaging/web/build-allegro.sh
-# with these set: sources (the folder that keeps the tarball), tarball (its
-# path in sources), and say().  Both builds may share one folder and run side
-# by side: a lock on the folder lets one fetch while the other waits, then
-# reuses the tarball.
+# The Allegro 4.4.3.1 source tarball that the editions build from: Debian's
+# own, fetched once and checked by SHA-256, and what their build scripts
+# share.  Sourced by packaging/*/build-allegro.sh, which all take the same
+# arguments:
+#
+#   build-allegro.sh CACHE_DIR [JOBS [SOURCE_DIR]]
+#
+# and set say() (their lines' prefix) before they call the functions below.
+# Sourcing sets cache (CACHE_DIR), jobs, sources (the folder that keeps the
+# tarball: CACHE_DIR unless another is given; make gives every edition the
+# same one, so that it is fetched once), tarball (its path in sources) and
+# prefix (CACHE_DIR/allegro, where the built library goes).  The builds may
+# share one folder and run side by side: a lock on the folder lets one fetch
+# while the other waits, then reuses the tarball.
 #
 # The tarball comes through apt-get with a private apt state under
 # $sources/apt (a deb-src entry made from the machine's own Debian entry):
@@ -13,7 +20,81 @@
 tarball_name=allegro4.4_4.4.3.1.orig.tar.gz
 tarball_sha256=ec19dbc9a021244582b4819b3583ee594b50141f9fcf6944a4ed8069cbf8d4d4
 
+mkdir -p "$1"
+cache=$(cd "$1" && pwd)
+jobs=${2:-2}
+sources=$(mkdir -p "${3:-$cache}" && cd "${3:-$cache}" && pwd)
+tarball=$sources/$tarball_name
+prefix=$cache/allegro
+
 sha256_of() { sha256sum "$1" | cut -d' ' -f1; }
+
+# The key of a build: what the built library depends on, the tarball, this
+# file, the files given (the patches, the build script...) and the compiler's
+# first line of --version (the command given as $1).
+key_of() {
+    local compiler=$1
+    shift
+    {
+        echo "$tarball_sha256"
+        cat "$@" "${BASH_SOURCE[0]}"
+        "$compiler" --version 2>/dev/null | sed -n 1p
+    } | sha256sum | cut -d' ' -f1
+}
+
+# Is the library in prefix the one built for this key (what it depends on)?
+# Then it is reused.
+built_already() {
+    if [ -f "$prefix/lib/liballeg.a" ] && [ "$(cat "$prefix/build-key" 2>/dev/null)" = "$1" ]; then
+        say "reusing $prefix/lib/liballeg.a"
+        return 0
+    fi
+    return 1
+}
+
+# The tarball unpacked into the folder $1, anew; the old prefix goes.
+unpack_source() {
+    rm -rf "$1" "$prefix"
+    mkdir -p "$1"
+    tar xzf "$tarball" -C "$1" --strip-components=1
+}
+
+# The patches given after the folder $1 applied to it, in their order.
+apply_patches() {
+    local src=$1 p
+    shift
+    for p in "$@"; do
+        say "applying $(basename "$p")"
+        patch -d "$src" -p1 --batch --forward --quiet <"$p"
+    done
+}
+
+# The library built with Allegro's own CMake configuration from the folder $1
+# into prefix, without its add-ons, examples, tools, tests or docs; the
+# arguments after the folder are the edition's own settings.
+build_with_cmake() {
+    local src=$1
+    shift
+    say "building liballeg.a"
+    cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DSHARED=off -DWANT_ALLEGROGL=off -DWANT_LOADPNG=off -DWANT_LOGG=off \
+        -DWANT_JPGALLEG=off -DWANT_EXAMPLES=off -DWANT_TOOLS=off -DWANT_TESTS=off \
+        -DWANT_DOCS=off "$@" > "$src/build.log" 2>&1 &&
+        cmake --build "$src/build" -j"$jobs" >> "$src/build.log" 2>&1 &&
+        cmake --install "$src/build" >> "$src/build.log" 2>&1 || {
+        tail -n 40 "$src/build.log" >&2
+        say "building Allegro failed; the whole log is $src/build.log" >&2
+        exit 1
+    }
+}
+
+# The library's licence beside it and its key, the source folder $1 gone.
+finish_build() {
+    cp "$1/docs/txt/license.txt" "$prefix/LICENSE.txt"
+    echo "$2" >"$prefix/build-key"
+    rm -rf "$1"
+    say "built $prefix/lib/liballeg.a"
+}
 
 # The deb-src twin of each of the machine's Debian entries for this release:
 # same URIs, same Signed-By, component main.

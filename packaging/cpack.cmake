@@ -32,15 +32,18 @@ stars win the game.
 A player's own word list can be used in place of the one shipped with the
 game.")
 
-# The game links only Allegro besides the C and C++ runtimes; with
-# dpkg-shlibdeps at hand the package asks for the lowest versions whose
-# symbols the program uses, and without it for the library packages by name.
+# Allegro is in the program (linked statically, with the game's patches):
+# the program links the X11 and ALSA libraries besides the C and C++
+# runtimes.  With dpkg-shlibdeps at hand the package asks for the lowest
+# versions whose symbols the program uses, and without it for the library
+# packages by name.
 find_program(ODGADNIJ_DPKG_SHLIBDEPS dpkg-shlibdeps)
 mark_as_advanced(ODGADNIJ_DPKG_SHLIBDEPS)
 if(ODGADNIJ_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "liballegro4.4, libstdc++6, libgcc-s1, libc6")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libx11-6, libxext6, libxcursor1, libxpm4, libxxf86vm1, libsm6, libice6, libasound2, libstdc++6, libgcc-s1, libc6")
 endif()
 
 include(CPack)

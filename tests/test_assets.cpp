@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "allegro_env.h"
+#include "words.h"
 
 namespace
 {
@@ -441,6 +442,44 @@ TEST(Fonts, TheWidestWordFitsTheShownWordArea)
     for (const std::string &w : {widest, shown_form(widest), std::string(14, 'w')}) {
         const ink_box ink = ink_of(large_font(), w, WORD_CENTRE.x, WORD_CENTRE.y, true);
         EXPECT_TRUE(inside(ink, WORD_AREA_INNER)) << w;
+    }
+}
+
+// The chooser's tiles as they read for the shipped list: each name, with
+// its count of words, inside its tile's frame (a tile 246 by 40 pixels with
+// a frame of 3, three to a row; the spelling sets 168 wide, "wszystkie" 232).
+TEST(Fonts, TheChoosersTilesHoldTheirNamesAndCounts)
+{
+    theme_table themes;
+    ASSERT_TRUE(load_theme_table(source_path("data/wyrazy-tematy.tsv").c_str(), themes));
+    std::vector<int> in_group;
+    int playable = 0;
+    ASSERT_TRUE(count_groups(source_path("data/wyrazy.txt").c_str(), &themes, in_group, playable));
+    struct tile {
+        std::string text;
+        board_rect box;
+    };
+    std::vector<tile> tiles;
+    int theme = 0, set = 0;
+    for (int g = 0; g < WORD_GROUP_COUNT; g++) {
+        const std::string text = std::string(WORD_GROUPS[g].name) + " (" +
+                                 std::to_string(in_group[static_cast<std::size_t>(g)]) + ")";
+        if (WORD_GROUPS[g].key) {
+            const int x = 20 + 257 * (theme % 3), y = 36 + 44 * (theme / 3);
+            tiles.push_back({text, {x, y, x + 245, y + 39}});
+            theme++;
+        } else {
+            const int x = 20 + 176 * set++;
+            tiles.push_back({text, {x, 344, x + 167, 383}});
+        }
+    }
+    tiles.push_back({"wszystkie (" + std::to_string(playable) + ")", {548, 344, 779, 383}});
+    for (const tile &t : tiles) {
+        const board_rect &b = t.box;
+        const int text_y = (b.y1 + b.y2 + 1 - text_height(game_font())) / 2;
+        const board_rect inner{b.x1 + 3, b.y1 + 3, b.x2 - 3, b.y2 - 3};
+        EXPECT_TRUE(inside(ink_of(game_font(), t.text, (b.x1 + b.x2 + 1) / 2, text_y, true), inner))
+            << t.text;
     }
 }
 

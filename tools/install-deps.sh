@@ -6,10 +6,15 @@
 # tests under Wine.  Never wine32: it replaces the loader that wine64 needs.)
 set -euo pipefail
 
+# The game's Allegro is built from its source with the game's patches
+# (packaging/linux/build-allegro.sh), with what its X11 and ALSA drivers
+# need (and patch); Debian's liballegro4-dev only gives the asset pack's
+# tool dat.
 run_packages=(cmake make g++ pkg-config liballegro4-dev libfreetype-dev zlib1g-dev
-              fonts-dejavu-core)
+              fonts-dejavu-core libx11-dev libxext-dev libxcursor-dev libxpm-dev
+              libxxf86vm-dev libsm-dev libice-dev libasound2-dev patch)
 test_packages=(libgtest-dev lintian desktop-file-utils groff-base xvfb xauth xfonts-base xdotool x11-xserver-utils x11-xkb-utils
-               x11-utils imagemagick libx11-dev libxfixes-dev wpolish clang libclang-rt-14-dev)
+               x11-utils imagemagick libxfixes-dev wpolish clang libclang-rt-14-dev)
 
 windows_packages=(g++-mingw-w64-x86-64 mingw-w64-tools nsis zip imagemagick patch)
 windows_test_packages=(wine wine64 locales)

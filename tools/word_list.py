@@ -48,7 +48,7 @@ MIN_SHARE.update({c: 3.0 for c in "ąęóś"})
 MAX_THEME_SHARE = 12.0
 # Why a word is never played (the kinds of wyrazy-wykluczone.txt).
 KINDS = ("vulgar", "alcohol-tobacco-drugs", "weapon-danger", "insult",
-         "plural", "diminutive", "babyish", "likely-unknown")
+         "plural", "diminutive", "babyish", "likely-unknown", "variant")
 # The spelling sets, and the reasons a word is left out of one whose letters
 # it holds (data/README.md).
 SETS = ("ó-u", "rz-ż", "ch-h")
@@ -61,7 +61,7 @@ THEME_NAMES = {
     "animals": "animals",
     "culture": "music, art, books, theatre and television",
     "fairy-tales": "fairy tales and legends",
-    "body": "the body and health",
+    "body": "the body, health and washing",
     "clothes": "clothes and shoes",
     "food": "food and drink",
     "holidays": "holidays and celebrations",
@@ -73,12 +73,12 @@ THEME_NAMES = {
     "plants": "plants, trees and flowers",
     "school": "school, learning and measures",
     "sport": "sport, camping and play outdoors",
-    "things": "tools and everyday things",
-    "town": "town, buildings and places",
-    "toys": "toys and games",
+    "things": "tools, materials and everyday things",
+    "town": "town, village, farm and buildings",
+    "toys": "games, toys and the playground",
     "transport": "vehicles, roads and travel",
     "weather": "weather, seasons and the sky",
-    "ideas": "feelings, qualities and ideas",
+    "ideas": "feelings, traits and ideas",
 }
 
 
@@ -271,7 +271,17 @@ def counts():
         rest = sum(1 for w in members if first not in w and second not in w)
         print(f"| {s} | {len(members)} | {firsts} ({100.0 * firsts / len(members):.1f} %) "
               f"| {seconds} | {rest} |")
+    said_as_sz = sum(1 for w, _, sets, _ in theme_rows if "rz-ż" in sets and rz_said_as_sz(w))
+    print(f"\nrz-ż: {said_as_sz} words whose only rz follows p, t, k or ch (rz or sz?)")
     return 0
+
+
+def rz_said_as_sz(word):
+    """Is every rz of the word, and there is one, after p, t, k or ch, where it
+    is said as sz, and the word has no ż?"""
+    at = [i for i in range(len(word) - 1) if word.startswith("rz", i)]
+    return bool(at) and "ż" not in word and all(
+        i > 0 and (word[i - 1] in "ptk" or word[max(0, i - 2):i] == "ch") for i in at)
 
 
 def sort_files():

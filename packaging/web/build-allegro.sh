@@ -2,7 +2,7 @@
 # Builds Allegro 4.4.3.1 for the browser (WebAssembly, with Emscripten) as a
 # static library, from the same checked source tarball as the Windows edition,
 # with the patches in allegro-patches/ applied.  The browser's drivers
-# (browser-platform.c, in place of the Unix ones) are built with the game.
+# (src/platform/web/allegro, in place of the Unix ones) are built with the game.
 #
 #   packaging/web/build-allegro.sh CACHE_DIR [JOBS [SOURCE_DIR]]
 #
@@ -17,16 +17,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$1"
-cache=$(cd "$1" && pwd)
-jobs=${2:-2}
-# Where the source tarball is kept: CACHE_DIR unless another folder is given
-# (make gives both editions the same one, so that it is fetched once).
-sources=$(mkdir -p "${3:-$cache}" && cd "${3:-$cache}" && pwd)
-
 . "$here/../allegro-source.sh"
-tarball=$sources/$tarball_name
-prefix=$cache/allegro
 patches=("$here"/allegro-patches/*.patch)
 cflags=(-O2 -Wall -Wno-unused-but-set-variable -Wno-deprecated-non-prototype
         -DALLEGRO_SRC -DALLEGRO_STATICLINK -DALLEGRO_NO_ASM)
@@ -39,13 +30,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 # What the built library depends on: the tarball, the patches, this script
 # and the compiler.
-build_key() {
-    {
-        echo "$tarball_sha256"
-        cat "${patches[@]}" "$0" "$here/../allegro-source.sh"
-        emcc --version 2>/dev/null | sed -n 1p
-    } | sha256sum | cut -d' ' -f1
-}
+build_key() { key_of emcc "${patches[@]}" "$0"; }
 
 # The platform headers that Allegro's configuration would write, with what it
 # finds under Emscripten: a little-endian Unix with the usual POSIX headers.
@@ -86,19 +71,12 @@ file_list() {
 fetch_tarball
 command -v emcc >/dev/null || { say "emcc is missing (make deps-web installs it)" >&2; exit 1; }
 key=$(build_key)
-if [ -f "$prefix/lib/liballeg.a" ] && [ "$(cat "$prefix/build-key" 2>/dev/null)" = "$key" ]; then
-    say "reusing $prefix/lib/liballeg.a"
-    exit 0
-fi
+built_already "$key" && exit 0
 
 src=$cache/allegro-src
-rm -rf "$src" "$prefix"
-mkdir -p "$src" "$prefix/lib"
-tar xzf "$tarball" -C "$src" --strip-components=1
-for p in "${patches[@]}"; do
-    say "applying $(basename "$p")"
-    patch -d "$src" -p1 --batch --forward --quiet <"$p"
-done
+unpack_source "$src"
+apply_patches "$src" "${patches[@]}"
+mkdir -p "$prefix/lib"
 write_platform_headers "$src"
 
 sources=($(file_list ALLEGRO_SRC_FILES) $(file_list ALLEGRO_SRC_C_FILES)
@@ -115,7 +93,4 @@ printf '%s\n' "${sources[@]}" |
 }
 emar rcs "$prefix/lib/liballeg.a" "$src"/obj/*.o
 cp -r "$src/include" "$prefix/"
-cp "$src/docs/txt/license.txt" "$prefix/LICENSE.txt"
-echo "$key" >"$prefix/build-key"
-rm -rf "$src"
-say "built $prefix/lib/liballeg.a"
+finish_build "$src" "$key"

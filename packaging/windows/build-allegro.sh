@@ -13,16 +13,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$1"
-cache=$(cd "$1" && pwd)
-jobs=${2:-2}
-# Where the source tarball is kept: CACHE_DIR unless another folder is given
-# (make gives both editions the same one, so that it is fetched once).
-sources=$(mkdir -p "${3:-$cache}" && cd "${3:-$cache}" && pwd)
-
 . "$here/../allegro-source.sh"
-tarball=$sources/$tarball_name
-prefix=$cache/allegro
 toolchain=$here/mingw-w64.cmake
 patches=("$here"/allegro-patches/*.patch)
 # Files the patches use, kept whole (the game's unit tests include them too).
@@ -33,47 +24,21 @@ say() { echo "build-allegro: $*"; }
 # What the built library depends on: the tarball, the added files, the
 # patches, the toolchain file, this script and the compiler.
 build_key() {
-    {
-        echo "$tarball_sha256"
-        (cd "$here/allegro-files" && for f in "${added[@]}"; do echo "$f"; cat "$f"; done)
-        cat "${patches[@]}" "$toolchain" "$0" "$here/../allegro-source.sh"
-        x86_64-w64-mingw32-gcc-win32 --version | sed -n 1p
-    } | sha256sum | cut -d' ' -f1
+    key_of x86_64-w64-mingw32-gcc-win32 "${patches[@]}" "$toolchain" "$0" \
+        <(cd "$here/allegro-files" && for f in "${added[@]}"; do echo "$f"; cat "$f"; done)
 }
 
 fetch_tarball
 key=$(build_key)
-if [ -f "$prefix/lib/liballeg.a" ] && [ "$(cat "$prefix/build-key" 2>/dev/null)" = "$key" ]; then
-    say "reusing $prefix/lib/liballeg.a"
-    exit 0
-fi
+built_already "$key" && exit 0
 
 src=$cache/allegro-src
-rm -rf "$src" "$prefix"
-mkdir -p "$src"
-tar xzf "$tarball" -C "$src" --strip-components=1
+unpack_source "$src"
 for f in "${added[@]}"; do
     say "adding ${f#./}"
     install -D -m 644 "$here/allegro-files/$f" "$src/$f"
 done
-for p in "${patches[@]}"; do
-    say "applying $(basename "$p")"
-    patch -d "$src" -p1 --batch --forward --quiet < "$p"
-done
+apply_patches "$src" "${patches[@]}"
 
-say "building liballeg.a"
-cmake -S "$src" -B "$src/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DSHARED=off -DWANT_ALLEGROGL=off -DWANT_LOADPNG=off -DWANT_LOGG=off \
-    -DWANT_JPGALLEG=off -DWANT_EXAMPLES=off -DWANT_TOOLS=off -DWANT_TESTS=off \
-    -DWANT_DOCS=off > "$src/build.log" 2>&1 &&
-    cmake --build "$src/build" -j"$jobs" >> "$src/build.log" 2>&1 &&
-    cmake --install "$src/build" >> "$src/build.log" 2>&1 || {
-    tail -n 40 "$src/build.log" >&2
-    say "building Allegro failed; the whole log is $src/build.log" >&2
-    exit 1
-}
-cp "$src/docs/txt/license.txt" "$prefix/LICENSE.txt"
-echo "$key" > "$prefix/build-key"
-rm -rf "$src"
-say "built $prefix/lib/liballeg.a"
+build_with_cmake "$src" -DCMAKE_TOOLCHAIN_FILE="$toolchain"
+finish_build "$src" "$key"

@@ -3,7 +3,6 @@
 // word no terminal could show written out byte by byte.
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -114,8 +113,8 @@ static std::string capitals_inside(const std::string &word)
     return found;
 }
 
-// The two-byte letters before the last letter, named, and how many.
-static std::string polish_before_last(const std::string &word, long &count)
+// The two-byte letters before the last letter, and how many they are.
+static std::string polish_before_last(const std::string &word, int &count)
 {
     std::string found;
     count = 0;
@@ -131,17 +130,13 @@ static std::string polish_before_last(const std::string &word, long &count)
     return found;
 }
 
-// "dwie polskie litery", "pięć polskich liter": a count of Polish letters in
-// words, as far as a word can hold them.
-static std::string polish_letters_counted(long n)
+// "dwie polskie litery", "trzy ...", "cztery ...", "5 polskich liter".
+static std::string polish_letters_count(int n)
 {
-    static const char *const NUMBERS[] = {
-        "dwie",        "trzy",       "cztery",     "pięć",         "sześć",       "siedem",
-        "osiem",       "dziewięć",   "dziesięć",   "jedenaście",   "dwanaście",   "trzynaście",
-        "czternaście", "piętnaście", "szesnaście", "siedemnaście", "osiemnaście", "dziewiętnaście"};
-    const long known = static_cast<long>(std::size(NUMBERS));
-    const std::string number = n >= 2 && n < 2 + known ? NUMBERS[n - 2] : std::to_string(n);
-    return number + (n >= 2 && n <= 4 ? " polskie litery" : " polskich liter");
+    static const char *const FEW[] = {"dwie", "trzy", "cztery"};
+    if (n >= 2 && n <= 4)
+        return std::string(FEW[n - 2]) + " polskie litery";
+    return polish_count(n, "polska litera", "polskie litery", "polskich liter");
 }
 
 // "1 litera", "3 litery", "5 liter": the Polish plural of a count.
@@ -171,9 +166,9 @@ std::string fault_text(word_fault fault, const std::string &word)
         return "za długie: " + polish_count(letters, "litera", "litery", "liter") +
                ", a może być najwyżej " + std::to_string(WORD_MAX_LETTERS);
     case WORD_TWO_POLISH_LETTERS: {
-        long count = 0;
-        const std::string named = polish_before_last(word, count);
-        return polish_letters_counted(count) + " przed ostatnią literą (" + named +
+        int count = 0;
+        const std::string found = polish_before_last(word, count);
+        return polish_letters_count(count) + " przed ostatnią literą (" + found +
                "), a może być najwyżej jedna";
     }
     case WORD_TOO_WIDE:

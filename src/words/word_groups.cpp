@@ -20,17 +20,17 @@ const word_group WORD_GROUPS[] = {
     {"rzeczy", "rzeczy", "things"},
     {"transport", "transport", "transport"},
     {"ciało", "cialo", "body"},
-    {"sport", "sport", "sport"},
+    {"sport i biwak", "sport i biwak", "sport"},
     {"święta", "swieta", "holidays"},
     {"czas", "czas", "time"},
     {"pogoda", "pogoda", "weather"},
     {"kosmos", "kosmos", "space"},
     {"ubrania", "ubrania", "clothes"},
     {"rośliny", "rosliny", "plants"},
-    {"miasto", "miasto", "town"},
-    {"zabawki", "zabawki", "toys"},
+    {"miasto i wieś", "miasto i wies", "town"},
+    {"gry i zabawy", "gry i zabawy", "toys"},
     {"przyroda", "przyroda", "nature"},
-    {"pojęcia", "pojecia", "ideas"},
+    {"uczucia i cechy", "uczucia i cechy", "ideas"},
     {"ó-u", "o-u", nullptr},
     {"rz-ż", "rz-z", nullptr},
     {"ch-h", "ch-h", nullptr},
@@ -47,12 +47,19 @@ struct group_alias {
     const char *key;
 };
 static const group_alias ALIASES[] = {
-    {"sztuka", "sztuka", "culture"},
+    {"sztuka", "sztuka", "culture"}, // kultura
+    {"sport", "sport", "sport"},     // sport i biwak
+    {"miasto", "miasto", "town"},    // miasto i wieś
+    {"zabawki", "zabawki", "toys"},  // gry i zabawy
+    {"pojęcia", "pojecia", "ideas"}, // uczucia i cechy
 };
 
 // Where sz stands after a consonant that takes rz: the classic exceptions
 // (pszczoła, pszenica, kształt), which belong with rz and ż.
 static const char *const SZ_EXCEPTIONS[] = {"pszcz", "pszen", "kształ", "bukszpan", "kszyk"};
+// Prefixes whose last vowel and a u after them are syllables of their own
+// (na-u-ka, za-u-fa-nie, nie-u-wa-ga): that u is no part of au or eu.
+static const char *const PREFIXES_BEFORE_U[] = {"na", "za", "nie", "prze"};
 // A final -um that makes a Latin noun, in which u is never ó.
 static const char *const LATIN_UM[] = {"ium", "eum", "rum", "bum", "mum"};
 
@@ -212,9 +219,20 @@ static bool ends_with(const std::string &text, const char *end)
     return text.size() >= n && text.compare(text.size() - n, n, end) == 0;
 }
 
+// Does the word begin with a prefix and then u (nauka, zaufanie)?
+static bool u_after_prefix(const std::string &small)
+{
+    return std::any_of(std::begin(PREFIXES_BEFORE_U), std::end(PREFIXES_BEFORE_U),
+                       [&](const char *prefix) {
+                           const std::size_t n = std::strlen(prefix);
+                           return small.compare(0, n, prefix) == 0 && small.compare(n, 1, "u") == 0;
+                       });
+}
+
 // The sets of a word with no data, by the rules that leave out what can
-// never be a choice: the u of au and eu (said as ł) and of Latin nouns in
-// -um; the ż of dż; an h after g, t or s (spaghetti, thriller, sushi).
+// never be a choice: the u of au and eu (said as ł; not the u after a
+// prefix) and of Latin nouns in -um; the ż of dż; an h after g, t or s
+// (spaghetti, thriller, sushi).
 static bool rule_takes(const char *set_name, const std::string &word)
 {
     const std::string small = small_letters(word);
@@ -222,7 +240,8 @@ static bool rule_takes(const char *set_name, const std::string &word)
     if (std::strcmp(set_name, "ó-u") == 0) {
         const bool latin = std::any_of(std::begin(LATIN_UM), std::end(LATIN_UM),
                                        [&](const char *end) { return ends_with(small, end); });
-        return holds("ó") || (!latin && holds_except_after(small, "u", "ae"));
+        return holds("ó") ||
+               (!latin && (holds_except_after(small, "u", "ae") || u_after_prefix(small)));
     }
     if (std::strcmp(set_name, "rz-ż") == 0)
         return holds("rz") || holds_except_after(small, "ż", "d") ||

@@ -263,8 +263,6 @@ bool press_twice(game &g, const own_key &k)
     return g.key(k.keysym) && k.taken(g, true) && g.key(k.keysym) && k.taken(g, false);
 }
 
-bool sound_sign_there_and_back(game &g) { return press_twice(g, F2_KEY); }
-
 bool repeat_held_keys(const x_server &server)
 {
     const std::string delay = std::to_string(KEY_REPEAT_DELAY_MS);
@@ -297,10 +295,17 @@ bool repeat_held_keys(const x_server &server)
         return ::testing::AssertionFailure() << "xdotool failed";
     if (repeat_missed)
         return ::testing::AssertionFailure() << "a repeat of b was a miss";
-    // Whatever the game had still to read of the key is read by now.
-    if (!sound_sign_there_and_back(g))
-        return ::testing::AssertionFailure() << "F2 was not taken";
-    if (second_miss(g.shot()))
+    // The game reads its keys in order: a "1" typed now, no letter, darkens
+    // the red lamp the miss lit once it is read, and so once whatever the
+    // game had still to read of the b is read.
+    if (!g.type("1") || !g.wait_for_screen(
+                            [](const screenshot &s) {
+                                return s.pixel(RED_LAMP.x, RED_LAMP.y) == dark_red &&
+                                       s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == dark_green;
+                            },
+                            timeout))
+        return ::testing::AssertionFailure() << "the 1 typed after the b was not read";
+    if (second_miss(g.last_shot()))
         return ::testing::AssertionFailure() << "a repeat of b was a miss";
     return ::testing::AssertionSuccess();
 }

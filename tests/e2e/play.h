@@ -140,11 +140,6 @@ bool repeat_held_keys(const x_server &server);
 // held down for twenty repeats and let go: one miss, not one a repeat.
 ::testing::AssertionResult held_wrong_letter_is_one_miss(game &g, millis timeout);
 
-// F2 twice, as press_twice: the sign comes and goes, and so the loop the game
-// is in has been round at least twice since the call (each change is drawn in
-// a later pass than the one before).
-bool sound_sign_there_and_back(game &g);
-
 // The intro's arrows, by their triangles.
 bool on_left_arrow(int x, int y);
 bool on_right_arrow(int x, int y);

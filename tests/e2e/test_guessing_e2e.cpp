@@ -7,6 +7,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -85,15 +86,30 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
     EXPECT_EQ(s.pixel(RED_LAMP.x, RED_LAMP.y), dark_red);
     EXPECT_TRUE(s.all(GALLOWS_AREA, black));
 
-    // The round is over: its time bar stands still, and the board offers the
-    // next round.  Each change of the loudspeaker sign is drawn a pass of the
-    // game after the one before, and the idle board's passes wait 100 ms
-    // each: by the fourth, a bar still running (a column every 124 ms) would
-    // have lost a column.
+    // The round is over: the board offers the next round, and the time bar
+    // stands still.  Each key typed on the idle board wakes the game for a
+    // pass, and the keys are dropped when the next round starts; a bar still
+    // running (a column every 124 ms) would lose a column in the passes of
+    // the four letters, and the column would stay on the window until the
+    // next round shows its full bar, 200 ms after space is taken.
     const int bar_at_win = s.count(TIME_BAR, red);
-    ASSERT_TRUE(sound_sign_there_and_back(g) && sound_sign_there_and_back(g)) << "F2 was not taken";
-    EXPECT_EQ(g.shot().count(TIME_BAR, red), bar_at_win) << "the time bar still runs";
-    EXPECT_TRUE(g.wait_for_screen(shows_space_to_start, 2s));
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 2s));
+    ASSERT_TRUE(g.type("bdfg", 100));
+    int least = bar_at_win;
+    ASSERT_TRUE(g.key_down("space"));
+    // As long as start_round waits for a round: its 200 ms and a loaded machine.
+    const bool next_round = g.wait_for_screen(
+        [&](const screenshot &shot) {
+            if (shows_round_in_play(shot))
+                return true;
+            least = std::min(least, shot.count(TIME_BAR, red));
+            return false;
+        },
+        8s);
+    ASSERT_TRUE(g.key_up("space"));
+    ASSERT_TRUE(next_round) << "space did not start the next round";
+    std::cerr << "DEBUG " << least << " " << bar_at_win << std::endl;
+    EXPECT_EQ(least, bar_at_win) << "the time bar still ran after the win";
 }
 
 TEST(GuessingRound, ElevenMissesBuildTheGallowsLoseTheRoundTakeTheStarAndShowTheWord)

@@ -170,6 +170,9 @@ TEST_P(IntroOwnKeys, PressedTwiceLeaveTheIntroAsItWas)
 INSTANTIATE_TEST_SUITE_P(IntroScreen, IntroOwnKeys, ::testing::Values(F2_KEY, F3_KEY, F11_KEY),
                          own_key_name);
 
+// Waits until the time setting's number shows this value and stays so.
+::testing::AssertionResult number_becomes(game &g, int expected);
+
 // The game shows the pointer as an X cursor: nothing of it is drawn into the
 // window's picture, so the colour the game reads under the pointer (which the
 // arrows' test compares with their dark grey) is that of the picture.
@@ -181,21 +184,31 @@ TEST(IntroScreen, ThePointerIsNotDrawnIntoThePicture)
     // The game puts the pointer at (550,320), on black below the right arrow.
     EXPECT_TRUE(first.all(AROUND_POINTER_START, black)) << "something drawn at the pointer";
 
+    // Each arrow's click steps the number once the intro has read the pointer
+    // on the arrow and the arrow's own dark grey under it.  What a pointer
+    // drawn at the spot would cover holds the arrow, the number, and beside
+    // the right arrow the "sek." of the text line.
     struct spot {
         const char *what;
         point at;
+        int number_after;
     };
-    const spot spots[] = {{"a text line", {400, 198}}, {"the left arrow", {514, 300}}};
+    const spot spots[] = {{"the left arrow", {514, 300}, 29}, {"the right arrow", {556, 300}, 30}};
     for (const spot &p : spots) {
         SCOPED_TRACE(p.what);
-        ASSERT_TRUE(g.mouse_move(p.at.x, p.at.y));
-        ASSERT_TRUE(g.wait_for_pointer(p.at, 2s));
-        // The game reads its input in order: once it has taken F2 twice,
-        // it has seen the pointer here and would have drawn it.
-        ASSERT_TRUE(sound_sign_there_and_back(g)) << "F2 was not taken";
-        const screenshot s = g.shot();
-        EXPECT_TRUE(same_pixels(first, s, {p.at.x - 4, p.at.y - 4, p.at.x + 28, p.at.y + 28}))
-            << "the picture round the pointer changed";
+        ASSERT_TRUE(click_on(g, p.at, 50ms));
+        ASSERT_TRUE(number_becomes(g, p.number_after)) << "the click was not taken";
+        const screenshot s = g.last_shot();
+        const rect around{p.at.x - 4, p.at.y - 4, p.at.x + 28, p.at.y + 28};
+        int changed = 0;
+        for (int y = around.y1; y <= around.y2; y++) {
+            for (int x = around.x1; x <= around.x2; x++) {
+                const bool in_number = x >= NUMBER_AREA.x1 && x <= NUMBER_AREA.x2 &&
+                                       y >= NUMBER_AREA.y1 && y <= NUMBER_AREA.y2;
+                changed += !in_number && s.pixel(x, y) != first.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(changed, 0) << "the picture round the pointer changed";
         EXPECT_TRUE(s.all(AROUND_POINTER_START, black)) << "the pointer left a trace";
     }
 }

@@ -500,12 +500,16 @@ TEST(HammeredKeys, FiveHundredRandomKeysDuringARoundLeaveTheGameRunning)
         ASSERT_TRUE(shared_server().xdotool(keys));
         ASSERT_TRUE(g.running()) << g.wait_exit(0ms).describe();
     }
-    // F2 comes after every key of the bursts: once its sign has come and
-    // gone, the game has handled them all.
-    ASSERT_TRUE(sound_sign_there_and_back(g)) << "F2 was not taken after the bursts";
     ASSERT_TRUE(g.running()) << g.wait_exit(0ms).describe();
     EXPECT_TRUE(shows_board(g.shot()));
-    expect_escape_ends_it(g);
+    // Escape comes after every key of the bursts: the game takes it once it
+    // has handled them all, and then says goodbye and ends as always.
+    ASSERT_TRUE(g.key_down("Escape"));
+    EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, QUIT_LIMIT))
+        << "no farewell after the bursts";
+    const exit_result r = g.wait_exit(QUIT_LIMIT);
+    g.key_up("Escape");
+    EXPECT_EQ(r.describe(), "exit 0");
 }
 
 // ---------------------------------------------------------------------------

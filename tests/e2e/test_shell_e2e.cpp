@@ -146,9 +146,18 @@ TEST(QuittingFromTheIntro, TheCloseButtonWaitsForAKeyThenTheBoardShowsAndTheFare
     game g(&shared_server());
     ASSERT_TRUE(g.wait_for_intro());
     ASSERT_TRUE(g.close_button());
-    // F2 comes after the close: once its sign has come and gone, the intro
-    // has been round again since it learnt of the close.
-    ASSERT_TRUE(sound_sign_there_and_back(g)) << "F2 was not taken on the intro";
+    // A click on the left arrow comes after the close: once the number shows
+    // its step, the intro has been round again since it learnt of the close.
+    // The step is drawn a tenth of a second after the click (3 s: a loaded
+    // machine; 70 ms seen).
+    ASSERT_TRUE(g.wait_for_shown_pointer(POINTER_START, 5s));
+    ASSERT_TRUE(click_on(g, {514, 300}, 50ms));
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) {
+            return read_number(s, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90) == 29;
+        },
+        3s))
+        << "the click on the left arrow was not taken on the intro";
     ASSERT_TRUE(g.running()) << g.wait_exit(0ms).describe();
     EXPECT_TRUE(shows_intro(g.shot())) << "the intro should stay until a key";
     const auto asked = steady::now();

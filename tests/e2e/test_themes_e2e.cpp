@@ -132,7 +132,7 @@ TEST(ShippedThemes, TheShippedListsThemesAndSetsAreCountedOnTheBoard)
     const counted_case cases[] = {
         {"zwierzeta", lines_with(themes, 1, "animals")},
         {"sztuka", lines_with(themes, 1, "culture")},
-        // Not the words that hold ó or u: nauka, autobus and the like are out.
+        // Not the words that hold ó or u: autor, autobus and the like are out.
         {"o-u", lines_with(themes, 2, "ó-u")},
     };
     for (const counted_case &c : cases) {
@@ -183,7 +183,7 @@ const refused_case REFUSED_CASES[] = {
     {"NoWordInTheThemes",
      {"--theme", "pogoda,sport"},
      true,
-     "Na liście wyrazy.txt nie ma żadnego hasła do odgadnięcia w: pogoda, sport"},
+     "Na liście wyrazy.txt nie ma żadnego hasła do odgadnięcia w: pogoda, sport i biwak"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Themes, RefusedChoice, testing::ValuesIn(REFUSED_CASES),

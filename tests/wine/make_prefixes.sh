@@ -17,8 +17,19 @@ export WINEDEBUG=-all WINELOADER=$wine64
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY
 
+# The wineservers of an earlier run end first: the prefixes are made anew
+# under them.  `wineserver -k` fails when none runs; `-w` then returns at
+# once, and otherwise when the server has ended (about a second after its
+# programs are killed; the limit is for a loaded machine).  One that does
+# not end stops the set-up here, rather than leave the tests a prefix
+# whose old server still holds it.
 for p in "$dir"/*/en "$dir"/*/pl; do
-    [ -d "$p" ] && WINEPREFIX="$p" "$wineserver" -k 2>/dev/null || true
+    [ -d "$p" ] || continue
+    WINEPREFIX="$p" "$wineserver" -k 2>/dev/null || true
+    if ! WINEPREFIX="$p" timeout 30 "$wineserver" -w; then
+        echo "make_prefixes.sh: the wineserver of $p did not stop within 30 s" >&2
+        exit 1
+    fi
 done
 # The sets' lock files (wine.cpp) stay: a test may hold one already.
 rm -rf "$dir"/[0-9]* "$dir/locale"
@@ -35,9 +46,21 @@ make_prefix() {
     env "$@" WINEPREFIX="$dir/$name" "$wine64" wineboot -i > "$dir/$name.log" 2>&1
     env "$@" WINEPREFIX="$dir/$name" "$wine64" reg add 'HKCU\Software\Wine\Debug' \
         /v RelayInclude /t REG_SZ /d "$relay_include" /f >> "$dir/$name.log" 2>&1
+    # Direct3D (and DirectDraw on it) run in the thread that calls them, as
+    # on Windows.  Wine's default hands every call to a command thread of
+    # its own (CSMT), and a lock of a surface then spins until that thread
+    # has drained its queue: on a loaded 2-core machine the game's thread
+    # and that one took turns on one core, each lock waited a time slice,
+    # and a farewell's 400 frames took longer than the tests wait for.
+    # (Wine's other renderer, "gdi", draws into a copy of the window that
+    # only the window's own thread puts on the screen, when it next wakes:
+    # the game's pictures then showed late, which no Windows does.)
+    env "$@" WINEPREFIX="$dir/$name" "$wine64" reg add 'HKCU\Software\Wine\Direct3D' \
+        /v csmt /t REG_DWORD /d 0 /f >> "$dir/$name.log" 2>&1
     WINEPREFIX="$dir/$name" "$wineserver" -w
     test -f "$dir/$name/system.reg"
     grep -q "\"RelayInclude\"=\"$relay_include\"" "$dir/$name/user.reg"
+    grep -q '"csmt"=dword:00000000' "$dir/$name/user.reg"
     # The user's Desktop, Documents, ... are links to the Linux home folder:
     # made folders of the prefix, so that nothing a test installs lands there.
     local link

@@ -211,8 +211,14 @@ std::string exe_manifest(const prefix &p, const e2e::x_server &server, const std
 
 void stop_wine(const prefix &p)
 {
+    // -k fails when no server runs, which is no fault; -w returns once none
+    // runs.  A server ends about a second after its programs are killed:
+    // each limit leaves room for a loaded machine.
     e2e::run_program({ODGADNIJ_WINESERVER, "-k"}, p.env, 20s);
-    e2e::run_program({ODGADNIJ_WINESERVER, "-w"}, p.env, 20s);
+    const e2e::program_run waited = e2e::run_program({ODGADNIJ_WINESERVER, "-w"}, p.env, 20s);
+    if (!waited.result.exited || waited.result.code != 0)
+        ADD_FAILURE() << "the wineserver of " << p.dir
+                      << " did not stop: " << waited.result.describe();
 }
 
 } // namespace wine

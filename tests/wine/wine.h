@@ -61,7 +61,8 @@ std::optional<e2e::window_geometry> client_area(const prefix &p, const e2e::x_se
 // Windows' loader finds it; empty when it has none.
 std::string exe_manifest(const prefix &p, const e2e::x_server &server, const std::string &exe);
 
-// Ends every Wine process of the prefix (its wineserver and all it serves).
+// Ends every Wine process of the prefix (its wineserver and all it serves);
+// a server that does not end is a test failure.
 void stop_wine(const prefix &p);
 
 } // namespace wine

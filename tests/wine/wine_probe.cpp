@@ -96,12 +96,15 @@ std::wstring message_of(HWND dialog)
 
 int read_message_box(const wchar_t *out, int timeout_ms)
 {
+    // The box is ready to be read and answered once it shows its text and
+    // has its OK button.
+    const auto ready = [](HWND w) { return !message_of(w).empty() && GetDlgItem(w, IDOK); };
     HWND dialog = nullptr;
-    for (int waited = 0; !(dialog = find_dialog()) && waited < timeout_ms; waited += 50)
+    for (int waited = 0; !((dialog = find_dialog()) && ready(dialog)) && waited < timeout_ms;
+         waited += 50)
         Sleep(50);
-    if (!dialog)
+    if (!dialog || !ready(dialog))
         return 2;
-    Sleep(200); // let the box finish laying itself out
     const std::string report = utf8(text_of(dialog)) + "\n" + utf8(message_of(dialog)) + "\n";
     if (!write_file(out, report))
         return 1;

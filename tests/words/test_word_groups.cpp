@@ -43,9 +43,9 @@ TEST(ThemeOptions, NamesInEitherSpellingAndRefusedOnes)
         {{"--theme", "zwierzęta"}, OPTIONS_PLAY, {"zwierzęta"}, false, ""},
         {{"--theme=zwierzeta"}, OPTIONS_PLAY, {"zwierzęta"}, false, ""},
         {{"--theme", "Szkola"}, OPTIONS_PLAY, {"szkoła"}, false, ""},
-        {{"--theme", "święta,ciało,pojecia"},
+        {{"--theme", "święta,ciało,uczucia i cechy"},
          OPTIONS_PLAY,
-         {"święta", "ciało", "pojęcia"},
+         {"święta", "ciało", "uczucia i cechy"},
          false,
          ""},
         {{"--theme", "ó-u"}, OPTIONS_PLAY, {"ó-u"}, false, ""},
@@ -63,6 +63,21 @@ TEST(ThemeOptions, NamesInEitherSpellingAndRefusedOnes)
         // A renamed theme answers to its old name.
         {{"--theme", "sztuka"}, OPTIONS_PLAY, {"kultura"}, false, ""},
         {{"--theme", "Sztuka,kultura"}, OPTIONS_PLAY, {"kultura", "kultura"}, false, ""},
+        {{"--theme", "pojęcia,pojecia"},
+         OPTIONS_PLAY,
+         {"uczucia i cechy", "uczucia i cechy"},
+         false,
+         ""},
+        {{"--theme", "miasto,zabawki,sport"},
+         OPTIONS_PLAY,
+         {"miasto i wieś", "gry i zabawy", "sport i biwak"},
+         false,
+         ""},
+        {{"--theme", "miasto i wies,Gry i zabawy"},
+         OPTIONS_PLAY,
+         {"miasto i wieś", "gry i zabawy"},
+         false,
+         ""},
         {{"--theme", "planety"},
          OPTIONS_BAD,
          {},
@@ -100,11 +115,14 @@ TEST(ThemeOptions, TheErrorNamesEveryThemeAndSet)
     const char *argv[] = {"odgadnij", "--theme", "x"};
     ASSERT_EQ(parse_options(3, argv, o, error), OPTIONS_BAD);
     for (const char *name :
-         {"zwierzęta", "jedzenie", "szkoła",  "dom",      "ludzie",  "kultura", "baśnie", "rzeczy",
-          "transport", "ciało",    "sport",   "święta",   "czas",    "pogoda",  "kosmos", "ubrania",
-          "rośliny",   "miasto",   "zabawki", "przyroda", "pojęcia", "ó-u",     "rz-ż",   "ch-h"})
+         {"zwierzęta",       "jedzenie", "szkoła",        "dom",          "ludzie",
+          "kultura",         "baśnie",   "rzeczy",        "transport",    "ciało",
+          "sport i biwak",   "święta",   "czas",          "pogoda",       "kosmos",
+          "ubrania",         "rośliny",  "miasto i wieś", "gry i zabawy", "przyroda",
+          "uczucia i cechy", "ó-u",      "rz-ż",          "ch-h"})
         EXPECT_NE(error.find(name), std::string::npos) << name;
-    EXPECT_EQ(error.find("sztuka"), std::string::npos) << "an old name is not offered";
+    for (const char *old : {"sztuka", "zabawki", "pojęcia"})
+        EXPECT_EQ(error.find(old), std::string::npos) << "an old name is not offered: " << old;
     const std::string help = usage_text();
     for (const char *name : {"--theme", "--themes", "--check", "--user-words", "--edit-words"})
         EXPECT_NE(help.find(name), std::string::npos) << name;
@@ -143,8 +161,8 @@ TEST(WordGroups, SpellingSetsAndThemesTakeTheirWords)
         {"Krowa", {}},  // the theme file's words as they are written
         {"czapka", {}}, // c then z, no rz
         // Where the spelling is no choice, a word without data stays out.
-        {"nauka", {}},        // the u of au
-        {"zaufanie", {}},     // the u of au
+        {"laurka", {}},       // the u of au
+        {"autor", {}},        // the u of au
         {"farmaceuta", {}},   // the u of eu
         {"akwarium", {}},     // a Latin noun in -um
         {"muzeum", {}},       // its first u too: a Latin noun
@@ -158,6 +176,11 @@ TEST(WordGroups, SpellingSetsAndThemesTakeTheirWords)
         // What can be a choice stays in.
         {"rozum", {"ó-u"}}, // -um, but no Latin noun
         {"obrus", {"ó-u"}},
+        {"nauka", {"ó-u"}},    // na-u-ka: a prefix, then u
+        {"zaufanie", {"ó-u"}}, // za-u-fa-nie
+        {"nieuwaga", {"ó-u"}},
+        {"przeuczenie", {"ó-u", "rz-ż"}},
+        {"naukowiec", {"ó-u"}},
         {"autobus", {"ó-u"}},   // its last u
         {"pszczoła", {"rz-ż"}}, // sz after p: the classic exceptions
         {"pszenica", {"rz-ż"}},
@@ -373,8 +396,8 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
          0,
          {"Słów w pliku: 3, do gry trafią 3 słowa.", "Gotowe: wszystkie słowa trafią do gry."}},
         {"each reason",
-         "kot\tkotek\n" + std::string(21, 'a') + "\nbiało-czerwony kRowa łódka Krowa krowA " +
-             "rock'n'roll\n",
+         "kot\tkotek\n" + std::string(21, 'a') +
+             "\nbiało-czerwony kRowa łódka dźwiękonaśladowczymi Krowa krowA " + "rock'n'roll\n",
          0,
          {"Tych słów gra nie weźmie:", "  kot - za krótkie: 3 litery, a potrzeba co najmniej 5",
           "  " + std::string(21, 'a') + " - za długie: 21 liter, a może być najwyżej 20",
@@ -382,8 +405,10 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
           "  kRowa - wielka litera w środku słowa: „R”",
           "  łódka - dwie polskie litery przed ostatnią literą („ł”, „ó”), a może być najwyżej "
           "jedna",
+          "  dźwiękonaśladowczymi - trzy polskie litery przed ostatnią literą („ź”, „ę”, „ś”), a "
+          "może być najwyżej jedna",
           "  rock'n'roll - znak, który nie jest literą: „'”",
-          "Słów w pliku: 9, do gry trafią 3 słowa.", "Gotowe: pozostałe słowa trafią do gry."}},
+          "Słów w pliku: 10, do gry trafią 3 słowa.", "Gotowe: pozostałe słowa trafią do gry."}},
         // The mark at the start says UTF-8: the stray bytes stay faults.
         {"a byte-order mark, stray bytes, a hard space",
          bom + "kotek\nw\xB3\xF3zek motyl\xC2\xA0zielony\n",
@@ -413,11 +438,11 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
         {"an empty file", "", 1, {"Słów w pliku: 0, do gry trafi 0 słów."}},
         {"one word", "pszczoła", 0, {"Słów w pliku: 1, do gry trafi 1 słowo."}},
         {"the spelling sets",
-         "ulica nauka dżungla pszczoła chomik spaghetti kotek ulica\n",
+         "ulica laurka dżungla pszczoła chomik spaghetti kotek ulica\n",
          0,
          {"Zestawy ortograficzne:", "  ó-u - 2 słowa: ulica, dżungla", "  rz-ż - 1 słowo: pszczoła",
           "  ch-h - 1 słowo: chomik",
-          "  Poza zestawem, bo tu nie ma wyboru pisowni: nauka (ó-u), dżungla (rz-ż), spaghetti "
+          "  Poza zestawem, bo tu nie ma wyboru pisowni: laurka (ó-u), dżungla (rz-ż), spaghetti "
           "(ch-h)"}},
         {"no word in a set", "kotek\n", 0, {"  ó-u - 0 słów", "  ch-h - 0 słów"}},
     };

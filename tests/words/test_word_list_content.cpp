@@ -129,7 +129,7 @@ TEST(WordListContent, EveryKindOfNeverPlayedWordIsKnownAndKept)
 {
     static const char *const kinds[] = {
         "vulgar",  "alcohol-tobacco-drugs", "weapon-danger", "insult", "plural", "diminutive",
-        "babyish", "likely-unknown",
+        "babyish", "likely-unknown",        "variant",
     };
     std::map<std::string, int> words_of;
     for (const char *k : kinds)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "library_hooks.h"
 #include "platform.h"
 #include "state.h"
 #include "words.h"

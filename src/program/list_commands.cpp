@@ -5,6 +5,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -64,17 +65,6 @@ int check_report(const char *path, std::string &report)
     return status;
 }
 
-// The web page's check of its own list (the web edition exports these two):
-// the report of the last check, and its status.
-static std::string page_report;
-
-extern "C" int check_word_list_for_page(const char *path)
-{
-    return check_report(path, page_report);
-}
-
-extern "C" const char *checked_word_list_report() { return page_report.c_str(); }
-
 // A name padded with spaces to a width in letters.
 static std::string padded(const std::string &text, int width)
 {
@@ -100,13 +90,23 @@ int run_theme_list()
     }
     std::printf("Tematy i zestawy ortograficzne (--theme NAZWA), słowa z listy %s:\n",
                 options.word_file.c_str());
+    // Two columns as wide as their longest names: the name, and its spelling
+    // without Polish letters where that differs.
+    const auto ascii_of = [](const word_group &group) {
+        return std::string(group.name) == group.ascii ? std::string() : std::string(group.ascii);
+    };
+    int name_width = 0, ascii_width = 0;
+    for (int g = 0; g < WORD_GROUP_COUNT; g++) {
+        name_width = std::max(name_width, letter_count(WORD_GROUPS[g].name));
+        ascii_width = std::max(ascii_width, letter_count(ascii_of(WORD_GROUPS[g])));
+    }
     for (int g = 0; g < WORD_GROUP_COUNT; g++) {
         const word_group &group = WORD_GROUPS[g];
-        const std::string ascii = std::string(group.name) == group.ascii ? "" : group.ascii;
-        std::printf("  %s %s %5d\n", padded(group.name, 10).c_str(), padded(ascii, 10).c_str(),
+        std::printf("  %s %s %5d\n", padded(group.name, name_width).c_str(),
+                    padded(ascii_of(group), ascii_width).c_str(),
                     in_group[static_cast<std::size_t>(g)]);
     }
-    std::printf("  %s %5d\n", padded("wszystkie", 21).c_str(), playable);
+    std::printf("  %s %5d\n", padded("wszystkie", name_width + 1 + ascii_width).c_str(), playable);
     if (!themes_known) {
         std::fprintf(stderr, "odgadnij: %s: tematy są puste\n",
                      no_word_file_message(THEME_FILE).c_str());

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "library_hooks.h"
 #include "options.h"
-#include "platform.h"
 #include "state.h"
 
 static bool window_open = false;

@@ -13,6 +13,7 @@
 #include "controls.h"
 #include "display.h"
 #include "failure.h"
+#include "library_hooks.h"
 #include "options.h"
 #include "outcomes.h"
 #include "pack.h"

@@ -11,6 +11,7 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "library_hooks.h"
 #include "outcomes.h"
 #include "platform.h"
 #include "round.h"

@@ -1,6 +1,7 @@
 // The game's sounds.
 #include "sound.h"
 
+#include "library_hooks.h"
 #include "platform.h"
 #include "state.h"
 

@@ -1,0 +1,182 @@
+// The operating system on Windows.
+
+// rand_s, Windows' own random source, is declared only when asked for.
+#define _CRT_RAND_S
+#include "platform.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <mmsystem.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "system_parts.h"
+
+// rand_s draws from the system's random source.  Should it fail, the
+// process's number and the performance counter still differ between runs.
+std::uint64_t random_bits()
+{
+    unsigned high = 0, low = 0;
+    if (rand_s(&high) == 0 && rand_s(&low) == 0)
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return mixed(static_cast<std::uint64_t>(counter.QuadPart)) ^ GetCurrentProcessId();
+}
+
+// Open a file as raw bytes: without O_BINARY, CR LF would reach the reader as LF.
+int open_for_reading(const char *path) { return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
+
+long long read_bytes(int fd, unsigned char *to, std::size_t size)
+{
+    const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
+    return _read(fd, to, chunk);
+}
+
+bool seek_to(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >= 0; }
+
+void close_file(int fd) { _close(fd); }
+
+// UTF-8 text as Windows' own wide characters.
+static std::wstring wide(const std::string &utf8)
+{
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring text(n > 0 ? static_cast<std::size_t>(n) : 1, L'\0');
+    if (n > 0)
+        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &text[0], n);
+    text.resize(text.size() - 1);
+    return text;
+}
+
+// One argument quoted for CreateProcess, as the C runtime splits it again.
+static std::wstring quoted(const std::wstring &arg)
+{
+    std::wstring q = L"\"";
+    std::size_t slashes = 0;
+    for (wchar_t c : arg) {
+        if (c == L'\\') {
+            slashes++;
+            continue;
+        }
+        // Backslashes before a quote are doubled, and the quote escaped.
+        q.append(c == L'"' ? 2 * slashes + 1 : slashes, L'\\');
+        slashes = 0;
+        q += c;
+    }
+    q.append(2 * slashes, L'\\');
+    return q + L"\"";
+}
+
+child_outcome run_self(const char *const *arguments)
+{
+    wchar_t self[MAX_PATH * 4];
+    const DWORD n = GetModuleFileNameW(nullptr, self, sizeof self / sizeof self[0]);
+    if (n == 0 || n >= sizeof self / sizeof self[0])
+        return CHILD_NOT_STARTED;
+    std::wstring command = quoted(self);
+    for (const char *const *a = arguments; *a; a++)
+        command += L" " + quoted(wide(*a));
+    STARTUPINFOW startup;
+    std::memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child;
+    if (!CreateProcessW(self, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &child))
+        return CHILD_NOT_STARTED;
+    WaitForSingleObject(child.hProcess, INFINITE);
+    DWORD status = 1;
+    GetExitCodeProcess(child.hProcess, &status);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    return status == 0 ? CHILD_PASSED : CHILD_FAILED;
+}
+
+// Windows' message box shows every letter: the text stays as it is.
+std::string message_box_text(const char *utf8) { return utf8; }
+
+// The timer period the game asks for, in milliseconds.
+static const UINT FINE_TIMER_MS = 1;
+
+// Give the timer's period back (at exit).
+static void release_fine_timer() { timeEndPeriod(FINE_TIMER_MS); }
+
+// Ask for the 1 ms timer, and give it back at exit.
+void use_fine_timer()
+{
+    if (timeBeginPeriod(FINE_TIMER_MS) == TIMERR_NOERROR)
+        std::atexit(release_fine_timer);
+}
+
+// An auto-reset event: set by a wake, taken by the wait it ends.
+static const HANDLE wake_event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+
+void wake_main_thread() { SetEvent(wake_event); }
+
+void wait_until_woken(int ticks)
+{
+    WaitForSingleObject(
+        wake_event, ticks == WAIT_NO_LIMIT ? INFINITE : static_cast<DWORD>(longest_wait_ms(ticks)));
+}
+
+// A program for the windowed subsystem has no console: it borrows the one
+// it was started from, unless its output already goes somewhere.
+void print_to_console()
+{
+    if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN)
+        return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    SetConsoleOutputCP(CP_UTF8);
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+}
+
+// The paths here are in the system's ANSI code page, as the command line's
+// are, and go to the ANSI functions.
+std::string user_word_list()
+{
+    const char *roaming = std::getenv("APPDATA");
+    return roaming && *roaming ? std::string(roaming) + "\\odgadnij\\wyrazy.txt" : "";
+}
+
+const char *user_word_list_shown() { return "%APPDATA%\\odgadnij\\wyrazy.txt"; }
+
+bool file_readable(const char *path)
+{
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool file_exists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+bool copy_to_new_file(const char *from, const std::string &to)
+{
+    const std::size_t slash = to.find_last_of("\\/");
+    if (slash != std::string::npos)
+        CreateDirectoryA(to.substr(0, slash).c_str(), nullptr);
+    return CopyFileA(from, to.c_str(), TRUE) != 0;
+}
+
+// Notepad, found where Windows keeps it.
+bool open_in_editor(const std::string &path)
+{
+    std::string command = "notepad.exe \"" + path + "\"";
+    STARTUPINFOA startup;
+    std::memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child;
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &child))
+        return false;
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    return true;
+}
+
+// Only a web page has a sound button of its own.
+void tell_page_sounds_on(bool) {}
