@@ -81,7 +81,7 @@ build: deps
 run: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset plain -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS) --target odgadnij assets
-	cd $(abspath $(BUILD))/assets && $(abspath $(BUILD))/odgadnij --scale auto
+	cd $(abspath $(BUILD))/assets && $(abspath $(BUILD))/odgadnij --every-word --scale auto
 
 # Everything, from one plain build: then the Linux tests, the sanitizer
 # build's, the Windows edition under Wine and the web edition in Chromium

@@ -4,6 +4,7 @@
 
 #include "board_fixture.h"
 #include "letters.h"
+#include "options.h"
 #include "outcomes.h"
 #include "round_timer.h"
 #include "words.h"
@@ -140,6 +141,112 @@ TEST_F(ScanTest, KeysRevealTheirPlacesOrCountMisses)
             EXPECT_EQ(miss_count(), s.misses) << where;
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Outside the bare game (--every-word): the letter scan, and capitals typed.
+// ---------------------------------------------------------------------------
+
+// Capitals, the Polish ones too, type their small letters; every other key
+// types what it types in the bare game.
+TEST(Keys, OutsideTheBareGameACapitalTypesItsSmallLetter)
+{
+    static const int pairs[][2] = {
+        {'A', 'a'},     {'B', 'b'},     {'Z', 'z'},     {0x104, 0x105}, {0x106, 0x107},
+        {0x118, 0x119}, {0x141, 0x142}, {0x143, 0x144}, {0x0D3, 0x0F3}, {0x15A, 0x15B},
+        {0x179, 0x17A}, {0x17B, 0x17C}, {'a', 'a'},     {0x105, 0x105}, {'1', '1'},
+        {'@', '@'},     {'[', '['},     {0x7F, 0x7F},   {0, 0},         {0x0C0, 0x0C0},
+    };
+    for (const auto &p : pairs)
+        EXPECT_EQ(small_letter_key(p[0]), p[1]) << std::hex << p[0];
+}
+
+// Words with two, three and four Polish letters, letters repeated, Polish
+// first and last letters, capitals typed: each key's reveals, hits and
+// misses, and the win once the word is whole.
+TEST_F(ScanTest, OutsideTheBareGameEveryWordOfLettersIsWonLetterByLetter)
+{
+    const std::vector<scan_case> cases = {
+        {"gżegżółka",
+         "g_______a",
+         {{0x17C, "gż__ż___a", 2, 2, 0},
+          {'g', "gż_gż___a", 3, 2, 0},
+          {'x', "gż_gż___a", 3, 0, 1},
+          {'E', "gżegż___a", 4, 1, 1},
+          {0xF3, "gżegżó__a", 5, 1, 1},
+          {0x141, "gżegżół_a", 6, 1, 1}, // Ł
+          {'k', "gżegżółka", 7, 1, 1}}},
+        {"dżdżownica",
+         "d________a",
+         {{0x17B, "dż_ż_____a", 2, 2, 0}, // Ż
+          {'D', "dżdż_____a", 3, 2, 0},
+          {'z', "dżdż_____a", 3, 0, 1}, // z is not ż
+          {'o', "dżdżo____a", 4, 1, 1},
+          {'w', "dżdżow___a", 5, 1, 1},
+          {'n', "dżdżown__a", 6, 1, 1},
+          {'i', "dżdżowni_a", 7, 1, 1},
+          {'c', "dżdżownica", 8, 1, 1}}},
+        {"źdźbło",
+         "ź____o",
+         {{0x179, "ź_ź__o", 1, 2, 0}, // Ź: the first letter's twin
+          {'d', "źdź__o", 2, 1, 0},
+          {0x142, "źdź_ło", 3, 1, 0},
+          {'b', "źdźbło", 4, 1, 0}}},
+        {"różdżka",
+         "r_____a",
+         {{0x17C, "r_ż_ż_a", 2, 2, 0},
+          {0xD3, "róż_ż_a", 3, 1, 0}, // Ó
+          {'d', "różdż_a", 4, 1, 0},
+          {'k', "różdżka", 5, 1, 0}}},
+        {"pięść",
+         "p___ć",
+         {{0x119, "p_ę_ć", 1, 1, 0},
+          {0x107, "p_ę_ć", 1, 1, 0}, // the last letter: shown already, no miss
+          {0x15A, "p_ęść", 2, 1, 0}, // Ś
+          {'I', "pięść", 3, 1, 0}}},
+        {"gałąź",
+         "g___ź",
+         {{0x105, "g__ąź", 1, 1, 0},
+          {'a', "ga_ąź", 2, 1, 0}, // a and ą are two letters
+          {0x142, "gałąź", 3, 1, 0}}},
+        {"łódź", "ł__ź", {{0xF3, "łó_ź", 1, 1, 0}, {'d', "łódź", 2, 1, 0}}},
+    };
+    for (const scan_case &c : cases) {
+        SetUp();
+        play_every_word(true);
+        start_test_round(c.word);
+        ASSERT_EQ(shown_word(), c.start) << c.word;
+        for (const key_step &s : c.steps) {
+            press(s.code);
+            check_solved();
+            const std::string where = std::string(c.word) + " after " + std::to_string(s.code);
+            EXPECT_EQ(shown_word(), s.shown) << where;
+            if (round_active()) { // a win leaves the round's counts behind
+                EXPECT_EQ(revealed_count(), s.revealed) << where;
+                EXPECT_EQ(hit_count(), s.hits) << where;
+                EXPECT_EQ(miss_count(), s.misses) << where;
+            }
+        }
+        // Three guessed places win; the four letters of łódź leave two.
+        const bool won = c.steps.back().revealed >= 3;
+        EXPECT_EQ(star_count(), won ? 1 : 0) << c.word;
+        EXPECT_EQ(round_active(), !won) << c.word;
+        EXPECT_EQ(shown_word(), c.word) << c.word;
+    }
+}
+
+TEST_F(ScanTest, TheBareGameKeepsItsByteScanAndIgnoresCapitals)
+{
+    start_test_round("kasza");
+    press('S');
+    press(0x104); // Ą
+    EXPECT_EQ(shown_word(), "k___a");
+    EXPECT_EQ(miss_count(), 0);
+    EXPECT_TRUE(typed_letter().empty());
+    play_every_word(true);
+    press('S');
+    EXPECT_EQ(shown_word(), "k_s_a");
+    EXPECT_EQ(typed_letter(), "s");
 }
 
 TEST_F(ScanTest, NoKeyIsReadWhileNoWordIsInPlay)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "allegro_env.h"
+#include "options.h"
 #include "outcomes.h"
 
 // With these hooks in place of a keyboard driver, Allegro serves keypressed()
@@ -26,6 +27,7 @@ void reset_game_state()
     time_limit = 30;
     tick_count = 0;
     game_ticks = 0;
+    play_every_word(false);
 }
 
 int main(int argc, char **argv)

@@ -44,6 +44,9 @@
     // On a touch screen the on-screen alphabet is on unless the address
     // turns it off.
     { name: "touch", option: "--touch", byDefault: function () { return coarse; } },
+    // The page plays every word of letters and takes a capital typed as its
+    // small letter, as the installed game does; every-word=0 is the bare game.
+    { name: "every-word", option: "--every-word", byDefault: function () { return true; } },
     { name: "theme", option: "--theme", takes: "" }
   ];
 

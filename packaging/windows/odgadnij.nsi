@@ -47,9 +47,10 @@ SetCompressor /SOLID lzma
   "Tylko administrator może zainstalować grę ${APP} dla wszystkich użytkowników tego komputera."
 !include "MultiUser.nsh"
 !include "MUI2.nsh"
-; Started with these options, the game picks the size of its window itself
+; Started with these options, the game plays every word of letters and takes
+; a capital typed as its small letter, picks the size of its window itself
 ; and plays the player's own word list when there is one.
-!define GAME_ARGS "--scale auto --user-words"
+!define GAME_ARGS "--every-word --scale auto --user-words"
 !define OWN_WORDS_LINK "$SMPROGRAMS\Moja lista słów.lnk"
 ; The classroom's shortcut: the whole game with the pointer, at the board,
 ; the theme chosen on the screen, and like the others the teacher's own list.

@@ -28,3 +28,17 @@ constexpr int LOWEST_GUESS_BYTE = KEY_LETTER_FIRST;
 // The key click sounds for these and for the byte after them (Delete's),
 // as it always has.
 constexpr int KEY_CLICK_LAST = KEY_LETTER_LAST + 1;
+
+// The bare game and the game a player starts.  The bare game, started with no
+// option, plays as it always has: its round seeks a typed letter by one byte,
+// lining up the bytes of the word and of its shown form, so it plays only the
+// words with at most one Polish letter before the last (the byte scan of
+// words.h), and a capital typed is no letter.  Everything that starts the game
+// for a player (the installed command and its menu entries, the Windows
+// shortcuts, make run and the web page) adds the one option --every-word, and
+// with it, and only with it, the game is the one a spelling lesson needs: every
+// word of letters plays, sought letter by letter (the letter scan), and a
+// capital typed counts as its small letter, Ą to Ż too (Caps Lock or Shift
+// left on by a child must not make every key do nothing while the clock runs).
+// One option for both, so that no launcher has one without the other, and the
+// bare game stays exactly what it was.

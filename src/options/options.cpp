@@ -133,6 +133,12 @@ static bool set_touch(const std::string &, game_options &o, std::string &)
     return true;
 }
 
+static bool set_every_word(const std::string &, game_options &o, std::string &)
+{
+    o.every_word = true;
+    return true;
+}
+
 static bool set_user_words(const std::string &, game_options &o, std::string &)
 {
     o.user_words = true;
@@ -259,6 +265,8 @@ void use_shipped_list()
     chosen.word_file = WORD_FILE;
     chosen.user_list = false;
 }
+
+void play_every_word(bool on) { chosen.every_word = on; }
 
 void apply_user_words(game_options &o)
 {

@@ -32,6 +32,7 @@ struct game_options {
     bool ask_theme = false;   // --theme ask: the player chooses on screen
     std::string checked_file; // --check
     bool touch = false;       // the on-screen alphabet from the start
+    bool every_word = false;  // --every-word: outside the bare game (rules.h)
 };
 
 // What to do after reading the command line.
@@ -57,8 +58,9 @@ void apply_user_words(game_options &options);
 // the command line, and by the theme chooser's choice.
 extern const game_options &options;
 options_outcome read_command_line(int argc, const char *const *argv, std::string &error);
-void choose_group(int group); // one theme or set; -1: every word
-void use_shipped_list();      // the per-user list set aside for the shipped one
+void choose_group(int group);  // one theme or set; -1: every word
+void use_shipped_list();       // the per-user list set aside for the shipped one
+void play_every_word(bool on); // in or out of the bare game (rules.h), for tests of both
 
 std::string usage_text();   // the whole --help
 std::string usage_line();   // the one line that follows an error

@@ -7,6 +7,7 @@
 #include "alphabet.h"
 #include "board.h"
 #include "display.h"
+#include "options.h"
 #include "round.h"
 #include "rules.h"
 #include "sound.h"
@@ -32,7 +33,8 @@ void read_letter_key()
     if (!keypressed() || !round_active())
         return;
     int scancode = 0;
-    const int key_code = ureadkey(&scancode);
+    const int read = ureadkey(&scancode);
+    const int key_code = options.every_word ? small_letter_key(read) : read; // rules.h
     std::string letter;
     int guess = 0;
     if (letter_for_key(key_code, letter, guess)) {
@@ -64,6 +66,20 @@ void scan_word()
 {
     if (!round_active())
         return;
+    if (options.every_word) { // the letter scan (rules.h)
+        static const std::string nothing;
+        const std::string &sought = guess_byte() != 0 ? typed_letter() : nothing;
+        letter_cursor letters;
+        for (;;) {
+            int hits = 0;
+            const int place =
+                next_letter_reveal(target_word(), shown_word(), sought, letters, hits);
+            count_hits(hits);
+            if (place < 0)
+                return;
+            reveal_place(place);
+        }
+    }
     reveal_cursor cursor;
     for (;;) {
         int hits = 0;

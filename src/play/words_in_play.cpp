@@ -35,9 +35,14 @@ static int widest_letter()
 static theme_table themes;
 static bool themes_read = false;
 
-void fit_words_to_board() { room = {shown_width, widest_letter(), WORD_ROOM}; }
+void fit_words_to_board() { room = {shown_width, widest_letter(), WORD_ROOM, SCAN_BYTES}; }
 
-const word_room &board_room() { return room; }
+// The round's scan goes with the options (rules.h).
+const word_room &board_room()
+{
+    room.scan = options.every_word ? SCAN_LETTERS : SCAN_BYTES;
+    return room;
+}
 
 bool read_themes()
 {
@@ -70,7 +75,7 @@ static void require_chosen_words()
 {
     if (!read_themes() && choice_needs_themes(options.groups))
         fatal_error(no_word_file_message(THEME_FILE).c_str());
-    if (count_chosen(options.word_file.c_str(), chosen_words(), room) == 0) {
+    if (count_chosen(options.word_file.c_str(), chosen_words(), board_room()) == 0) {
         const std::string message = "Na liście " + options.word_file +
                                     " nie ma żadnego hasła do odgadnięcia w: " + chosen_names() +
                                     list_note;
@@ -99,7 +104,7 @@ static void settle_own_list()
     std::string last;
     own_list_fault fault = OWN_LIST_UNREADABLE;
     if (readable) {
-        const list_status status = check_word_list(own.c_str(), room);
+        const list_status status = check_word_list(own.c_str(), board_room());
         if (status == LIST_OK)
             return;
         const int words = count_words_in(own.c_str(), last);
@@ -116,7 +121,7 @@ void require_word_list()
 {
     fit_words_to_board();
     settle_own_list();
-    switch (check_word_list(options.word_file.c_str(), room)) {
+    switch (check_word_list(options.word_file.c_str(), board_room())) {
     case LIST_UNREADABLE:
         fatal_error(no_word_file_message(options.word_file).c_str());
     case LIST_NO_PLAYABLE_WORD:
@@ -135,7 +140,7 @@ int count_list()
     last_word.clear();
     const int count = options.groups.empty()
                           ? count_words_in(options.word_file.c_str(), last_word)
-                          : count_chosen(options.word_file.c_str(), chosen_words(), room);
+                          : count_chosen(options.word_file.c_str(), chosen_words(), board_room());
     if (count < 0)
         fatal_error(no_word_file_message(options.word_file).c_str());
     word_count = count;
@@ -152,7 +157,7 @@ int draw_from_list(std::string &word)
     const word_choice choice = chosen_words();
     const word_draw draw =
         draw_unplayed_word(options.word_file.c_str(), word_count, words_played, word,
-                           choice.groups.empty() ? nullptr : &choice, room);
+                           choice.groups.empty() ? nullptr : &choice, board_room());
     if (draw.status == LIST_UNREADABLE)
         fatal_error(no_word_file_message(options.word_file).c_str());
     if (draw.status == LIST_NO_PLAYABLE_WORD)

@@ -8,7 +8,8 @@
 #include "words.h"
 
 void fit_words_to_board();         // words too wide for the board are never played
-const word_room &board_room();     // what fit_words_to_board measured; ANY_ROOM before
+const word_room &board_room();     // what fit_words_to_board measured (ANY_ROOM before),
+                                   // with the scan of the options
 bool read_themes();                // the theme file, once; false: cannot read it
 const theme_table *known_themes(); // nullptr until read
 void require_word_list();          // end the game at once when no round can ever start

@@ -56,7 +56,7 @@ static bool fits_room(const std::string &word, int letters, const word_room &roo
 
 // The first fault that keeps a word out of play, or WORD_PLAYABLE: made
 // only of letters, WORD_MIN_LETTERS to WORD_MAX_LETTERS of them, a key types every letter that
-// starts hidden, accepted, and it fits the board.
+// starts hidden, accepted by the byte scan when that plays it, and it fits the board.
 word_fault judge_word(const std::string &word, const word_room &room)
 {
     int letters = 0;
@@ -81,7 +81,7 @@ word_fault judge_word(const std::string &word, const word_room &room)
         return WORD_CAPITAL_INSIDE;
     if (letters < WORD_MIN_LETTERS)
         return WORD_TOO_SHORT;
-    if (!is_accepted(word))
+    if (room.scan == SCAN_BYTES && !is_accepted(word))
         return WORD_TWO_POLISH_LETTERS;
     return fits_room(word, letters, room) ? WORD_PLAYABLE : WORD_TOO_WIDE;
 }

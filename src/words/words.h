@@ -86,19 +86,30 @@ enum word_fault {
     WORD_CAPITAL_INSIDE,     // only the first and the last letter may be capitals
     WORD_TOO_SHORT,          // fewer than WORD_MIN_LETTERS
     WORD_TOO_LONG,           // more than WORD_MAX_LETTERS
-    WORD_TWO_POLISH_LETTERS, // two two-byte letters before the last letter
+    WORD_TWO_POLISH_LETTERS, // two or more two-byte letters before the last (the byte scan)
     WORD_TOO_WIDE,           // it or its shown form overflows the board
 };
 
-// The room a word has where it is shown, in the measure of its font: a word
-// is played only when it and its shown form both fit.  Words of fewer than
-// max_width / widest_letter letters always fit and are not measured.
+// How a round seeks the typed letter in the word, and so which words it can
+// win (rules.h says which game uses which).  The byte scan lines up the bytes
+// of the word and of its shown form by counting the lead bytes of two-byte
+// letters, which comes out right only while at most one of them stands
+// before the last letter; the letter scan walks both letter by letter (UTF-8
+// code points) and plays every word of letters.
+enum word_scan { SCAN_BYTES, SCAN_LETTERS };
+
+// Where and how a word is played: the room it has where it is shown, in the
+// measure of its font (a word is played only when it and its shown form both
+// fit; words of fewer than max_width / widest_letter letters always fit and
+// are not measured), and the scan of the round that plays it.
 struct word_room {
     int (*width)(const char *utf8); // nullptr: every word fits
     int widest_letter;
     int max_width;
+    word_scan scan;
 };
-constexpr word_room ANY_ROOM{nullptr, 0, 0}; // no measure: every word fits
+constexpr word_room ANY_ROOM{nullptr, 0, 0, SCAN_BYTES}; // no measure: every word fits
+constexpr word_room ANY_ROOM_LETTERS{nullptr, 0, 0, SCAN_LETTERS};
 
 // Bytes of the letter that starts at word[i] (1 or 2), or 0 when no letter
 // starts there; `typed` tells whether a key makes it.
@@ -126,6 +137,19 @@ struct reveal_cursor {
 };
 int next_reveal(const std::string &target, const std::string &shown, int guess,
                 reveal_cursor &cursor, int &hit_count);
+
+// The letter scan (word_letters.cpp): the same, letter by letter, for the
+// typed letter's text.  The caller puts the letter in the place returned
+// (one "_") before it asks for the next.
+struct letter_cursor {
+    std::size_t in_target = 0; // the next letter's first byte in each
+    std::size_t in_shown = 0;
+};
+int next_letter_reveal(const std::string &target, const std::string &shown,
+                       const std::string &letter, letter_cursor &cursor, int &hit_count);
+// The key of the small letter for a capital's (A to Z, Ą to Ż); any other
+// key's code as it is.
+int small_letter_key(int key_code);
 
 // Outcome of reading the list at start-up, and of a draw.
 enum list_status { LIST_OK, LIST_UNREADABLE, LIST_NO_PLAYABLE_WORD };

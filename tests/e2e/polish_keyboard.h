@@ -51,6 +51,23 @@ inline std::vector<std::string> altgr_letter(const altgr_case &c)
     return {"keydown", altgr, "key", std::to_string(c.letter_keycode), "keyup", altgr};
 }
 
+// The left Shift of a pc105 keyboard.
+constexpr int SHIFT_KEYCODE = 50;
+
+// xdotool's arguments for Shift held over these: the key of a plain letter
+// (its keycode) or AltGr with the case's key, for the capitals.
+inline std::vector<std::string> with_shift(std::vector<std::string> keys)
+{
+    const std::string shift = std::to_string(SHIFT_KEYCODE);
+    keys.insert(keys.begin(), {"keydown", shift});
+    keys.insert(keys.end(), {"keyup", shift});
+    return keys;
+}
+inline std::vector<std::string> shift_altgr_letter(const altgr_case &c)
+{
+    return with_shift(altgr_letter(c));
+}
+
 // A round started, its plain letters typed, and then its Polish letter with
 // AltGr on server: the round must be won by that letter, with no miss.
 // timeout bounds each wait.

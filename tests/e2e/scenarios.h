@@ -52,8 +52,9 @@ inline std::vector<std::string> with(std::vector<std::string> lines,
 inline const std::vector<saved_list_case> &saved_list_cases()
 {
     // Two words a line each, as Notepad ends lines: "żabka" is played,
-    // "łódka" never is (two Polish letters before its last).
-    static const std::string two_words = "żabka\r\nłódka\r\n";
+    // "łódź" never is (four letters: a round needs three guessed places),
+    // in the bare game or outside it.
+    static const std::string two_words = "żabka\r\nłódź\r\n";
     static const std::vector<std::string> one_of_two = {"Słów w pliku: 2, do gry trafi 1 słowo."};
     static const std::string plays_shipped = ". Gram słowami z dołączonej listy wyrazy.txt.";
     static const std::vector<saved_list_case> cases = {
@@ -67,8 +68,7 @@ inline const std::vector<saved_list_case> &saved_list_cases()
          with({"Kodowanie: UTF-16 BE"}, one_of_two), "żabka", "", "", nullptr},
         {"Windows1250", two_words, saved_as::windows1250, false, 0,
          with({"Kodowanie: Windows-1250 (ANSI)",
-               "  łódka - dwie polskie litery przed ostatnią literą („ł”, „ó”), a może być "
-               "najwyżej jedna"},
+               "  łódź - za krótkie: 4 litery, a potrzeba co najmniej 5"},
               one_of_two),
          "żabka", "", "", nullptr},
         {"Empty",
@@ -82,7 +82,7 @@ inline const std::vector<saved_list_case> &saved_list_cases()
          " jest pusta" + plays_shipped,
          nullptr},
         {"NoPlayableWordInWindows1250",
-         "łódka\r\nkot\r\n",
+         "łódź\r\nkot\r\n",
          saved_as::windows1250,
          false,
          1,

@@ -499,6 +499,43 @@ INSTANTIATE_TEST_SUITE_P(Guessing, PolishQuickTyping, ::testing::ValuesIn(quick_
                          altgr_name);
 
 // ---------------------------------------------------------------------------
+// Outside the bare game (--every-word): a word with Polish letters to spare,
+// and capitals typed.
+// ---------------------------------------------------------------------------
+
+// A word the bare game never plays (ę and ż before the last letter), won
+// with its letters typed as xdotool types text (a letter the layout lacks
+// reaches the game as its Unicode), capitals and a Polish capital among
+// them: each capital is its small letter, B a miss, I both of its places.
+TEST(EveryWord, AWordWithTwoPolishLettersInsideIsWonWithCapitalsTyped)
+{
+    game_options o = with_files(text("księżniczka\n"));
+    o.args = {"--every-word"};
+    game g(&shared_server(), o);
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(start_round(g)) << "space did not start a round";
+    ASSERT_TRUE(g.type("B"));
+    // Each wait covers a letter or two typed by xdotool and the frame that
+    // shows them, well under a second on a loaded machine.
+    ASSERT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return !s.all(GALLOWS_BASE, black); }, 5s))
+        << "B was no miss";
+    ASSERT_TRUE(g.type("Ęż"));
+    ASSERT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return shows_word(s, "k__ęż_____a"); }, 5s))
+        << "Ę and ż were not revealed";
+    ASSERT_TRUE(g.type("SI"));
+    ASSERT_TRUE(
+        g.wait_for_screen([](const screenshot &s) { return shows_word(s, "księż_i___a"); }, 5s))
+        << "S and I were not revealed as s and i";
+    ASSERT_TRUE(g.type("nCzK"));
+    ASSERT_TRUE(g.wait_for_screen(shows_win, 5s)) << "the whole word did not win";
+    const screenshot won = g.last_shot();
+    EXPECT_TRUE(text_shown(won, WORD_AREA, dark_green, {{"księżniczka", SHOWN_WORD}}));
+    EXPECT_TRUE(won.all(GALLOWS_STAGE_ABOVE_BASE, black)) << "a letter of the word was a miss";
+}
+
+// ---------------------------------------------------------------------------
 // Sound: what reaches the sound device, through an ALSA file sink.
 // ---------------------------------------------------------------------------
 

@@ -148,9 +148,41 @@ bool round_can_be_won(const std::string &word, const letters &l, std::string sho
     return shown == word && reveals >= 3;
 }
 
+// The same round outside the bare game: the letter scan seeks the typed
+// letter's text.
+bool round_can_be_won_by_letters(const std::string &word, const letters &l, std::string shown)
+{
+    int reveals = 0;
+    for (const std::string &letter : l.inside) {
+        std::string typed;
+        int guess = 0;
+        if (!letter_for_key(code_of(letter), typed, guess))
+            return false;
+        letter_cursor cursor;
+        int hits = 0;
+        for (int place; (place = next_letter_reveal(word, shown, typed, cursor, hits)) >= 0;
+             reveals++)
+            shown.replace(static_cast<std::size_t>(place), 1, typed);
+    }
+    return shown == word && reveals >= 3;
+}
+
 // The playable rule and the shown word on one word; true when it is playable.
 bool check_word(const std::string &word)
 {
+    // Outside the bare game every word of letters plays, those of the bare
+    // game among them, and each can be won letter by letter.
+    const word_fault by_letters = judge_word(word, ANY_ROOM_LETTERS);
+    REQUIRE(fault_text(by_letters, word).empty() == (by_letters == WORD_PLAYABLE));
+    REQUIRE(by_letters != WORD_TWO_POLISH_LETTERS);
+    if (by_letters == WORD_PLAYABLE) {
+        const letters l = letters_of(word);
+        int wide = 0;
+        const std::string shown = make_shown_word(word, wide);
+        REQUIRE(l.count >= 5);
+        REQUIRE(shown == l.first + std::string(l.count - 2, '_') + l.last);
+        REQUIRE(round_can_be_won_by_letters(word, l, shown));
+    }
     const bool accepted = is_accepted(word);
     const bool playable = is_playable(word);
     int wide = 0;
@@ -164,6 +196,7 @@ bool check_word(const std::string &word)
         REQUIRE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
     if (!playable)
         return false;
+    REQUIRE(by_letters == WORD_PLAYABLE);
     REQUIRE(accepted);
     const letters l = letters_of(word);
     REQUIRE(l.count >= 5);

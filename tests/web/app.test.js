@@ -40,7 +40,7 @@ async function winRound(p, word) {
 
 // The Linux game's `--check` of these words (a text, or a file's bytes),
 // without its first line (the file's name), beside the asset pack and the
-// theme file as the game has them.
+// theme file as the game has them, and with --every-word, as the page plays.
 function linuxCheck(text) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'odgadnij-web-check-'));
   try {
@@ -49,7 +49,7 @@ function linuxCheck(text) {
     fs.writeFileSync(path.join(folder, 'lista.txt'), text);
     let out;
     try {
-      out = execFileSync(LINUX_GAME, ['--check', 'lista.txt'], { cwd: folder }).toString();
+      out = execFileSync(LINUX_GAME, ['--every-word', '--check', 'lista.txt'], { cwd: folder }).toString();
     } catch (e) {
       out = e.stdout.toString();
     }
@@ -69,7 +69,7 @@ async function offlineReady(p) {
 
 test('an own list with bad words: the game\'s own check, played, shared by link into a fresh browser and kept there', async () => {
   const word = 'gąsienica';
-  const text = `${word}\nkot łódka\r\nmmmmmmmmmmmmmmmmmm Kot3 ${word}\n`;
+  const text = `${word}\nkot łódź\r\nmmmmmmmmmmmmmmmmmm Kot3 ${word}\n`;
   const p = await openApp(browser, '', ONE_WORD);
   let other;
   try {
@@ -90,7 +90,7 @@ test('an own list with bad words: the game\'s own check, played, shared by link 
     await p.page.click('#own-list-open');
     const link = await p.page.$eval('#own-list-link', e => e.value);
     const fragment = new URL(link).hash;
-    assert.equal(fragment, '#slowa=g%C4%85sienica,kot,%C5%82%C3%B3dka,mmmmmmmmmmmmmmmmmm,Kot3,g%C4%85sienica');
+    assert.equal(fragment, '#slowa=g%C4%85sienica,kot,%C5%82%C3%B3d%C5%BA,mmmmmmmmmmmmmmmmmm,Kot3,g%C4%85sienica');
 
     // A second browser with a profile of its own, on the link.
     other = await launch();
@@ -103,7 +103,7 @@ test('an own list with bad words: the game\'s own check, played, shared by link 
       await q.page.goto(q.origin);
       assert.equal(await lineSays(q), 'Gramy słowami z mojej listy.');
       await q.page.click('#own-list-open');
-      assert.equal(await q.page.$eval('#own-list-words', e => e.value), `${word}\nkot\nłódka\nmmmmmmmmmmmmmmmmmm\nKot3\n${word}\n`);
+      assert.equal(await q.page.$eval('#own-list-words', e => e.value), `${word}\nkot\nłódź\nmmmmmmmmmmmmmmmmmm\nKot3\n${word}\n`);
       assert.deepEqual(q.errors, []);
     } finally {
       await q.close();

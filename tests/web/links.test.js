@@ -245,7 +245,7 @@ test('a first visit with compression: at most 0.8 MB sent, and the loading line 
 const NOTE_CASES = [
   { query: '?time=5', says: /^Opcja „time” w adresie: 5 jest poza zakresem od 10 do 90 sekund, więc gra daje 10 sekund na hasło\.$/ },
   { query: '?time=500', says: /więc gra daje 90 sekund na hasło\.$/ },
-  { query: '?czas=45', says: /^Opcji „czas” w adresie gra nie zna \(zna: time, mute, touch, theme\)\. Gra zaczyna się bez niej\.$/ },
+  { query: '?czas=45', says: /^Opcji „czas” w adresie gra nie zna \(zna: time, mute, touch, every-word, theme\)\. Gra zaczyna się bez niej\.$/ },
   { query: '?czas=45&mute=może', says: /^Opcji „czas” .*\. Opcja „mute” w adresie: „może” to nie 1 ani 0/ },
   { query: '?time=abc&czas=1', says: /^Opcja „time” w adresie: „abc” to nie liczba sekund; .* Opcji „czas” w adresie gra nie zna/ }
 ];

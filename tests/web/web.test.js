@@ -224,6 +224,32 @@ for (const c of altgrCases) {
   });
 }
 
+// Outside the bare game, as the page always is: a capital typed with Shift
+// (or with Caps Lock on: the browser's key is the capital either way) is its
+// small letter, a Polish one with Shift+AltGr too, and a word with three
+// Polish letters before its last one plays.
+test('capitals typed with Shift and Shift+AltGr count as small letters and win księżyc', async () => {
+  const capital = ch => ({ ...letterKey(ch.toLowerCase()), key: ch, text: ch,
+                           modifiers: letterKey(ch.toLowerCase()).modifiers | 8 });
+  const p = await openPage(browser, '', { '/wyrazy.txt': 'księżyc\n' });
+  try {
+    await roundTyped(p, '');
+    await p.press(capital('B'));
+    assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), LIMITS.step,
+                              places.gallowsBase, colors.black), 'B was no miss');
+    for (const ch of 'SIĘŻ')
+      await p.press(capital(ch));
+    assert.equal(await p.ask(s => s.won()), false, 'won before the last hidden letter');
+    await p.press(capital('Y'));
+    assert.ok(await p.waitFor(s => s.won()), 'S, I, Ę, Ż and Y did not complete księżyc');
+    assert.ok(await p.ask((s, stage, black) => s.all(stage, black), places.gallowsStageAboveBase,
+                          colors.black), 'a capital was a miss');
+    assert.deepEqual(p.errors, []);
+  } finally {
+    await p.close();
+  }
+});
+
 // A letter held down: the keyboard's repeats of it are no more misses (the
 // cases every edition plays, tests/e2e/scenarios.h).
 for (const c of scenarios.heldKeys) {

@@ -228,7 +228,7 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     EXPECT_NE(key.out.find("DisplayName    REG_SZ    Odgadnij"), std::string::npos) << key.out;
 
     // A Start-menu entry and a desktop shortcut, both starting the game with
-    // "--scale auto" in the install folder.
+    // "--every-word --scale auto" in the install folder.
     const std::vector<std::string> links = shortcuts(p);
     ASSERT_EQ(links.size(), 2u) << "a Start-menu entry and a desktop shortcut";
     const auto menu_entry = std::find_if(links.begin(), links.end(), [](const std::string &l) {
@@ -237,7 +237,8 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     ASSERT_NE(menu_entry, links.end()) << "no Start-menu entry";
     for (const std::string &link : links) {
         const std::string bytes = read_file(link);
-        EXPECT_NE(bytes.find(utf16le("--scale auto --user-words")), std::string::npos) << link;
+        EXPECT_NE(bytes.find(utf16le("--every-word --scale auto --user-words")), std::string::npos)
+            << link;
         EXPECT_NE(bytes.find(utf16le(std::string(INSTALL_DIR) + "\\odgadnij.exe")),
                   std::string::npos)
             << link;
@@ -248,9 +249,9 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     const std::vector<std::string> whiteboard = whiteboard_shortcuts(p);
     ASSERT_EQ(whiteboard.size(), 1u) << "no Start-menu entry for the interactive whiteboard";
     EXPECT_NE(whiteboard[0].find("/Start Menu/Programs/"), std::string::npos) << whiteboard[0];
-    EXPECT_NE(
-        read_file(whiteboard[0]).find(utf16le("--scale auto --user-words --touch --theme ask")),
-        std::string::npos);
+    EXPECT_NE(read_file(whiteboard[0])
+                  .find(utf16le("--every-word --scale auto --user-words --touch --theme ask")),
+              std::string::npos);
     const std::string own_entry = own_list_entry(p);
     ASSERT_NE(own_entry, "") << "no Start-menu entry for the player's own list";
     EXPECT_NE(read_file(own_entry).find(utf16le("--edit-words")), std::string::npos);
@@ -673,6 +674,56 @@ TEST_P(WindowsQuickTyping, LettersTypedRightBeforeAltGrStayPlain)
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsQuickTyping,
                          ::testing::Combine(::testing::Values("en", "pl"),
                                             ::testing::ValuesIn(quick_typing_cases())),
+                         [](const auto &info) {
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                         });
+
+// Outside the bare game (--every-word, as the shortcuts start it): a word
+// with ę and ż before its last letter, won with capitals typed with Shift
+// and Shift+AltGr, each its small letter (B a miss), in both prefixes.
+class WindowsCapitals : public WindowsPolishKeyboard
+{
+};
+
+TEST_P(WindowsCapitals, ACapitalTypedWithShiftOrShiftAltGrIsItsSmallLetter)
+{
+    const auto &[prefix_name, capital] = GetParam(); // the Polish capital's letter
+    game_options files = with_files(text("księżniczka\n"));
+    files.args = {"--every-word"};
+    game g(&server(), wine::windows_game(prefix_named(prefix_name), files));
+    ASSERT_TRUE(wine_board(g));
+    ASSERT_TRUE(start_round(g)) << "space did not start a round";
+    const auto key_of = [](const char *letter) {
+        for (const altgr_case &c : ALTGR_CASES)
+            if (std::string(c.letter) == letter)
+                return c;
+        throw std::logic_error(letter);
+    };
+    const auto keycode = [](int code) {
+        return std::vector<std::string>{"key", std::to_string(code)};
+    };
+    ASSERT_TRUE(server().xdotool(with_shift(keycode(56)))); // B
+    EXPECT_TRUE(g.wait_for_screen([](const screenshot &s) { return !s.all(GALLOWS_BASE, black); },
+                                  WINE_BUSY))
+        << "Shift+B was no miss";
+    ASSERT_TRUE(server().xdotool(shift_altgr_letter(capital)));
+    ASSERT_TRUE(server().xdotool(altgr_letter(key_of("ż"))));
+    EXPECT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_word(s, "k__ęż_____a"); },
+                                  WINE_BUSY))
+        << "Shift+AltGr+E and AltGr+Z were not ę and ż";
+    ASSERT_TRUE(server().xdotool(with_shift(keycode(39)))); // S
+    ASSERT_TRUE(server().xdotool(with_shift(keycode(31)))); // I
+    EXPECT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_word(s, "księż_i___a"); },
+                                  WINE_BUSY))
+        << "Shift+S and Shift+I were not s and i";
+    ASSERT_TRUE(g.type("nczk"));
+    EXPECT_TRUE(g.wait_for_screen(shows_win, WINE_BUSY)) << "the whole word did not win";
+    EXPECT_TRUE(g.last_shot().all(GALLOWS_STAGE_ABOVE_BASE, black)) << "a letter was a miss";
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsCapitals,
+                         ::testing::Combine(::testing::Values("en", "pl"),
+                                            ::testing::Values(ALTGR_CASES[2])), // ę
                          [](const auto &info) {
                              return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
                          });

@@ -366,10 +366,11 @@ struct report {
     std::string text;
 };
 
-static report check_file(const std::string &path, bool measured = true)
+static report check_file(const std::string &path, bool measured = true,
+                         const word_room &room = ANY_ROOM)
 {
     std::FILE *out = std::tmpfile();
-    report r{report_word_list(path.c_str(), measured, out), ""};
+    report r{report_word_list(path.c_str(), measured, out, nullptr, room), ""};
     std::rewind(out);
     char chunk[4096];
     std::size_t n = 0;
@@ -468,6 +469,48 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
     EXPECT_EQ(missing.text, "Nie mogę otworzyć pliku " + dir.path + "/brak.txt\n");
     const report unmeasured = check_file(put("kotek\n"), false);
     EXPECT_NE(unmeasured.text.find("bez pliku elementy.dat"), std::string::npos);
+}
+
+// The words a spelling lesson is made of: the bare game takes those with at
+// most one Polish letter before the last, and says how many it found; the
+// game outside it (--every-word) takes every one of five letters or more.
+TEST_F(WordFileTest, TheCheckJudgesByTheScanOfTheGameThatWillPlayTheList)
+{
+    const std::string list = "żółw łóżko wróżka źródło łąka pięść różdżka żółtko gżegżółka "
+                             "źrebię mrówka ogórek chrząszcz żołądź łódź jeżyk księżyc "
+                             "pszczółka ślimak świnka żuraw\n";
+    const std::string path = put(list);
+    const report bare = check_file(path);
+    EXPECT_EQ(bare.status, 0);
+    for (const char *line :
+         {"  pięść - dwie polskie litery przed ostatnią literą („ę”, „ś”), a może być najwyżej "
+          "jedna",
+          "  żółtko - trzy polskie litery przed ostatnią literą („ż”, „ó”, „ł”), a może być "
+          "najwyżej jedna",
+          "  gżegżółka - cztery polskie litery przed ostatnią literą („ż”, „ż”, „ó”, „ł”), a "
+          "może być najwyżej jedna",
+          "Słów w pliku: 21, do gry trafi 8 słów."})
+        EXPECT_NE(("\n" + bare.text).find("\n" + std::string(line) + "\n"), std::string::npos)
+            << "missing: " << line << "\nreport:\n"
+            << bare.text;
+    const report letters = check_file(path, true, ANY_ROOM_LETTERS);
+    EXPECT_EQ(letters.status, 0);
+    EXPECT_EQ(letters.text.find("polsk"), std::string::npos) << letters.text;
+    for (const char *line : {"  żółw - za krótkie: 4 litery, a potrzeba co najmniej 5",
+                             "  łąka - za krótkie: 4 litery, a potrzeba co najmniej 5",
+                             "  łódź - za krótkie: 4 litery, a potrzeba co najmniej 5",
+                             "Słów w pliku: 21, do gry trafi 18 słów."})
+        EXPECT_NE(("\n" + letters.text).find("\n" + std::string(line) + "\n"), std::string::npos)
+            << "missing: " << line << "\nreport:\n"
+            << letters.text;
+    // Each word's verdict is the game's: the fault of the bare game is its
+    // one alone.
+    for (const char *word : {"źdźbło", "dżdżownica", "różdżka", "gałąź", "Łódka", "żółtko"}) {
+        EXPECT_EQ(judge_word(word), WORD_TWO_POLISH_LETTERS) << word;
+        EXPECT_TRUE(is_playable(word, ANY_ROOM_LETTERS)) << word;
+    }
+    for (const char *word : {"kRowa", "źdź-bło", "łódź", "ŻÓŁW"})
+        EXPECT_FALSE(is_playable(word, ANY_ROOM_LETTERS)) << word;
 }
 
 // The check tells the sets as the game plays them: a shipped word by its
