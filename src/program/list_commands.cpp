@@ -16,6 +16,7 @@
 #include "options.h"
 #include "pack.h"
 #include "platform.h"
+#include "review.h"
 #include "state.h"
 #include "words.h"
 #include "words_in_play.h"
@@ -132,5 +133,16 @@ int run_edit_words()
         std::fprintf(stderr, "odgadnij: nie mogę otworzyć edytora dla %s\n", own.c_str());
         return 1;
     }
+    return 0;
+}
+
+int run_forget()
+{
+    std::string message;
+    if (!forget_review(message)) {
+        std::fprintf(stderr, "odgadnij: %s\n", message.c_str());
+        return 1;
+    }
+    std::printf("%s\n", message.c_str());
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "library_hooks.h"
 #include "platform.h"
+#include "review.h"
 #include "state.h"
 #include "words.h"
 
@@ -93,6 +94,7 @@ void end_round(round_outcome how)
 {
     const long long ms = static_cast<long long>(ticks_now() - in_play.started_at_tick) * TICK_MS;
     record_round({in_play.target, how, in_play.wrong_letters, static_cast<int>((ms + 500) / 1000)});
+    review_round(in_play.target, how != ROUND_WON, rounds == 1);
     in_play.phase = ROUND_IDLE;
     in_play.number = 0;
     in_play.revealed = 0;
