@@ -92,6 +92,31 @@ int main(int argc, char **argv)
                 "load_us=%.0f number_us=%.0f (save: mean/worst; a start adds load+number)\n",
                 record.rounds, record.games, record.words.size(), words_under_review(record).size(),
                 text.size(), save_total / 1000, save_worst, load_us, number_us);
+
+    // The largest record 1,000 rounds can make: a different word lost each round.
+    review_record worst;
+    review_game_started(worst);
+    for (int round = 0; round < 1000; round++)
+        review_round_ended(worst, words[static_cast<std::size_t>(round) % words.size()], true);
+    if (!save_review_file(path, worst))
+        return 1;
+    start = bench_clock::now();
+    for (int n = 0; n < loads; n++) {
+        std::string message;
+        if (!load_review_file(path, worst, message))
+            return 1;
+    }
+    const double worst_load_us = micros_since(start) / loads;
+    wanted.clear();
+    for (const auto &entry : worst.words)
+        wanted.insert(entry.first);
+    start = bench_clock::now();
+    for (int n = 0; n < 20; n++)
+        number_words(list.c_str(), wanted, nullptr, ANY_ROOM, numbers);
+    std::printf("worst: words=%zu bytes=%zu load_us=%.0f number_us=%.0f (1,000 different words "
+                "lost)\n",
+                worst.words.size(), review_text(worst).size(), worst_load_us,
+                micros_since(start) / 20);
     remove_file(path);
     rmdir(folder);
     return 0;

@@ -45,6 +45,7 @@ enum options_outcome {
     OPTIONS_CHECK,      // --check FILE: report on a word list
     OPTIONS_EDIT_WORDS, // --edit-words: open the per-user list in an editor
     OPTIONS_FORGET,     // --forget: clear the record of the words that come back
+    OPTIONS_RESULTS,    // --results: print the summaries of the games
     OPTIONS_BAD
 };
 

@@ -41,6 +41,8 @@ static void read_options(int argc, char **argv)
         std::exit(run_edit_words());
     case OPTIONS_FORGET:
         std::exit(run_forget());
+    case OPTIONS_RESULTS:
+        std::exit(run_results());
     case OPTIONS_HELP:
         std::fputs(usage_text().c_str(), stdout);
         std::exit(0);

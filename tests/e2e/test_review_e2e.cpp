@@ -180,3 +180,89 @@ TEST(Review, ChooserTileIsDimWithNothingUnderReviewAndPlaysTheLostWord)
     g.hold_key("Escape", 300ms);
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
+
+namespace
+{
+
+// The summary's screen: its title and first line grey, the words green, the
+// way on dark grey, each line a font's height and 3 pixels below the last.
+constexpr text_place SUMMARY_TITLE{400, 10, anchor::centre, typeface::game};
+constexpr int SUMMARY_LEFT = 24, SUMMARY_TOP = 40;
+constexpr text_place SUMMARY_NEXT{400, 376, anchor::centre, typeface::game};
+constexpr rect WHOLE_PICTURE{0, 0, 799, 399};
+
+text_place summary_line(int n)
+{
+    const rect cell = text_cell({"0", SUMMARY_TITLE});
+    return {SUMMARY_LEFT, SUMMARY_TOP + n * (cell.y2 - cell.y1 + 1 + 3), anchor::left,
+            typeface::game};
+}
+
+// "35 s", "1 min 05 s", as the summary gives the time of the game.
+std::string game_time(int seconds)
+{
+    const int minutes = seconds / 60, rest = seconds % 60;
+    return minutes == 0 ? std::to_string(rest) + " s"
+                        : std::to_string(minutes) + " min " + (rest < 10 ? "0" : "") +
+                              std::to_string(rest) + " s";
+}
+
+const char LOST_LINE[] = "  pszczoła – wpisano: b, b, d, e, f, g, h, i, j, k, m";
+
+bool shows_summary_words(const screenshot &s)
+{
+    std::string on_screen = LOST_LINE;
+    on_screen.replace(on_screen.find("–"), std::string("–").size(), "-");
+    std::vector<placed_text> words;
+    words.push_back({"Nieodgadnięte słowa:", summary_line(1)});
+    words.push_back({on_screen, summary_line(2)});
+    words.push_back({on_screen, summary_line(3)});
+    std::vector<placed_text> next;
+    next.push_back({"Dalej: dowolny klawisz albo kliknięcie", SUMMARY_NEXT});
+    return s.pixel(5, 5) == dark_green && shows_text(s, WHOLE_PICTURE, green, words) &&
+           shows_text(s, WHOLE_PICTURE, dark_grey, next);
+}
+
+} // namespace
+
+TEST(Review, SummaryAfterTenRoundsWithTwoLossesIsShownAndAddedToTheResults)
+{
+    const scratch_dir home("odgadnij-data");
+    ASSERT_FALSE(home.path().empty());
+    game_options o = with_files(text("pszczoła\n"));
+    o.args = {"--remember"};
+    o.extra_env = {"XDG_DATA_HOME=" + home.path()};
+    game g(&shared_server(), o);
+    ASSERT_TRUE(g.leave_intro());
+    for (int loss = 1; loss <= 2; loss++)
+        ASSERT_TRUE(lose_round(g)) << "loss " << loss;
+    for (int win = 1; win <= 10; win++)
+        ASSERT_TRUE(win_round(g)) << "win " << win;
+    // The tenth win shown for two seconds, then the summary at once.
+    ASSERT_TRUE(g.wait_for_screen(shows_summary_words, 8s)) << "no summary";
+    // A later grab: the first sight may come before the frame's lower strips.
+    const screenshot s = g.shot();
+    EXPECT_TRUE(shows_summary_words(s));
+    bool heading = false;
+    for (int seconds = 0; seconds < 600 && !heading; seconds++)
+        heading = shows_text(s, {0, 0, 799, summary_line(1).y - 1}, grey,
+                             {{"Podsumowanie gry", SUMMARY_TITLE},
+                              {"Rundy: 12, czas gry: " + game_time(seconds) + ", nieodgadnięte: 2",
+                               summary_line(0)}});
+    EXPECT_TRUE(heading) << "the title and the line of rounds and time";
+
+    ASSERT_TRUE(g.key("space"));
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 5s)) << "no replay prompt after it";
+    g.hold_key("n", 300ms);
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+
+    const std::string results = read_file(home.path() + "/odgadnij/wyniki.txt");
+    EXPECT_EQ(results.compare(0, 3, "\xEF\xBB\xBF"), 0) << "no byte-order mark";
+    const std::string lost = std::string(LOST_LINE) + "\r\n";
+    EXPECT_NE(results.find("\r\nNieodgadnięte słowa:\r\n" + lost + lost), std::string::npos)
+        << results;
+    const program_run printed = run_without_window(home.path(), {"--results"});
+    EXPECT_EQ(printed.result.describe(), "exit 0");
+    EXPECT_NE(printed.out.find("Rundy: 12, czas gry: "), std::string::npos) << printed.out;
+    EXPECT_EQ(printed.out.find('\r'), std::string::npos);
+}
