@@ -198,7 +198,10 @@ bool rename_file(const std::string &from, const std::string &to)
 
 bool remove_file(const std::string &path)
 {
-    return DeleteFileA(path.c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (DeleteFileA(path.c_str()))
+        return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 bool file_readable(const char *path)
