@@ -223,8 +223,9 @@ test-install: build deps-test
 # it is built), then the page's.
 bench: deps-test
 	$(CONFIGURE_DEV)
-	cmake --build $(BUILD) -j$(JOBS) --target odgadnij wordlist_bench round_time_bench startup_bench key_latency_bench
+	cmake --build $(BUILD) -j$(JOBS) --target odgadnij wordlist_bench review_bench round_time_bench startup_bench key_latency_bench
 	bash bench/wordlist_bench.sh
+	bash bench/review_bench.sh
 	bash bench/startup_bench.sh
 	bash bench/idle_cpu.sh
 	bash bench/round_time.sh

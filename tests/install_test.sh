@@ -180,7 +180,7 @@ for folder in "$tmp/empty" "$tmp/own files"; do
     check "from ${folder#"$tmp/"} the game starts in the data folder" started_in "$data_dir"
     check "and the launcher says nothing: $(cat "$tmp/err")" empty "$tmp/err"
     check "and asks for the player's own word list, when there is one" \
-        [ "$(sed -n '2,6p' "$tmp/out" | tr '\n' '|')" = "4|--every-word|--scale|auto|--user-words|" ]
+        [ "$(sed -n '2,7p' "$tmp/out" | tr '\n' '|')" = "5|--every-word|--scale|auto|--user-words|--remember|" ]
 done
 
 # The files the player names stay the player's when the game runs elsewhere.
@@ -198,7 +198,7 @@ while IFS='|' read -r given expected; do
     run_in "$lists" "$launcher" $given
     # shellcheck disable=SC2086
     check "the launcher hands on \"$given\" as \"$expected\": $(sed -n '3,$p' "$tmp/out" | tr '\n' ' ')" \
-        arguments_are --every-word --scale auto --user-words $expected
+        arguments_are --every-word --scale auto --user-words --remember $expected
 done <<EOF
 --words moje.txt --time 60|--words $lists/moje.txt --time 60
 --words=moje.txt|--words=$lists/moje.txt
@@ -211,7 +211,7 @@ done <<EOF
 EOF
 run_in "$tmp/own files" "$launcher" "a b" --words "moja lista.txt" --words=
 check "arguments with spaces stay whole, and an empty name stays empty" \
-    arguments_are --every-word --scale auto --user-words "a b" --words "$own/moja lista.txt" --words=
+    arguments_are --every-word --scale auto --user-words --remember "a b" --words "$own/moja lista.txt" --words=
 
 ln -s "$launcher" "$tmp/elsewhere/odgadnij"
 run_in "$tmp/empty" "$tmp/elsewhere/odgadnij"
@@ -219,7 +219,7 @@ check "through a symbolic link the launcher still finds the data folder" started
 
 run_in "$tmp/own files" env PATH="$moved/bin:$PATH" odgadnij -w wyrazy.txt
 check "found on PATH, as the menu entry runs it, the launcher finds the data folder" started_in "$data_dir"
-check "and the list named from the player's folder" arguments_are --every-word --scale auto --user-words -w "$own/wyrazy.txt"
+check "and the list named from the player's folder" arguments_are --every-word --scale auto --user-words --remember -w "$own/wyrazy.txt"
 
 mv "$moved/share/odgadnij" "$moved/share/gone"
 run_in "$tmp/own files" "$launcher"

@@ -229,6 +229,11 @@ constexpr rect chooser_set_tile(int n)
     return rect_at(20 + 176 * n, 344, 168, 40);
 } // ó-u, rz-ż, ch-h
 constexpr rect CHOOSER_ALL_TILE = rect_at(548, 344, 232, 40);
+// With the record of the words that come back (--remember), the rows are
+// 36 high, 40 apart from 33, and a ninth holds "do powtórki (N)".
+constexpr rect CHOOSER_REMEMBERING_ALL_TILE = rect_at(548, 313, 232, 36);
+constexpr rect CHOOSER_REVISE_TILE = rect_at(20, 353, 246, 36);
+constexpr rect CHOOSER_REMEMBERING_TITLE_ROWS{0, 0, 799, 32};
 constexpr rect CHOOSER_TITLE_ROWS{0, 0, 799, 33};
 constexpr point CHOOSER_OFF_TILES{5, 5}; // dark green
 // A pixel of the background of two tiles: ch-h's (set 2) and jedzenie's (theme 1).

@@ -48,9 +48,10 @@ SetCompressor /SOLID lzma
 !include "MultiUser.nsh"
 !include "MUI2.nsh"
 ; Started with these options, the game plays every word of letters and takes
-; a capital typed as its small letter, picks the size of its window itself
-; and plays the player's own word list when there is one.
-!define GAME_ARGS "--every-word --scale auto --user-words"
+; a capital typed as its small letter, picks the size of its window itself,
+; plays the player's own word list when there is one, and brings back the
+; words the player missed (their record beside that list).
+!define GAME_ARGS "--every-word --scale auto --user-words --remember"
 !define OWN_WORDS_LINK "$SMPROGRAMS\Moja lista słów.lnk"
 ; The classroom's shortcut: the whole game with the pointer, at the board,
 ; the theme chosen on the screen, and like the others the teacher's own list.

@@ -42,3 +42,17 @@ constexpr int KEY_CLICK_LAST = KEY_LETTER_LAST + 1;
 // left on by a child must not make every key do nothing while the clock runs).
 // One option for both, so that no launcher has one without the other, and the
 // bare game stays exactly what it was.
+
+// The words that come back.  The game keeps a record of the words a player
+// missed only when it is started with --remember (the launchers of the
+// installed game pass it): a bare start keeps nothing between runs, so that
+// a run from the build folder, a test or a shared demonstration leaves no
+// trace.  A word is missed when its round is lost (hanged or out of time):
+// wrong letters on the way to a win are how every round is played.  A missed
+// word comes back REVIEW_GAPS[0] rounds later, and after each win a longer
+// gap later, until it has been won in REVIEW_WINS_TO_LEARN different games
+// since its last miss; then it is drawn as any other word again.  Rounds
+// are counted across games, so a game left early still moves the schedule.
+constexpr int REVIEW_GAPS[] = {3, 8, 20};
+constexpr int REVIEW_GAP_COUNT = sizeof REVIEW_GAPS / sizeof REVIEW_GAPS[0];
+constexpr int REVIEW_WINS_TO_LEARN = 2;

@@ -139,6 +139,20 @@ static bool set_every_word(const std::string &, game_options &o, std::string &)
     return true;
 }
 
+static bool set_remember(const std::string &, game_options &o, std::string &)
+{
+    o.remember = true;
+    return true;
+}
+
+// Only the record's words: kept in the record, so remembered too.
+static bool set_revise(const std::string &, game_options &o, std::string &)
+{
+    o.remember = true;
+    o.revise = true;
+    return true;
+}
+
 static bool set_user_words(const std::string &, game_options &o, std::string &)
 {
     o.user_words = true;
@@ -257,6 +271,13 @@ void choose_group(int group)
     chosen.groups.clear();
     if (group >= 0)
         chosen.groups.push_back(group);
+    chosen.ask_theme = false;
+}
+
+void choose_revision()
+{
+    chosen.groups.clear();
+    chosen.revise = true;
     chosen.ask_theme = false;
 }
 

@@ -33,6 +33,8 @@ struct game_options {
     std::string checked_file; // --check
     bool touch = false;       // the on-screen alphabet from the start
     bool every_word = false;  // --every-word: outside the bare game (rules.h)
+    bool remember = false;    // --remember: the record of the words that come back
+    bool revise = false;      // --revise: only the words due for review
 };
 
 // What to do after reading the command line.
@@ -43,6 +45,8 @@ enum options_outcome {
     OPTIONS_THEMES,     // --themes: list the themes and their counts
     OPTIONS_CHECK,      // --check FILE: report on a word list
     OPTIONS_EDIT_WORDS, // --edit-words: open the per-user list in an editor
+    OPTIONS_FORGET,     // --forget: clear the record of the words that come back
+    OPTIONS_RESULTS,    // --results: print the summaries of the games
     OPTIONS_BAD
 };
 
@@ -59,6 +63,7 @@ void apply_user_words(game_options &options);
 extern const game_options &options;
 options_outcome read_command_line(int argc, const char *const *argv, std::string &error);
 void choose_group(int group);  // one theme or set; -1: every word
+void choose_revision();        // only the words due for review, from every word
 void use_shipped_list();       // the per-user list set aside for the shipped one
 void play_every_word(bool on); // in or out of the bare game (rules.h), for tests of both
 

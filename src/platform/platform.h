@@ -29,6 +29,16 @@ void close_file(int fd);
 std::string user_word_list();
 const char *user_word_list_shown(); // the same as the player would write it
 bool file_readable(const char *path);
+// A file of the game's own in the same per-user folder (the record of the
+// words that come back, the teacher's results); "" when there is none.
+std::string user_data_file(const char *name);
+// The whole file written anew: into a file beside it, then put in its place,
+// so that a run that stops halfway leaves the old file whole.  The folders
+// are made first.  False when it could not be written.
+bool replace_file(const std::string &path, const std::string &bytes);
+bool append_to_file(const std::string &path, const std::string &bytes); // made when missing
+bool rename_file(const std::string &from, const std::string &to);       // over nothing
+bool remove_file(const std::string &path);                              // true: gone
 bool file_exists(const char *path); // of any kind, readable or not
 // A copy of a file, its folders made first; false when it could not be made.
 bool copy_to_new_file(const char *from, const std::string &to);

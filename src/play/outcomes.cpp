@@ -8,12 +8,18 @@
 #include "board.h"
 #include "controls.h"
 #include "display.h"
+#include "game_summary.h"
+#include "options.h"
 #include "pack.h"
+#include "platform.h"
 #include "round.h"
 #include "rules.h"
 #include "score.h"
 #include "sound.h"
 #include "state.h"
+#include "words_in_play.h"
+
+#include <ctime>
 
 static const int WINNING_REVEALS = 3; // fewer reveals never win a round
 static const int RATING_COUNT = 5;
@@ -164,6 +170,89 @@ static bool wait_for_replay_answer()
     return answer == 'N';
 }
 
+// The summary's screen: its title, its lines (as many as fit) and how to go on.
+static const int SUMMARY_LEFT = 24, SUMMARY_TITLE_Y = 10, SUMMARY_TOP = 40, SUMMARY_LINE_GAP = 3;
+static const int SUMMARY_NEXT_Y = 376;
+static const char SUMMARY_TITLE[] = "Podsumowanie gry";
+static const char SUMMARY_NEXT[] = "Dalej: dowolny klawisz albo kliknięcie";
+
+// The lines with the dash the game's font has.
+static std::string on_screen(std::string line)
+{
+    for (std::size_t at; (at = line.find("–")) != std::string::npos;)
+        line.replace(at, std::string("–").size(), "-");
+    return line;
+}
+
+static std::vector<std::string> summary_of_this_game()
+{
+    std::vector<int> sets;
+    for (int g : options.groups)
+        if (!WORD_GROUPS[g].key)
+            sets.push_back(g);
+    return game_summary(recorded_rounds(), game_seconds(), sets, known_themes());
+}
+
+// The day and time of the end of the game, as wyniki.txt names it.
+static std::string date_now()
+{
+    const std::time_t now = std::time(nullptr);
+    char text[32] = "";
+    const std::tm *local = std::localtime(&now);
+    if (local)
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", local);
+    return text;
+}
+
+// With --remember: the summary of the game on a screen of its own, added to
+// wyniki.txt, until a key or a click; then the end's screen as always.
+static void show_game_summary()
+{
+    if (!options.remember)
+        return;
+    const std::vector<std::string> lines = summary_of_this_game();
+    const std::string results = user_data_file(RESULTS_FILE);
+    if (!results.empty())
+        add_to_results(results, results_entry(lines, date_now()));
+    BITMAP *board = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (board)
+        blit(back_buffer, board, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    pause_alphabet(true); // the summary's lines take the margins too
+    FONT *f = game_font();
+    const int step = text_height(f) + SUMMARY_LINE_GAP;
+    const int room = (SUMMARY_NEXT_Y - SUMMARY_TOP) / step;
+    clear_to_color(back_buffer, color_dark_green);
+    textprintf_centre_ex(back_buffer, f, SCREEN_WIDTH / 2, SUMMARY_TITLE_Y, color_grey,
+                         color_transparent, "%s", SUMMARY_TITLE);
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < room; i++) {
+        const bool cut = i == room - 1 && static_cast<int>(lines.size()) > room;
+        const std::string line = cut ? "... i dalej w pliku wyniki.txt" : on_screen(lines[i]);
+        textprintf_ex(back_buffer, f, SUMMARY_LEFT, SUMMARY_TOP + i * step,
+                      i == 0 ? color_grey : color_green, color_transparent, "%s", line.c_str());
+    }
+    textprintf_centre_ex(back_buffer, f, SCREEN_WIDTH / 2, SUMMARY_NEXT_Y, color_dark_grey,
+                         color_transparent, "%s", SUMMARY_NEXT);
+    present();
+    clear_keybuf();
+    begin_watching_clicks();
+    int x = 0, y = 0;
+    while (!keypressed() && !take_click(x, y) && !key[KEY_ESC]) {
+        serve_controls();
+        wait_for_input();
+    }
+    end_watching_clicks();
+    pause_alphabet(false);
+    clear_keybuf();
+    if (board) { // the board of the tenth star, for the end's screen
+        blit(board, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        destroy_bitmap(board);
+    }
+    while (key[KEY_ESC] || key[KEY_N] || key[KEY_T]) { // not also the answer to the prompt
+        serve_controls();
+        rest(10);
+    }
+}
+
 // Set up a fresh game on the board.
 static void start_new_game()
 {
@@ -177,6 +266,7 @@ bool check_game_end()
     if (star_count() != STARS_TO_WIN)
         return false;
     rest(2000);
+    show_game_summary();
     show_game_end();
     if (wait_for_replay_answer())
         return true;

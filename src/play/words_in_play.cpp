@@ -7,6 +7,7 @@
 #include "failure.h"
 #include "options.h"
 #include "pack.h"
+#include "review.h"
 #include "state.h"
 
 static int word_count = 0;        // words in the list, counted at start-up
@@ -135,6 +136,82 @@ void require_word_list()
         require_chosen_words();
 }
 
+// The words of the record that the list in play holds, by their numbers.
+static std::unordered_map<std::string, int> review_numbers;
+
+std::string no_review_word_message()
+{
+    return "Nie ma słów do powtórki: gracz odgadł już każde słowo, którego kiedyś nie "
+           "odgadł, albo jeszcze żadnego nie przegrał. Zagraj zwykłą grę.";
+}
+
+// Numbers the record's words in the list; with --revise the count is theirs,
+// and the game ends when there are none.
+static void number_review_words(int &count)
+{
+    review_numbers.clear();
+    if (!review_kept())
+        return;
+    std::unordered_set<std::string> wanted;
+    for (const auto &entry : review().words)
+        wanted.insert(entry.first);
+    const word_choice choice = chosen_words();
+    if (!number_words(options.word_file.c_str(), wanted, &choice, room, review_numbers))
+        fatal_error(no_word_file_message(options.word_file).c_str());
+    if (!options.revise)
+        return;
+    count = review_words_in_list();
+    if (count == 0)
+        fatal_error(no_review_word_message().c_str());
+}
+
+int count_review_words()
+{
+    review_numbers.clear();
+    if (!review_kept())
+        return 0;
+    std::unordered_set<std::string> wanted;
+    for (const std::string &word : words_under_review(review()))
+        wanted.insert(word);
+    if (!number_words(options.word_file.c_str(), wanted, nullptr, room, review_numbers))
+        return 0;
+    return static_cast<int>(review_numbers.size());
+}
+
+int review_words_in_list()
+{
+    int count = 0;
+    for (const std::string &word : words_under_review(review()))
+        count += review_numbers.count(word) > 0;
+    return count;
+}
+
+// The record's word for the next round, if one is due (with --revise: any
+// still under review, one not played since the last start-over); 0: none.
+static int draw_review_word(std::string &word)
+{
+    const std::vector<std::string> candidates =
+        options.revise ? words_under_review(review()) : words_due(review());
+    for (int pass = 0; pass < 2; pass++) {
+        for (const std::string &candidate : candidates) {
+            const auto found = review_numbers.find(candidate);
+            if (found == review_numbers.end() || candidate == words_played.last ||
+                (options.revise && words_played.words.count(candidate)))
+                continue;
+            word = candidate;
+            words_played.words.insert(word);
+            words_played.last = word;
+            return found->second;
+        }
+        if (!options.revise)
+            return 0;
+        words_played.words.clear(); // every one played: they start over
+        if (pass == 1 || review_words_in_list() == 1)
+            words_played.last.clear();
+    }
+    return 0;
+}
+
 int count_list()
 {
     last_word.clear();
@@ -143,8 +220,10 @@ int count_list()
                           : count_chosen(options.word_file.c_str(), chosen_words(), board_room());
     if (count < 0)
         fatal_error(no_word_file_message(options.word_file).c_str());
-    word_count = count;
     words_played = played_words{};
+    int counted = count;
+    number_review_words(counted);
+    word_count = counted;
     return word_count;
 }
 
@@ -154,6 +233,11 @@ const std::string &last_counted_word() { return last_word; }
 
 int draw_from_list(std::string &word)
 {
+    if (review_kept()) {
+        const int number = draw_review_word(word);
+        if (number > 0)
+            return number;
+    }
     const word_choice choice = chosen_words();
     const word_draw draw =
         draw_unplayed_word(options.word_file.c_str(), word_count, words_played, word,

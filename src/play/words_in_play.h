@@ -19,7 +19,13 @@ void require_word_list();          // end the game at once when no round can eve
 int count_list();
 int counted_words();                    // what count_list found
 const std::string &last_counted_word(); // the list's last word, without a choice; else ""
-// A random playable word not played since the list last started over, put
+// The words under review (--remember) that the list in play holds.
+int review_words_in_list();
+int count_review_words();             // the same, counted afresh in every word of the list
+std::string no_review_word_message(); // --revise, and none is under review
+
+// A due word of the record (--remember), or with --revise one still under
+// review; else a random playable word not played since the list last started over, put
 // into `word`, and its number; the game ends when the list can no longer
 // give one.
 int draw_from_list(std::string &word);

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "display.h"
+#include "game_summary.h"
 #include "options.h"
 #include "pack.h"
 #include "platform.h"
+#include "review.h"
 #include "state.h"
 #include "words.h"
 #include "words_in_play.h"
@@ -133,4 +135,42 @@ int run_edit_words()
         return 1;
     }
     return 0;
+}
+
+int run_forget()
+{
+    std::string message;
+    if (!forget_review(message)) {
+        std::fprintf(stderr, "odgadnij: %s\n", message.c_str());
+        return 1;
+    }
+    std::printf("%s\n", message.c_str());
+    return 0;
+}
+
+// The file as a terminal shows it: without its byte-order mark and CRs.
+int run_results()
+{
+    const std::string path = user_data_file(RESULTS_FILE);
+    const int fd = path.empty() ? -1 : open_for_reading(path.c_str());
+    if (fd < 0) {
+        std::printf("Nie ma jeszcze wyników: podsumowanie każdej gry zagranej z --remember "
+                    "trafia do pliku %s\n",
+                    path.empty() ? RESULTS_FILE : path.c_str());
+        return 0;
+    }
+    std::string text;
+    unsigned char chunk[16 * 1024];
+    long long got;
+    while ((got = read_bytes(fd, chunk, sizeof chunk)) > 0)
+        text.append(reinterpret_cast<const char *>(chunk), static_cast<std::size_t>(got));
+    close_file(fd);
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        text.erase(0, 3);
+    std::string shown;
+    for (char c : text)
+        if (c != '\r')
+            shown += c;
+    std::fputs(shown.c_str(), stdout);
+    return got == 0 ? 0 : 1;
 }

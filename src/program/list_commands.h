@@ -1,5 +1,5 @@
-// The word-list commands that open no window: --check, --themes and
-// --edit-words.  Each returns the program's exit status.
+// The word-list commands that open no window: --check, --themes,
+// --edit-words, --forget and --results.  Each returns the program's exit status.
 #pragma once
 
 #include <string>
@@ -10,3 +10,5 @@ int run_check(); // report on options.checked_file
 int check_report(const char *path, std::string &report);
 int run_theme_list(); // the themes and spelling sets with their words
 int run_edit_words(); // the per-user list, made from the shipped one, in an editor
+int run_forget();     // --forget: the record of the words that come back cleared
+int run_results();    // --results: wyniki.txt, the summaries of the games

@@ -8,12 +8,14 @@
 
 #include "board.h"
 #include "display.h"
+#include "failure.h"
 #include "intro.h"
 #include "list_commands.h"
 #include "main_loop.h"
 #include "options.h"
 #include "pack.h"
 #include "platform.h"
+#include "review.h"
 #include "round_start.h"
 #include "score.h"
 #include "shell.h"
@@ -37,6 +39,10 @@ static void read_options(int argc, char **argv)
         std::exit(run_check());
     case OPTIONS_EDIT_WORDS:
         std::exit(run_edit_words());
+    case OPTIONS_FORGET:
+        std::exit(run_forget());
+    case OPTIONS_RESULTS:
+        std::exit(run_results());
     case OPTIONS_HELP:
         std::fputs(usage_text().c_str(), stdout);
         std::exit(0);
@@ -56,7 +62,15 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], PACK_CHECK_ARGUMENT) == 0)
         return check_pack_file(argv[2]);
     read_options(argc, argv);
+    const std::string review_note = open_review();
+    if (options.revise && words_under_review(review()).empty()) {
+        print_to_console();
+        std::fprintf(stderr, "odgadnij: %s\n", no_review_word_message().c_str());
+        return 1;
+    }
     init_game();
+    if (!review_note.empty())
+        notify_player(review_note.c_str());
     require_word_list();
     show_intro();
     if (options.ask_theme)

@@ -1,6 +1,8 @@
 // The theme chooser of --theme ask: after the intro, one button per theme and
 // spelling set and one for all the words, chosen by a click (or a touch) or
-// by the arrow keys and Enter.  Escape or the close button ends the game.
+// by the arrow keys and Enter; with the record of the words that come back,
+// one more for those words ("do powtórki", dim when none is due).  Escape or the close button ends
+// the game.
 #include "theme_chooser.h"
 
 #include <allegro.h>
@@ -15,6 +17,7 @@
 #include "display.h"
 #include "options.h"
 #include "pack.h"
+#include "review.h"
 #include "shell.h"
 #include "state.h"
 #include "words.h"
@@ -28,10 +31,18 @@ static const int BUTTON_LEFT = 20;
 static const int THEME_BUTTON_W = 246, THEME_BUTTON_STEP_X = 257;
 static const int SET_BUTTON_W = 168, SET_BUTTON_STEP_X = 176;
 static const int ALL_BUTTON_W = 232; // "wszystkie" and a count of thousands
-static const int BUTTON_TOP = 36, BUTTON_H = 40, BUTTON_STEP_Y = 44; // eight rows in 400
+// Eight rows in 400; with the record of the words that come back
+// (--remember) a ninth for "do powtórki", the rows a little lower.
+struct button_rows {
+    int top, height, step;
+};
+static const button_rows EIGHT_ROWS{36, 40, 44};
+static const button_rows NINE_ROWS{33, 36, 40};
+static const int REVISE_BUTTON_W = 246;
 static const int TITLE_Y = 12;
 static const int FRAME = 3; // the chosen button's frame, in pixels
 static const int ALL_WORDS = -1;
+static const int REVISE_WORDS = -2; // the words due for review
 
 // One button: where it stands, the group it chooses, and its words.
 struct theme_button {
@@ -41,7 +52,8 @@ struct theme_button {
 };
 
 // The buttons in reading order, with the words of the list in play.
-static std::vector<theme_button> lay_out_buttons(const std::vector<int> &in_group, int playable)
+static std::vector<theme_button> lay_out_buttons(const std::vector<int> &in_group, int playable,
+                                                 const button_rows &rows, int revise_words)
 {
     std::vector<theme_button> buttons;
     int theme = 0;
@@ -49,20 +61,27 @@ static std::vector<theme_button> lay_out_buttons(const std::vector<int> &in_grou
         if (!WORD_GROUPS[g].key)
             continue;
         const int x = BUTTON_LEFT + THEME_BUTTON_STEP_X * (theme % THEME_COLUMNS);
-        const int y = BUTTON_TOP + BUTTON_STEP_Y * (theme / THEME_COLUMNS);
-        buttons.push_back({{x, y, x + THEME_BUTTON_W - 1, y + BUTTON_H - 1}, g, in_group[g]});
+        const int y = rows.top + rows.step * (theme / THEME_COLUMNS);
+        buttons.push_back({{x, y, x + THEME_BUTTON_W - 1, y + rows.height - 1}, g, in_group[g]});
         theme++;
     }
-    const int y = BUTTON_TOP + BUTTON_STEP_Y * THEME_ROWS;
+    const int y = rows.top + rows.step * THEME_ROWS;
     int slot = 0;
     for (int g = 0; g < WORD_GROUP_COUNT; g++) {
         if (WORD_GROUPS[g].key)
             continue;
         const int x = BUTTON_LEFT + SET_BUTTON_STEP_X * slot++;
-        buttons.push_back({{x, y, x + SET_BUTTON_W - 1, y + BUTTON_H - 1}, g, in_group[g]});
+        buttons.push_back({{x, y, x + SET_BUTTON_W - 1, y + rows.height - 1}, g, in_group[g]});
     }
     const int x = BUTTON_LEFT + SET_BUTTON_STEP_X * slot;
-    buttons.push_back({{x, y, x + ALL_BUTTON_W - 1, y + BUTTON_H - 1}, ALL_WORDS, playable});
+    buttons.push_back({{x, y, x + ALL_BUTTON_W - 1, y + rows.height - 1}, ALL_WORDS, playable});
+    if (revise_words >= 0) {
+        const int revise_y = y + rows.step;
+        buttons.push_back(
+            {{BUTTON_LEFT, revise_y, BUTTON_LEFT + REVISE_BUTTON_W - 1, revise_y + rows.height - 1},
+             REVISE_WORDS,
+             revise_words});
+    }
     return buttons;
 }
 
@@ -75,7 +94,9 @@ static void draw_button(const theme_button &t, bool focused)
     rectfill(back_buffer, b.x1, b.y1, b.x2, b.y2, focused ? color_green : color_dark_green);
     rectfill(back_buffer, b.x1 + FRAME, b.y1 + FRAME, b.x2 - FRAME, b.y2 - FRAME,
              usable ? color_grey : color_dark_grey);
-    const char *name = t.group == ALL_WORDS ? "wszystkie" : WORD_GROUPS[t.group].name;
+    const char *name = t.group == ALL_WORDS      ? "wszystkie"
+                       : t.group == REVISE_WORDS ? "do powtórki"
+                                                 : WORD_GROUPS[t.group].name;
     const std::string text = std::string(name) + " (" + std::to_string(t.words) + ")";
     const int text_y = (b.y1 + b.y2 + 1 - text_height(game_font())) / 2;
     textprintf_centre_ex(back_buffer, game_font(), (b.x1 + b.x2 + 1) / 2, text_y,
@@ -108,7 +129,8 @@ static int centre_x(const theme_button &t) { return (t.box.x1 + t.box.x2) / 2; }
 
 // The button an arrow key leads to from `focus`: along its row, or to the
 // nearest button of the row above or below.
-static int step_focus(const std::vector<theme_button> &buttons, int focus, int scancode)
+static int step_focus(const std::vector<theme_button> &buttons, int focus, int scancode,
+                      int row_step)
 {
     const theme_button &from = buttons[static_cast<std::size_t>(focus)];
     const int count = static_cast<int>(buttons.size());
@@ -119,7 +141,7 @@ static int step_focus(const std::vector<theme_button> &buttons, int focus, int s
             return next;
         return focus;
     }
-    const int row_y = from.box.y1 + (scancode == KEY_DOWN ? BUTTON_STEP_Y : -BUTTON_STEP_Y);
+    const int row_y = from.box.y1 + (scancode == KEY_DOWN ? row_step : -row_step);
     int best = focus, best_distance = 1 << 30;
     for (int i = 0; i < count; i++) {
         const theme_button &t = buttons[static_cast<std::size_t>(i)];
@@ -133,7 +155,13 @@ static int step_focus(const std::vector<theme_button> &buttons, int focus, int s
 }
 
 // Take the button's choice for the game.
-static void choose(const theme_button &t) { choose_group(t.group == ALL_WORDS ? -1 : t.group); }
+static void choose(const theme_button &t)
+{
+    if (t.group == REVISE_WORDS)
+        choose_revision();
+    else
+        choose_group(t.group == ALL_WORDS ? -1 : t.group);
+}
 
 // Is an Enter key down?  A press still held from the intro must not choose.
 static bool enter_held() { return key[KEY_ENTER] || key[KEY_ENTER_PAD]; }
@@ -145,11 +173,14 @@ void choose_theme()
     int playable = 0;
     if (!count_groups(options.word_file.c_str(), known_themes(), in_group, playable, board_room()))
         return; // the list went away: the start of the game reports it
-    const std::vector<theme_button> buttons = lay_out_buttons(in_group, playable);
+    const bool remembered = review_kept();
+    const button_rows &rows = remembered ? NINE_ROWS : EIGHT_ROWS;
+    const std::vector<theme_button> buttons =
+        lay_out_buttons(in_group, playable, rows, remembered ? count_review_words() : -1);
     BITMAP *board = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (board)
         blit(back_buffer, board, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    int focus = static_cast<int>(buttons.size()) - 1; // "wszystkie"
+    int focus = static_cast<int>(buttons.size()) - 1 - remembered; // "wszystkie"
     int chosen = -1;
     bool enter_armed = !enter_held();
     clear_keybuf();
@@ -173,7 +204,7 @@ void choose_theme()
                 chosen = focus;
             else if (scancode == KEY_LEFT || scancode == KEY_RIGHT || scancode == KEY_UP ||
                      scancode == KEY_DOWN)
-                focus = step_focus(buttons, focus, scancode);
+                focus = step_focus(buttons, focus, scancode, rows.step);
             draw_chooser(buttons, focus);
             present();
         }

@@ -4,6 +4,7 @@
 
 #include "library_hooks.h"
 #include "platform.h"
+#include "review.h"
 #include "state.h"
 #include "words.h"
 
@@ -30,8 +31,16 @@ struct round_values {
     int started_at_tick = 0;
 };
 
-static round_values in_play; // the one round
-static int rounds = 0;       // started in this game
+// The game's clock: the timer's ticks, with the time the library still owes.
+static int ticks_now()
+{
+    catch_up_ticks();
+    return game_ticks;
+}
+
+static round_values in_play;    // the one round
+static int rounds = 0;          // started in this game
+static int game_started_at = 0; // the tick the game's first round started at
 
 const std::string &target_word() { return in_play.target; }
 const std::string &shown_word() { return in_play.shown; }
@@ -45,12 +54,15 @@ int time_bar_step() { return in_play.columns; }
 bool round_active() { return in_play.phase == ROUND_PLAYING; }
 int round_count() { return rounds; }
 
-// The game's clock: the timer's ticks, with the time the library still owes.
-static int ticks_now()
+int game_seconds()
 {
-    catch_up_ticks();
-    return game_ticks;
+    if (rounds == 0)
+        return 0;
+    const long long ms = static_cast<long long>(ticks_now() - game_started_at) * TICK_MS;
+    return static_cast<int>((ms + 500) / 1000);
 }
+
+// The game's clock: the timer's ticks, with the time the library still owes.
 
 void begin_round(const std::string &word, int number)
 {
@@ -61,6 +73,8 @@ void begin_round(const std::string &word, int number)
     in_play.shown = make_shown_word(word, wide_letters);
     in_play.number = number;
     in_play.started_at_tick = ticks_now();
+    if (rounds == 0)
+        game_started_at = in_play.started_at_tick;
     rounds++;
 }
 
@@ -93,6 +107,7 @@ void end_round(round_outcome how)
 {
     const long long ms = static_cast<long long>(ticks_now() - in_play.started_at_tick) * TICK_MS;
     record_round({in_play.target, how, in_play.wrong_letters, static_cast<int>((ms + 500) / 1000)});
+    review_round(in_play.target, how != ROUND_WON, rounds == 1);
     in_play.phase = ROUND_IDLE;
     in_play.number = 0;
     in_play.revealed = 0;

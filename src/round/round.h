@@ -24,6 +24,7 @@ int miss_count();                  // wrong letters in this round, 0 to 11
 int time_bar_step(); // time-bar columns erased, 0 to 247
 bool round_active(); // a word in play: keys are read and the time bar shrinks
 int round_count();   // rounds started in this game
+int game_seconds();  // from the start of this game's first round to now
 
 // The one start of a round: this word, drawn as this number, with its hidden
 // places, nothing typed, revealed or missed, the time bar whole; one more

@@ -87,6 +87,24 @@ int count_chosen(const char *path, const word_choice &choice, const word_room &r
     return readable ? found : -1;
 }
 
+bool number_words(const char *path, const std::unordered_set<std::string> &wanted,
+                  const word_choice *choice, const word_room &room,
+                  std::unordered_map<std::string, int> &numbers)
+{
+    numbers.clear();
+    if (wanted.empty())
+        return true;
+    const word_choice *taken = choice && !choice->groups.empty() ? choice : nullptr;
+    return for_each_playable(
+        path, INT_MAX, room,
+        [&](std::string &word, int number) {
+            if (wanted.count(word))
+                numbers.emplace(word, number);
+            return numbers.size() == wanted.size();
+        },
+        taken);
+}
+
 // The playable words of the list in each group and in all.
 bool count_groups(const char *path, const theme_table *themes, std::vector<int> &in_group,
                   int &playable, const word_room &room)

@@ -264,3 +264,10 @@ word_draw draw_playable_word(const char *path, int count, std::string &word,
 // themselves from 1 to their count.
 word_draw draw_unplayed_word(const char *path, int count, played_words &played, std::string &word,
                              const word_choice *choice = nullptr, const word_room &room = ANY_ROOM);
+
+// The number the draw gives each word of `wanted` that the list holds (its
+// first place; among the choice's words with a choice), as draw_unplayed_word
+// numbers them; false when the list cannot be read.
+bool number_words(const char *path, const std::unordered_set<std::string> &wanted,
+                  const word_choice *choice, const word_room &room,
+                  std::unordered_map<std::string, int> &numbers);

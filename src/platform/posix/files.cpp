@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -68,6 +69,14 @@ std::string user_word_list()
 
 const char *user_word_list_shown() { return "~/.local/share/odgadnij/wyrazy.txt"; }
 
+std::string user_data_file(const char *name)
+{
+    std::string path = user_word_list();
+    if (path.empty())
+        return path;
+    return path.substr(0, path.rfind('/') + 1) + name;
+}
+
 bool file_readable(const char *path)
 {
     struct stat info;
@@ -108,3 +117,50 @@ bool copy_to_new_file(const char *from, const std::string &to)
         unlink(to.c_str());
     return copied;
 }
+
+static bool write_all(int fd, const std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+bool replace_file(const std::string &path, const std::string &bytes)
+{
+    make_folders_above(path);
+    const std::string next = path + ".nowy";
+    const int out = open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0)
+        return false;
+    bool written = write_all(out, bytes);
+    if (close(out) != 0)
+        written = false;
+    if (written && std::rename(next.c_str(), path.c_str()) == 0)
+        return true;
+    unlink(next.c_str());
+    return false;
+}
+
+bool append_to_file(const std::string &path, const std::string &bytes)
+{
+    make_folders_above(path);
+    const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (out < 0)
+        return false;
+    const bool written = write_all(out, bytes);
+    return close(out) == 0 && written;
+}
+
+bool rename_file(const std::string &from, const std::string &to)
+{
+    return !file_exists(to.c_str()) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool remove_file(const std::string &path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }

@@ -146,6 +146,64 @@ std::string user_word_list()
 
 const char *user_word_list_shown() { return "%APPDATA%\\odgadnij\\wyrazy.txt"; }
 
+std::string user_data_file(const char *name)
+{
+    const char *roaming = std::getenv("APPDATA");
+    return roaming && *roaming ? std::string(roaming) + "\\odgadnij\\" + name : "";
+}
+
+static void make_folder_above(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    if (slash != std::string::npos)
+        CreateDirectoryA(path.substr(0, slash).c_str(), nullptr);
+}
+
+static bool write_to(const std::string &path, const std::string &bytes, bool append)
+{
+    make_folder_above(path);
+    const HANDLE out =
+        CreateFileA(path.c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE, 0, nullptr,
+                    append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD put = 0;
+    bool written = bytes.empty() ||
+                   (WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) &&
+                    put == bytes.size());
+    if (!CloseHandle(out))
+        written = false;
+    return written;
+}
+
+bool replace_file(const std::string &path, const std::string &bytes)
+{
+    const std::string next = path + ".nowy";
+    if (write_to(next, bytes, false) &&
+        MoveFileExA(next.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    DeleteFileA(next.c_str());
+    return false;
+}
+
+bool append_to_file(const std::string &path, const std::string &bytes)
+{
+    return write_to(path, bytes, true);
+}
+
+bool rename_file(const std::string &from, const std::string &to)
+{
+    return MoveFileA(from.c_str(), to.c_str()) != 0;
+}
+
+bool remove_file(const std::string &path)
+{
+    if (DeleteFileA(path.c_str()))
+        return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 bool file_readable(const char *path)
 {
     const DWORD attributes = GetFileAttributesA(path);
