@@ -41,8 +41,11 @@ const word_room &board_room() { return room; }
 
 bool read_themes()
 {
-    if (!themes_read)
+    if (!themes_read) {
         themes_read = load_theme_table(THEME_FILE, themes);
+        if (themes_read)
+            load_spelling_notes(NOTE_FILE, themes); // without it, the sets carry no notes
+    }
     return themes_read;
 }
 

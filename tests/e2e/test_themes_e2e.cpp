@@ -578,18 +578,23 @@ INSTANTIATE_TEST_SUITE_P(Check, CheckList, testing::ValuesIn(CHECK_CASES),
 
 // The check reads the theme file beside it, so that it tells a shipped
 // word's set as the game will play it: autobus and chips hold the letters
-// of ó-u and ch-h, but their data leaves them out.
+// of ó-u and ch-h, but their data leaves them out.  It reads the notes
+// beside it too, and tells why each word of a set is spelled so.
 TEST(CheckList, TellsTheSetsOfTheShippedWordsByTheThemeFile)
 {
-    game_options o = with_files(text("ulica\nautobus\nchips\nkebab\n"), real_assets());
-    o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))}};
+    game_options o =
+        with_files(text("ulica\nautobus\nchips\nkebab\nsamochód\nzupełnie\n"), real_assets());
+    o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))},
+                    {"wyrazy-uwagi.tsv", copy_of(source_path("data/wyrazy-uwagi.tsv"))}};
     o.display = "-";
     o.args = {"--check", "wyrazy.txt"};
     game g(nullptr, o);
     EXPECT_EQ(g.wait_exit(20s).describe(), "exit 0");
     const std::string out = "\n" + g.stdout_text();
     for (const std::string line :
-         {"  ó-u - 1 słowo: ulica", "  ch-h - 0 słów",
+         {"  ó-u - 3 słowa: ulica (u na początku wyrazu), samochód (ó wymienia się na o: samochód "
+          "– samochody), zupełnie",
+          "  ch-h - 1 słowo: samochód (ch niewymienne – trzeba zapamiętać)",
           "  Poza zestawem, bo tu nie ma wyboru pisowni: autobus (ó-u), chips (ch-h)"})
         EXPECT_NE(out.find("\n" + line + "\n"), std::string::npos) << line << "\nin:" << out;
 }

@@ -137,9 +137,9 @@ constexpr char ASCII_MISSES[] = "bdefghijlmn"; // eleven letters not in "kaczka"
 
 constexpr char INSTALL_DIR[] = "C:\\Gry\\Łamigłówki";
 const char *const INSTALLED_FILES[] = {
-    "odgadnij.exe",          "elementy.dat",        "wyrazy.txt",
-    "wyrazy-tematy.tsv",     "CZYTAJ.txt",          "odinstaluj.exe",
-    "licencje/odgadnij.txt", "licencje/DejaVu.txt", "licencje/Allegro.txt",
+    "odgadnij.exe",        "elementy.dat",         "wyrazy.txt",     "wyrazy-tematy.tsv",
+    "wyrazy-uwagi.tsv",    "CZYTAJ.txt",           "odinstaluj.exe", "licencje/odgadnij.txt",
+    "licencje/DejaVu.txt", "licencje/Allegro.txt",
 };
 constexpr char UNINSTALL_KEY[] =
     "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Odgadnij";
