@@ -14,6 +14,7 @@
 #include "score.h"
 #include "sound.h"
 #include "state.h"
+#include "words_in_play.h"
 
 static const int WINNING_REVEALS = 3; // fewer reveals never win a round
 static const int RATING_COUNT = 5;
@@ -69,6 +70,7 @@ void check_solved()
     add_star();
     darken_lamps();
     show_message("GRATULACJE", color_green);
+    show_note(chosen_sets_note(target_word()));
     end_round(ROUND_WON);
     present();
 }
@@ -92,6 +94,7 @@ void lose_round(round_outcome how)
     // The whole word alone, so that the child reads the word to learn.
     fill(back_buffer, WORD_AREA_INNER, color_grey);
     print_word(target_word());
+    show_note(chosen_sets_note(target_word()));
     end_round(how);
     present();
 }

@@ -162,3 +162,12 @@ int draw_from_list(std::string &word)
         fatal_error((no_playable_word_message(options.word_file) + list_note).c_str());
     return draw.number;
 }
+
+std::string chosen_sets_note(const std::string &word)
+{
+    std::vector<std::string> notes;
+    for (int g : options.groups)
+        if (!WORD_GROUPS[g].key && group_takes(g, known_themes(), word))
+            notes.push_back(spelling_note(g, known_themes(), word));
+    return join_notes(notes);
+}

@@ -22,3 +22,6 @@ const std::string &last_counted_word(); // the list's last word, without a choic
 // into `word`, and its number; the game ends when the list can no longer
 // give one.
 int draw_from_list(std::string &word);
+// Why the word is spelled so, in each chosen spelling set that takes it (the
+// notes joined by "; "); "" when no spelling set is chosen or has a note.
+std::string chosen_sets_note(const std::string &word);

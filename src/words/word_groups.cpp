@@ -322,6 +322,67 @@ std::string spelling_note(int group, const theme_table *themes, const std::strin
     return rule_note(group, word);
 }
 
+// The letters of the sets, as a note names them.
+static const char *const NOTE_LETTERS[] = {"ó", "u", "rz", "ż", "ch", "h"};
+static const char REMEMBER[] = " niewymienne – trzeba zapamiętać";
+
+// The letters a "… niewymienne – trzeba zapamiętać" part names ("u", "rz i
+// ż", "u, rz i ż"); false when the part names something else.
+static bool remembered_letters(const std::string &part, std::vector<std::string> &letters)
+{
+    if (!ends_with(part, REMEMBER))
+        return false;
+    std::string names = part.substr(0, part.size() - std::strlen(REMEMBER));
+    for (std::size_t at; (at = names.find(", ")) != std::string::npos;)
+        names.replace(at, 2, " i ");
+    std::vector<std::string> found;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = names.find(" i ", start);
+        const std::string name = names.substr(start, end - start);
+        if (std::none_of(std::begin(NOTE_LETTERS), std::end(NOTE_LETTERS),
+                         [&](const char *l) { return name == l; }))
+            return false;
+        found.push_back(name);
+        if (end == std::string::npos)
+            break;
+        start = end + 3;
+    }
+    letters.insert(letters.end(), found.begin(), found.end());
+    return true;
+}
+
+std::string join_notes(const std::vector<std::string> &notes)
+{
+    std::vector<std::string> parts;
+    std::vector<std::string> remembered;
+    std::size_t remembered_at = std::string::npos; // the first such part's place
+    for (const std::string &note : notes)
+        for (std::size_t start = 0; start < note.size();) {
+            std::size_t end = note.find("; ", start);
+            if (end == std::string::npos)
+                end = note.size();
+            const std::string part = note.substr(start, end - start);
+            start = end + 2;
+            if (!remembered_letters(part, remembered))
+                parts.push_back(part);
+            else if (remembered_at == std::string::npos) {
+                remembered_at = parts.size();
+                parts.emplace_back();
+            }
+        }
+    if (remembered_at != std::string::npos) {
+        std::string names;
+        for (std::size_t i = 0; i < remembered.size(); i++)
+            names += (i == 0 ? "" : i + 1 == remembered.size() ? " i " : ", ") + remembered[i];
+        parts[remembered_at] = names + REMEMBER;
+    }
+    std::string joined;
+    for (const std::string &part : parts)
+        joined += (joined.empty() ? "" : "; ") + part;
+    return joined;
+}
+
 bool holds_set_letters(int group, const std::string &word)
 {
     const std::string small = small_letters(word);

@@ -197,6 +197,9 @@ std::string rule_note(int group, const std::string &word);
 // Why the word is spelled so in the set: the shipped word's own note, or
 // for another word the rule's; "": none.
 std::string spelling_note(int group, const theme_table *themes, const std::string &word);
+// The notes of a word's sets as one, their parts joined by "; ", the letters
+// to be remembered named once ("u i ch niewymienne – trzeba zapamiętać").
+std::string join_notes(const std::vector<std::string> &notes);
 
 // The groups chosen; none: every word.  `themes` is needed for a theme.
 struct word_choice {

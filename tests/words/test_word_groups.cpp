@@ -548,6 +548,28 @@ TEST(SpellingNotes, TheRulesNoteWhatTheWordAloneDecides)
     };
     for (const auto &c : cases)
         EXPECT_EQ(rule_note(group(c.set), c.word), c.note) << c.set << " " << c.word;
+    // The notes of a word's sets joined, the letters to remember named once.
+    const struct {
+        std::vector<std::string> notes;
+        const char *joined;
+    } joins[] = {
+        {{}, ""},
+        {{"u na początku wyrazu", ""}, "u na początku wyrazu"},
+        {{"u niewymienne – trzeba zapamiętać", "rz w zakończeniu -arz",
+          "ch niewymienne – trzeba zapamiętać"},
+         "u i ch niewymienne – trzeba zapamiętać; rz w zakończeniu -arz"},
+        {{"u w zakończeniu -ucha", "rz i ż niewymienne – trzeba zapamiętać",
+          "ch niewymienne – trzeba zapamiętać"},
+         "u w zakończeniu -ucha; rz, ż i ch niewymienne – trzeba zapamiętać"},
+        {{"pierwsze u na początku wyrazu; drugie u niewymienne – trzeba zapamiętać",
+          "rz niewymienne – trzeba zapamiętać"},
+         "pierwsze u na początku wyrazu; drugie u niewymienne – trzeba zapamiętać; rz "
+         "niewymienne – trzeba zapamiętać"},
+        {{"ó w zakończeniu -ówka; u niewymienne – trzeba zapamiętać", "rz po spółgłosce"},
+         "ó w zakończeniu -ówka; u niewymienne – trzeba zapamiętać; rz po spółgłosce"},
+    };
+    for (const auto &j : joins)
+        EXPECT_EQ(join_notes(j.notes), j.joined);
     // A shipped word goes by its own note; another by the rule.
     theme_table themes;
     themes.sets_of = {{"ulica", std::uint32_t{1} << group("ó-u")}};
