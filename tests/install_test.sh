@@ -72,6 +72,7 @@ share/man/man6/odgadnij.6.gz
 share/man/pl/man6/odgadnij.6.gz
 share/odgadnij/elementy.dat
 share/odgadnij/wyrazy-tematy.tsv
+share/odgadnij/wyrazy-uwagi.tsv
 share/odgadnij/wyrazy.txt"
 [ -f "$source_dir/README.md" ] && expected+=$'\n'"share/doc/odgadnij/README.md"
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
@@ -90,6 +91,7 @@ check "every installed folder is mode 755: $bad_dirs" [ -z "$bad_dirs" ]
 
 check "the word list is the one of data/" cmp -s "$source_dir/data/wyrazy.txt" "$prefix/share/odgadnij/wyrazy.txt"
 check "the themes are the ones of data/" cmp -s "$source_dir/data/wyrazy-tematy.tsv" "$prefix/share/odgadnij/wyrazy-tematy.tsv"
+check "the spelling notes are the ones of data/" cmp -s "$source_dir/data/wyrazy-uwagi.tsv" "$prefix/share/odgadnij/wyrazy-uwagi.tsv"
 check "the asset pack is the one of data/" cmp -s "$source_dir/data/elementy.dat" "$prefix/share/odgadnij/elementy.dat"
 check "the launcher is a valid shell script" sh -n "$prefix/bin/odgadnij"
 check "the game is an ELF program" [ "$(head -c 4 "$prefix/libexec/odgadnij/odgadnij" | od -An -c | tr -d ' ')" = '177ELF' ]
@@ -242,6 +244,7 @@ if (cd "$tmp" && umask 022 && "$cpack" --config "$build/CPackConfig.cmake" -B "$
 /usr/share/doc/odgadnij/copyright
 /usr/share/games/odgadnij/elementy.dat
 /usr/share/games/odgadnij/wyrazy-tematy.tsv
+/usr/share/games/odgadnij/wyrazy-uwagi.tsv
 /usr/share/games/odgadnij/wyrazy.txt
 /usr/share/icons/hicolor/128x128/apps/odgadnij.png
 /usr/share/man/man6/odgadnij.6.gz

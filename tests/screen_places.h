@@ -73,6 +73,14 @@ constexpr rect WORD_COUNT_LINE{102, 80, 696, 150}; // "Haseł w zbiorze: N" on t
 constexpr rect RATING_LINE{100, 128, 699, 152};    // the word area from the rating line down
 constexpr rect GALLOWS_STAGE_ABOVE_BASE{162, 192, 244, 312}; // without the base's rows
 
+// Why a spelling set's word is spelled so, after its round: one line under
+// the board, or two, the first above the board; on the window's own green,
+// clear of the touch screen's letter keys and of OFF_BOARD_TOP_LEFT.
+constexpr rect NOTE_LINE{88, 374, 711, 399};
+constexpr rect UPPER_NOTE_LINE{112, 0, 688, 24};
+constexpr text_place NOTE{400, 376, anchor::centre, typeface::game};
+constexpr text_place UPPER_NOTE{400, 2, anchor::centre, typeface::game};
+
 // The crossed-out loudspeaker of the muted game, in the window's bottom-right
 // corner on the intro and on the board alike.
 constexpr rect SOUND_SIGN = rect_at(768, 376, 26, 21);

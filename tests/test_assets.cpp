@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -443,6 +445,73 @@ TEST(Fonts, TheWidestWordFitsTheShownWordArea)
         const ink_box ink = ink_of(large_font(), w, WORD_CENTRE.x, WORD_CENTRE.y, true);
         EXPECT_TRUE(inside(ink, WORD_AREA_INNER)) << w;
     }
+}
+
+// Every note of the shipped spelling sets fits the bands around the board,
+// alone and joined with the word's other notes, as when all sets are played:
+// in one line under the board, or in two, above it and under it.
+TEST(Fonts, EverySpellingNoteFitsTheBandsAroundTheBoard)
+{
+    theme_table themes;
+    ASSERT_TRUE(load_theme_table(source_path("data/wyrazy-tematy.tsv").c_str(), themes));
+    ASSERT_TRUE(load_spelling_notes(source_path("data/wyrazy-uwagi.tsv").c_str(), themes));
+    std::map<std::string, std::vector<std::string>> of_word; // a word's notes, set by set
+    std::vector<std::string> notes;
+    for (int g = 0; g < WORD_GROUP_COUNT; g++)
+        for (const auto &w : themes.sets_of) {
+            const std::string note = spelling_note(g, &themes, w.first);
+            if (WORD_GROUPS[g].key || note.empty())
+                continue;
+            of_word[w.first].push_back(note);
+            notes.push_back(note);
+        }
+    ASSERT_GT(of_word.size(), 700u);
+    for (const auto &w : of_word)
+        notes.push_back(join_notes(w.second)); // as the board joins them
+    // And the longest a teacher's own word gets from the rules.
+    notes.push_back(
+        "ó w zakończeniu -ówka; u na początku wyrazu; rz po spółgłosce; ż po l, ł, r, n");
+    int two_lines = 0;
+    for (const std::string &note : notes) {
+        const std::vector<std::string> lines = note_lines(note);
+        const auto parts = [](const std::string &text) {
+            std::multiset<std::string> found;
+            for (std::size_t start = 0; start <= text.size();) {
+                std::size_t end = text.find("; ", start);
+                if (end == std::string::npos)
+                    end = text.size();
+                found.insert(text.substr(start, end - start));
+                start = end + 2;
+            }
+            return found;
+        };
+        std::multiset<std::string> shown;
+        for (const std::string &line : lines)
+            for (const std::string &part : parts(line))
+                shown.insert(part);
+        std::string dashed = note; // as the board writes a dash
+        for (std::size_t at; (at = dashed.find("–")) != std::string::npos;)
+            dashed.replace(at, std::strlen("–"), "-");
+        EXPECT_EQ(shown, parts(dashed)) << "a part left out";
+        for (const std::string &line : lines)
+            for (int ch : code_points(line)) {
+                bool held = false;
+                for (int r = 0; r < get_font_ranges(game_font()); r++)
+                    held |= ch >= get_font_range_begin(game_font(), r) &&
+                            ch <= get_font_range_end(game_font(), r);
+                EXPECT_TRUE(held) << "U+" << std::hex << ch << " in " << line;
+            }
+        two_lines += lines.size() == 2;
+        const board_point *at[] = {lines.size() > 1 ? &UPPER_NOTE_CENTRE : &NOTE_CENTRE,
+                                   &NOTE_CENTRE};
+        const board_rect *band[] = {lines.size() > 1 ? &UPPER_NOTE_BAND : &NOTE_BAND, &NOTE_BAND};
+        for (std::size_t i = 0; i < lines.size(); i++) {
+            const ink_box ink = ink_of(game_font(), lines[i], at[i]->x, at[i]->y, true);
+            EXPECT_TRUE(inside(ink, *band[i]))
+                << lines[i] << ": " << ink.x1 << "-" << ink.x2 << ", " << ink.y1 << "-" << ink.y2;
+        }
+    }
+    EXPECT_GT(two_lines, 0) << "no note tried the upper band";
 }
 
 // The chooser's tiles as they read for the shipped list: each name, with

@@ -4,7 +4,8 @@
     tools/word_list.py check    every word in the dictionary, playable, once,
                                 in order, themed, never a word of the
                                 never-played list; the letter shares and the
-                                theme shares; exit status 1 on any fault
+                                theme shares; a note for every word of a set;
+                                exit status 1 on any fault
     tools/word_list.py counts   the counts by letter, by length and by theme
                                 (Markdown tables, as data/README.md has them)
     tools/word_list.py sort     rewrite data/wyrazy.txt and the theme file in
@@ -14,6 +15,8 @@ The files, all UTF-8 and under data/:
     wyrazy.txt              the words, one a line, in Polish alphabetical order
     wyrazy-tematy.tsv       word<TAB>theme<TAB>sets[<TAB>left out] for every
                             word of the list
+    wyrazy-uwagi.tsv        word<TAB>set<TAB>note: why each word of a set is
+                            spelled so
     wyrazy-wykluczone.txt   word<TAB>kind: words that must never be in the list
 
 Whether a word is playable the game itself says: `check` runs its own check
@@ -31,6 +34,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
 LIST = os.path.join(DATA, "wyrazy.txt")
 THEMES = os.path.join(DATA, "wyrazy-tematy.tsv")
+NOTES = os.path.join(DATA, "wyrazy-uwagi.tsv")
 EXCLUDED = os.path.join(DATA, "wyrazy-wykluczone.txt")
 DICTIONARY = "/usr/share/dict/polish"
 GAME = os.environ.get("ODGADNIJ", os.path.join(ROOT, "build", "odgadnij"))
@@ -52,8 +56,9 @@ KINDS = ("vulgar", "alcohol-tobacco-drugs", "weapon-danger", "insult",
 # The spelling sets, and the reasons a word is left out of one whose letters
 # it holds (data/README.md).
 SETS = ("ó-u", "rz-ż", "ch-h")
-REASONS = {"ó-u": ("au-eu", "latin-um", "foreign-us"), "rz-ż": ("dż",),
-           "ch-h": ("ch-said-cz", "silent-h")}
+REASONS = {"ó-u": ("au-eu", "latin-um", "foreign-us", "unsure-rule"),
+           "rz-ż": ("dż", "unsure-rule"),
+           "ch-h": ("ch-said-cz", "silent-h", "unsure-rule")}
 # Where sz stands after a consonant that takes rz: the classic exceptions.
 SZ_EXCEPTIONS = ("pszcz", "pszen", "kształ", "bukszpan", "kszyk")
 
@@ -169,6 +174,16 @@ def set_faults(rows):
     return faults
 
 
+def note_faults(rows):
+    """A note for every set of every word, and none for a set it is not in."""
+    notes = collections.Counter((w, s) for w, s, _ in read_table(NOTES, (3, 3)))
+    wanted = {(w, s) for w, _, sets, _ in rows for s in sets}
+    faults = [f"no note for {s}: {w}" for w, s in sorted(wanted - set(notes))]
+    faults += [f"a note for {s}, not its set: {w}" for w, s in sorted(set(notes) - wanted)]
+    faults += [f"two notes for {s}: {w}" for (w, s), n in notes.items() if n > 1]
+    return faults
+
+
 def in_dictionary(words):
     wanted = set(words)
     found = set()
@@ -224,6 +239,7 @@ def check():
     faults += [f"unknown theme {t}: {w}" for w, t in themes if t not in THEME_NAMES]
 
     faults += set_faults(theme_rows)
+    faults += note_faults(theme_rows)
 
     for c, share in letter_shares(words).items():
         if share < MIN_SHARE[c]:

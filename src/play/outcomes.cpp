@@ -75,6 +75,7 @@ void check_solved()
     add_star();
     darken_lamps();
     show_message("GRATULACJE", color_green);
+    show_note(chosen_sets_note(target_word()));
     end_round(ROUND_WON);
     present();
 }
@@ -98,6 +99,7 @@ void lose_round(round_outcome how)
     // The whole word alone, so that the child reads the word to learn.
     fill(back_buffer, WORD_AREA_INNER, color_grey);
     print_word(target_word());
+    show_note(chosen_sets_note(target_word()));
     end_round(how);
     present();
 }

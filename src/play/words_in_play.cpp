@@ -47,8 +47,11 @@ const word_room &board_room()
 
 bool read_themes()
 {
-    if (!themes_read)
+    if (!themes_read) {
         themes_read = load_theme_table(THEME_FILE, themes);
+        if (themes_read)
+            load_spelling_notes(NOTE_FILE, themes); // without it, the sets carry no notes
+    }
     return themes_read;
 }
 
@@ -247,4 +250,13 @@ int draw_from_list(std::string &word)
     if (draw.status == LIST_NO_PLAYABLE_WORD)
         fatal_error((no_playable_word_message(options.word_file) + list_note).c_str());
     return draw.number;
+}
+
+std::string chosen_sets_note(const std::string &word)
+{
+    std::vector<std::string> notes;
+    for (int g : options.groups)
+        if (!WORD_GROUPS[g].key && group_takes(g, known_themes(), word))
+            notes.push_back(spelling_note(g, known_themes(), word));
+    return join_notes(notes);
 }

@@ -29,3 +29,6 @@ std::string no_review_word_message(); // --revise, and none is under review
 // into `word`, and its number; the game ends when the list can no longer
 // give one.
 int draw_from_list(std::string &word);
+// Why the word is spelled so, in each chosen spelling set that takes it (the
+// notes joined by "; "); "" when no spelling set is chosen or has a note.
+std::string chosen_sets_note(const std::string &word);

@@ -2,6 +2,8 @@
 // buffer.
 #include "board.h"
 
+#include <cstring>
+
 #include "pack.h"
 #include "score.h"
 #include "state.h"
@@ -48,6 +50,7 @@ void draw_board()
     fill(back_buffer, GALLOWS_AREA, color_black);
     darken_lamps();
     fill(back_buffer, TIME_BAR_STRIP, color_black);
+    show_note("");
 }
 
 void clear_top_band() { fill(back_buffer, TOP_BAND, color_grey); }
@@ -56,4 +59,44 @@ void print_word(const std::string &word)
 {
     textprintf_centre_ex(back_buffer, large_font(), WORD_CENTRE.x, WORD_CENTRE.y, color_dark_green,
                          color_transparent, "%s", word.c_str());
+}
+
+std::vector<std::string> note_lines(const std::string &text)
+{
+    // The game's font has no dash: a hyphen stands for it.
+    std::string note = text;
+    for (std::size_t at; (at = note.find("–")) != std::string::npos;)
+        note.replace(at, std::strlen("–"), "-");
+    // Each part goes on the first line that still has room for it.
+    const int room = UPPER_NOTE_BAND.x2 - UPPER_NOTE_BAND.x1 + 1;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < note.size();) {
+        std::size_t end = note.find("; ", start);
+        if (end == std::string::npos)
+            end = note.size();
+        const std::string part = note.substr(start, end - start);
+        start = end + 2;
+        bool placed = false;
+        for (std::string &line : lines) {
+            const std::string longer = line + "; " + part;
+            if (!placed && text_length(game_font(), longer.c_str()) <= room) {
+                line = longer;
+                placed = true;
+            }
+        }
+        if (!placed && lines.size() < 2)
+            lines.push_back(part);
+    }
+    return lines;
+}
+
+void show_note(const std::string &note)
+{
+    fill(back_buffer, NOTE_BAND, color_dark_green);
+    fill(back_buffer, UPPER_NOTE_BAND, color_dark_green);
+    const std::vector<std::string> lines = note_lines(note);
+    const board_point *at[] = {lines.size() > 1 ? &UPPER_NOTE_CENTRE : &NOTE_CENTRE, &NOTE_CENTRE};
+    for (std::size_t i = 0; i < lines.size(); i++)
+        textprintf_centre_ex(back_buffer, game_font(), at[i]->x, at[i]->y, color_note,
+                             color_transparent, "%s", lines[i].c_str());
 }

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include <string>
+#include <vector>
 
 #include "rules.h"
 
@@ -22,6 +23,7 @@ constexpr int color_transparent = -1;          // text background: none
 constexpr int color_credits_shadow = 0x01271F; // the intro's credits line
 constexpr int color_credits = 0x005454;
 constexpr int color_mask = 0xFF00FF; // the library's 24-bit mask colour
+constexpr int color_note = 0xEEEEEE; // why the word is spelled so, under the board
 // The on-screen alphabet's letter keys: bright while their letter is untried,
 // sunk into the margin once it has been tried in the round.
 constexpr int color_letter_key_face = 0xDDDDDD;
@@ -58,6 +60,14 @@ constexpr board_rect TIME_BAR_STRIP{441, 185, 688, 188};
 constexpr board_rect TIME_BAR_FULL{441, 185, 687, 188};
 constexpr int TIME_BAR_COLUMNS = TIME_BAR_STRIP.x2 - TIME_BAR_STRIP.x1; // 247
 
+// Under the board and above it, on the window's own green, between the touch
+// screen's letter keys: where a spelling set's note stands after a round, on
+// the lower band when it fits one line, else begun on the upper one.  The
+// upper band leaves the corner left of x 112 to the window's own green, by
+// which a look tells the board.  A line is as wide as the upper band.
+constexpr board_rect NOTE_BAND{88, 374, 711, 399};
+constexpr board_rect UPPER_NOTE_BAND{112, 0, 688, 24}; // clear of (100, 10)
+
 constexpr board_point GREEN_LAMP_SEED{320, 240};
 constexpr board_point RED_LAMP_SEED{320, 300};
 
@@ -74,6 +84,8 @@ constexpr board_point LETTER_AT{384, 238};
 constexpr board_point MESSAGE_CENTRE{565, 306};
 constexpr board_point ROUND_COUNTER_AT{600, 264};
 constexpr board_point FAREWELL_CENTRE{400, 190};
+constexpr board_point NOTE_CENTRE{400, 376};
+constexpr board_point UPPER_NOTE_CENTRE{400, 2};
 // Where the pointer waits as the board offers the first round: in the right
 // margin, clear of the top band and the word.
 constexpr board_point BOARD_POINTER_START{730, 100};
@@ -119,3 +131,9 @@ void darken_lamps();                      // both lamps dark
 void draw_star(int slot);                 // the star of one slot of the star row
 void erase_star(int slot);                // paint the star eraser over one slot
 void print_word(const std::string &word); // centred in the shown-word area
+// The note's parts (between "; ") in lines as wide as the bands, each part
+// on the first line with room for it: one line under the board, or two
+// above it and under it; a part with no room is never shown.  A dash is
+// written as a hyphen, which the game's font has.
+std::vector<std::string> note_lines(const std::string &note);
+void show_note(const std::string &note); // centred on the bands; "": none

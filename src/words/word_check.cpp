@@ -203,9 +203,9 @@ static void say(std::FILE *out, const std::string &line)
     std::fprintf(out, "%s\n", line.c_str());
 }
 
-// The spelling set each playable word goes to, and the words that hold a
-// set's letters where the spelling is no choice, so that a teacher sees why
-// they are not in it.
+// The spelling set each playable word goes to, with why it is spelled so
+// where a note or a rule says, and the words that hold a set's letters where
+// the spelling is no choice, so that a teacher sees why they are not in it.
 static void report_sets(const std::vector<std::string> &words, const theme_table *themes,
                         std::FILE *out)
 {
@@ -218,7 +218,8 @@ static void report_sets(const std::vector<std::string> &words, const theme_table
         long count = 0;
         for (const std::string &w : words) {
             if (group_takes(g, themes, w)) {
-                in += (count++ ? ", " : ": ") + w;
+                const std::string note = spelling_note(g, themes, w);
+                in += (count++ ? ", " : ": ") + w + (note.empty() ? "" : " (" + note + ")");
             } else if (holds_set_letters(g, w)) {
                 no_choice += (no_choice.empty() ? "" : ", ") + w + " (" + WORD_GROUPS[g].name + ")";
             }

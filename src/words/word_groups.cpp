@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 
 #include "platform.h"
@@ -202,6 +203,30 @@ bool load_theme_table(const char *path, theme_table &table)
     return true;
 }
 
+bool load_spelling_notes(const char *path, theme_table &table)
+{
+    std::string bytes;
+    if (!read_whole(path, bytes))
+        return false;
+    table.notes.clear();
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::vector<std::string> fields = fields_of(line);
+        if (fields.size() == 3 && !fields[2].empty())
+            table.notes[fields[0] + '\t' + fields[1]] = fields[2];
+    }
+    return true;
+}
+
 // Does the letter stand anywhere in the word other than right after one of
 // the bytes of `not_after`?
 static bool holds_except_after(const std::string &small, const char *letter, const char *not_after)
@@ -247,6 +272,115 @@ static bool rule_takes(const char *set_name, const std::string &word)
         return holds("rz") || holds_except_after(small, "ż", "d") ||
                std::any_of(std::begin(SZ_EXCEPTIONS), std::end(SZ_EXCEPTIONS), holds);
     return holds_except_after(small, "h", "gts");
+}
+
+// Does `letters` stand in the word right after one of `after`?
+static bool stands_after(const std::string &small, const char *letters,
+                         std::initializer_list<const char *> after)
+{
+    for (std::size_t at = small.find(letters); at != std::string::npos;
+         at = small.find(letters, at + 1))
+        for (const char *before : after) {
+            const std::size_t n = std::strlen(before);
+            if (at >= n && small.compare(at - n, n, before) == 0)
+                return true;
+        }
+    return false;
+}
+
+std::string rule_note(int group, const std::string &word)
+{
+    const std::string small = small_letters(word);
+    const char *name = WORD_GROUPS[group].name;
+    std::vector<std::string> notes;
+    if (std::strcmp(name, "ó-u") == 0) {
+        for (const char *end : {"ówka", "ówna", "ówek", "ów"})
+            if (ends_with(small, end)) {
+                notes.push_back(std::string("ó w zakończeniu -") + end);
+                break;
+            }
+        if (small.compare(0, 1, "u") == 0)
+            notes.push_back("u na początku wyrazu");
+    } else if (std::strcmp(name, "rz-ż") == 0) {
+        if (stands_after(small, "rz", {"p", "b", "t", "d", "k", "g", "ch", "j", "w"}))
+            notes.push_back("rz po spółgłosce");
+        if (stands_after(small, "ż", {"l", "ł", "r", "n"}))
+            notes.push_back("ż po l, ł, r, n");
+    }
+    std::string joined;
+    for (const std::string &n : notes)
+        joined += (joined.empty() ? "" : "; ") + n;
+    return joined;
+}
+
+std::string spelling_note(int group, const theme_table *themes, const std::string &word)
+{
+    if (themes && themes->sets_of.count(word)) {
+        const auto found = themes->notes.find(word + '\t' + WORD_GROUPS[group].name);
+        return found == themes->notes.end() ? "" : found->second;
+    }
+    return rule_note(group, word);
+}
+
+// The letters of the sets, as a note names them.
+static const char *const NOTE_LETTERS[] = {"ó", "u", "rz", "ż", "ch", "h"};
+static const char REMEMBER[] = " niewymienne – trzeba zapamiętać";
+
+// The letters a "… niewymienne – trzeba zapamiętać" part names ("u", "rz i
+// ż", "u, rz i ż"); false when the part names something else.
+static bool remembered_letters(const std::string &part, std::vector<std::string> &letters)
+{
+    if (!ends_with(part, REMEMBER))
+        return false;
+    std::string names = part.substr(0, part.size() - std::strlen(REMEMBER));
+    for (std::size_t at; (at = names.find(", ")) != std::string::npos;)
+        names.replace(at, 2, " i ");
+    std::vector<std::string> found;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = names.find(" i ", start);
+        const std::string name = names.substr(start, end - start);
+        if (std::none_of(std::begin(NOTE_LETTERS), std::end(NOTE_LETTERS),
+                         [&](const char *l) { return name == l; }))
+            return false;
+        found.push_back(name);
+        if (end == std::string::npos)
+            break;
+        start = end + 3;
+    }
+    letters.insert(letters.end(), found.begin(), found.end());
+    return true;
+}
+
+std::string join_notes(const std::vector<std::string> &notes)
+{
+    std::vector<std::string> parts;
+    std::vector<std::string> remembered;
+    std::size_t remembered_at = std::string::npos; // the first such part's place
+    for (const std::string &note : notes)
+        for (std::size_t start = 0; start < note.size();) {
+            std::size_t end = note.find("; ", start);
+            if (end == std::string::npos)
+                end = note.size();
+            const std::string part = note.substr(start, end - start);
+            start = end + 2;
+            if (!remembered_letters(part, remembered))
+                parts.push_back(part);
+            else if (remembered_at == std::string::npos) {
+                remembered_at = parts.size();
+                parts.emplace_back();
+            }
+        }
+    if (remembered_at != std::string::npos) {
+        std::string names;
+        for (std::size_t i = 0; i < remembered.size(); i++)
+            names += (i == 0 ? "" : i + 1 == remembered.size() ? " i " : ", ") + remembered[i];
+        parts[remembered_at] = names + REMEMBER;
+    }
+    std::string joined;
+    for (const std::string &part : parts)
+        joined += (joined.empty() ? "" : "; ") + part;
+    return joined;
 }
 
 bool holds_set_letters(int group, const std::string &word)

@@ -206,8 +206,24 @@ std::string word_group_names();
 struct theme_table {
     std::unordered_map<std::string, int> group_of;
     std::unordered_map<std::string, std::uint32_t> sets_of;
+    // Why a word is spelled so in a set: the note of word '\t' set name.
+    std::unordered_map<std::string, std::string> notes;
 };
 bool load_theme_table(const char *path, theme_table &table); // false: cannot read
+
+// word<TAB>set<TAB>note lines, '#' comment lines; beside the shipped list.
+constexpr const char *NOTE_FILE = "wyrazy-uwagi.tsv";
+bool load_spelling_notes(const char *path, theme_table &table); // false: cannot read
+// The note a school rule gives from the word alone, in a spelling set's
+// group (the endings -ów, -ówka, -ówna, -ówek; u at the start of a word; rz
+// after p, b, t, d, k, g, ch, j, w; ż after l, ł, r, n); "": none.
+std::string rule_note(int group, const std::string &word);
+// Why the word is spelled so in the set: the shipped word's own note, or
+// for another word the rule's; "": none.
+std::string spelling_note(int group, const theme_table *themes, const std::string &word);
+// The notes of a word's sets as one, their parts joined by "; ", the letters
+// to be remembered named once ("u i ch niewymienne – trzeba zapamiętać").
+std::string join_notes(const std::vector<std::string> &notes);
 
 // The groups chosen; none: every word.  `themes` is needed for a theme.
 struct word_choice {

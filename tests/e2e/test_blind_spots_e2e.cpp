@@ -558,7 +558,7 @@ TEST(LongestWordChecked, TwentyLettersAreTakenAndTheReasonsForTheRestAreTold)
         "  dźwiękonaśladowczymi - trzy polskie litery przed ostatnią literą („ź”, „ę”, „ś”), a "
         "może być najwyżej jedna",
         "Słów w pliku: 4, do gry trafią 2 słowa.",
-        "  ó-u - 2 słowa: kontrrewolucjonistów, kontrrewolucjonistką",
+        "  ó-u - 2 słowa: kontrrewolucjonistów (ó w zakończeniu -ów), kontrrewolucjonistką",
         "Gotowe: pozostałe słowa trafią do gry."};
     for (const std::string &line : lines)
         EXPECT_NE(out.find("\n" + line + "\n"), std::string::npos) << line << "\nin:" << out;

@@ -496,20 +496,86 @@ INSTANTIATE_TEST_SUITE_P(Check, CheckList, testing::ValuesIn(CHECK_CASES),
 
 // The check reads the theme file beside it, so that it tells a shipped
 // word's set as the game will play it: autobus and chips hold the letters
-// of ó-u and ch-h, but their data leaves them out.
+// of ó-u and ch-h, but their data leaves them out.  It reads the notes
+// beside it too, and tells why each word of a set is spelled so.
 TEST(CheckList, TellsTheSetsOfTheShippedWordsByTheThemeFile)
 {
-    game_options o = with_files(text("ulica\nautobus\nchips\nkebab\n"), real_assets());
-    o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))}};
+    game_options o =
+        with_files(text("ulica\nautobus\nchips\nkebab\nsamochód\nzupełnie\n"), real_assets());
+    o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))},
+                    {"wyrazy-uwagi.tsv", copy_of(source_path("data/wyrazy-uwagi.tsv"))}};
     o.display = "-";
     o.args = {"--check", "wyrazy.txt"};
     game g(nullptr, o);
     EXPECT_EQ(g.wait_exit(20s).describe(), "exit 0");
     const std::string out = "\n" + g.stdout_text();
     for (const std::string line :
-         {"  ó-u - 1 słowo: ulica", "  ch-h - 0 słów",
+         {"  ó-u - 3 słowa: ulica (u na początku wyrazu), samochód (ó wymienia się na o: samochód "
+          "– samochody), zupełnie",
+          "  ch-h - 1 słowo: samochód (ch niewymienne – trzeba zapamiętać)",
           "  Poza zestawem, bo tu nie ma wyboru pisowni: autobus (ó-u), chips (ch-h)"})
         EXPECT_NE(out.find("\n" + line + "\n"), std::string::npos) << line << "\nin:" << out;
+}
+
+// After every round of a spelling set, won or lost, the word's note stands
+// under the board until the next round starts, clear of the outcome, the
+// shown word and the rating; the bare game never shows one.
+constexpr std::uint32_t note_white = 0xEEEEEE;
+const std::vector<placed_text> PSZCZOLA_NOTE = {
+    {"sz po p - wyjątek, choć po p zwykle piszemy rz", NOTE}}; // the font has no dash
+
+bool shows_note(const screenshot &s)
+{
+    return shows_text(s, NOTE_LINE, note_white, PSZCZOLA_NOTE) &&
+           s.all(UPPER_NOTE_LINE, dark_green);
+}
+
+bool shows_no_note(const screenshot &s)
+{
+    return s.all(NOTE_LINE, dark_green) && s.all(UPPER_NOTE_LINE, dark_green);
+}
+
+TEST(SpellingNote, StandsAfterAWonAndALostRoundOfASetUntilTheNextStarts)
+{
+    game_options o = with_files(text("pszczoła\n"), real_assets());
+    o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))},
+                    {"wyrazy-uwagi.tsv", copy_of(source_path("data/wyrazy-uwagi.tsv"))}};
+    o.args = {"--theme", "rz-ż"};
+    game g(&shared_server(), o);
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(win_round(g));
+    // The outcome and the note come in one drawing of the board.
+    EXPECT_TRUE(text_shown(g.last_shot(), NOTE_LINE, note_white, PSZCZOLA_NOTE));
+    EXPECT_TRUE(shows_word(g.last_shot(), "pszczoła"));
+    // Still there on the idle board; gone once the next round is in play.
+    // (3 s: the won round's sound and the board offering the next round.)
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 3s));
+    EXPECT_TRUE(shows_note(g.last_shot()));
+    ASSERT_TRUE(start_round(g));
+    EXPECT_TRUE(shows_no_note(g.last_shot()));
+    // 5 s: eleven typed misses and the lost round's drawing, under load.
+    ASSERT_TRUE(g.type(ELEVEN_MISSES) && g.wait_for_screen(shows_hanged, 5s));
+    EXPECT_TRUE(text_shown(g.last_shot(), NOTE_LINE, note_white, PSZCZOLA_NOTE));
+    EXPECT_TRUE(shows_word(g.last_shot(), "pszczoła")) << "the word the child reads";
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 3s));
+    EXPECT_TRUE(shows_note(g.last_shot()));
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+}
+
+TEST(SpellingNote, TheBareGameShowsNone)
+{
+    game_options o = with_files(text("pszczoła\n"), real_assets());
+    o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))},
+                    {"wyrazy-uwagi.tsv", copy_of(source_path("data/wyrazy-uwagi.tsv"))}};
+    game g(&shared_server(), o);
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(win_round(g));
+    EXPECT_TRUE(shows_no_note(g.last_shot()));
+    ASSERT_TRUE(lose_round(g));
+    EXPECT_TRUE(shows_no_note(g.last_shot()));
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 } // namespace

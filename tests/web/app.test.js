@@ -40,11 +40,12 @@ async function winRound(p, word) {
 
 // The Linux game's `--check` of these words (a text, or a file's bytes),
 // without its first line (the file's name), beside the asset pack and the
-// theme file as the game has them, and with --every-word, as the page plays.
+// theme and note files as the game has them, and with --every-word, as the
+// page plays.
 function linuxCheck(text) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'odgadnij-web-check-'));
   try {
-    for (const name of ['elementy.dat', 'wyrazy-tematy.tsv'])
+    for (const name of ['elementy.dat', 'wyrazy-tematy.tsv', 'wyrazy-uwagi.tsv'])
       fs.copyFileSync(path.join(SITE, name), path.join(folder, name));
     fs.writeFileSync(path.join(folder, 'lista.txt'), text);
     let out;

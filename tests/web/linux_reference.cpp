@@ -325,9 +325,12 @@ int main(int argc, char **argv)
     const std::string own_list = folder + "/wyrazy.txt";
     if (std::ifstream(own_list))
         options.words = copy_of(own_list);
-    // The themes' list, as the page has it beside its word list.
+    // The themes' list and the spelling notes, as the page has them beside
+    // its word list.
     options.more_files.push_back(
         {"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))});
+    options.more_files.push_back(
+        {"wyrazy-uwagi.tsv", copy_of(source_path("data/wyrazy-uwagi.tsv"))});
     game g(&shared_server(), options);
     if (!g.wait_for_intro(20s) || !g.wait_for_shown_pointer(POINTER_START, 10s)) {
         std::cerr << "odgadnij-linux-reference: no intro\n" << g.stderr_text();

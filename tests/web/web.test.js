@@ -403,7 +403,7 @@ for (const c of scenarios.quitting) {
 }
 
 test('the page is the project\'s own, and the data files are data/\'s byte for byte', async () => {
-  for (const name of ['elementy.dat', 'wyrazy.txt', 'wyrazy-tematy.tsv'])
+  for (const name of ['elementy.dat', 'wyrazy.txt', 'wyrazy-tematy.tsv', 'wyrazy-uwagi.tsv'])
     assert.ok(fs.readFileSync(path.join(SITE, name)).equals(fs.readFileSync(path.join(REPO, 'data', name))),
               `${name} differs from data/`);
   const p = await openPage(browser);

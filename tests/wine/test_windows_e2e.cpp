@@ -135,9 +135,9 @@ const std::string ASCII_LIST = std::string(ASCII_WORD) + "\n";
 
 constexpr char INSTALL_DIR[] = "C:\\Gry\\Łamigłówki";
 const char *const INSTALLED_FILES[] = {
-    "odgadnij.exe",          "elementy.dat",        "wyrazy.txt",
-    "wyrazy-tematy.tsv",     "CZYTAJ.txt",          "odinstaluj.exe",
-    "licencje/odgadnij.txt", "licencje/DejaVu.txt", "licencje/Allegro.txt",
+    "odgadnij.exe",        "elementy.dat",         "wyrazy.txt",     "wyrazy-tematy.tsv",
+    "wyrazy-uwagi.tsv",    "CZYTAJ.txt",           "odinstaluj.exe", "licencje/odgadnij.txt",
+    "licencje/DejaVu.txt", "licencje/Allegro.txt",
 };
 constexpr char UNINSTALL_KEY[] =
     "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Odgadnij";

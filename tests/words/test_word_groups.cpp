@@ -241,6 +241,28 @@ TEST_F(WordFileTest, TheThemeFileIsReadLineByLine)
     EXPECT_FALSE(load_theme_table((dir.path + "/brak.tsv").c_str(), themes));
 }
 
+TEST_F(WordFileTest, TheNoteFileIsReadLineByLine)
+{
+    const std::string path = put_file(dir, "uwagi.tsv",
+                                      "# word<TAB>set<TAB>note\r\n"
+                                      "wóz\tó-u\tó wymienia się na o: wóz – wozy\r\n"
+                                      "\n"
+                                      "bez notatki\tó-u\n"
+                                      "pusta\tó-u\t\n"
+                                      "brzuch\trz-ż\trz po spółgłosce\n"
+                                      "brzuch\tch-h\tch na końcu wyrazu");
+    theme_table themes;
+    themes.notes = {{"stara\tó-u", "z innego pliku"}};
+    ASSERT_TRUE(load_spelling_notes(path.c_str(), themes));
+    const std::map<std::string, std::string> expected = {
+        {"wóz\tó-u", "ó wymienia się na o: wóz – wozy"},
+        {"brzuch\trz-ż", "rz po spółgłosce"},
+        {"brzuch\tch-h", "ch na końcu wyrazu"}};
+    const std::map<std::string, std::string> got(themes.notes.begin(), themes.notes.end());
+    EXPECT_EQ(got, expected);
+    EXPECT_FALSE(load_spelling_notes((dir.path + "/brak.tsv").c_str(), themes));
+}
+
 // The shipped theme file gives every shipped word one of the game's themes,
 // and every theme some words.
 TEST(ShippedThemes, EveryWordHasAThemeTheGameKnows)
@@ -448,8 +470,8 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
         {"the spelling sets",
          "ulica laurka dżungla pszczoła chomik spaghetti kotek ulica\n",
          0,
-         {"Zestawy ortograficzne:", "  ó-u - 2 słowa: ulica, dżungla", "  rz-ż - 1 słowo: pszczoła",
-          "  ch-h - 1 słowo: chomik",
+         {"Zestawy ortograficzne:", "  ó-u - 2 słowa: ulica (u na początku wyrazu), dżungla",
+          "  rz-ż - 1 słowo: pszczoła", "  ch-h - 1 słowo: chomik",
           "  Poza zestawem, bo tu nie ma wyboru pisowni: laurka (ó-u), dżungla (rz-ż), spaghetti "
           "(ch-h)"}},
         {"no word in a set", "kotek\n", 0, {"  ó-u - 0 słów", "  ch-h - 0 słów"}},
@@ -518,17 +540,95 @@ TEST_F(WordFileTest, TheCheckJudgesByTheScanOfTheGameThatWillPlayTheList)
 TEST_F(WordFileTest, TheCheckTellsTheSetsOfTheShippedWordsByTheirData)
 {
     theme_table themes;
-    themes.sets_of = {{"chips", 0}, {"ulica", std::uint32_t{1} << group("ó-u")}};
+    themes.sets_of = {{"chips", 0},
+                      {"ulica", std::uint32_t{1} << group("ó-u")},
+                      {"ułamek", std::uint32_t{1} << group("ó-u")}};
+    // The data's note, not the rule's; a shipped word without one has none.
+    themes.notes = {{"ulica\tó-u", "u – z danych"}};
     std::FILE *out = std::tmpfile();
-    ASSERT_EQ(report_word_list(put("chips ulica\n").c_str(), true, out, &themes), 0);
+    ASSERT_EQ(report_word_list(put("chips ulica ułamek\n").c_str(), true, out, &themes), 0);
     std::rewind(out);
     std::string text;
     for (int c; (c = std::fgetc(out)) != EOF;)
         text += static_cast<char>(c);
     std::fclose(out);
-    EXPECT_NE(text.find("\n  ó-u - 1 słowo: ulica\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n  ó-u - 2 słowa: ulica (u – z danych), ułamek\n"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("\n  ch-h - 0 słów\n"), std::string::npos) << text;
     EXPECT_NE(text.find("nie ma wyboru pisowni: chips (ch-h)\n"), std::string::npos) << text;
+}
+
+// The notes a school rule gives from the word alone, for a teacher's own
+// words; what no such rule settles has none.
+TEST(SpellingNotes, TheRulesNoteWhatTheWordAloneDecides)
+{
+    const struct {
+        const char *set, *word, *note;
+    } cases[] = {
+        {"ó-u", "ołówek", "ó w zakończeniu -ówek"},
+        {"ó-u", "kreskówka", "ó w zakończeniu -ówka"},
+        {"ó-u", "cesarzówna", "ó w zakończeniu -ówna"},
+        {"ó-u", "Kraków", "ó w zakończeniu -ów"},
+        {"ó-u", "ulica", "u na początku wyrazu"},
+        {"ó-u", "Ulica", "u na początku wyrazu"},
+        {"ó-u", "urlopów", "ó w zakończeniu -ów; u na początku wyrazu"},
+        {"ó-u", "ogródek", ""},  // ó wymienia się: ogród – ogrody, no rule of the word alone
+        {"ó-u", "mundur", ""},   // u inside: to be remembered
+        {"ó-u", "ówczesny", ""}, // the exception
+        {"ó-u", "wówczas", ""},  // -ów inside, not at the end
+        {"rz-ż", "przedszkole", "rz po spółgłosce"},
+        {"rz-ż", "brzoza", "rz po spółgłosce"},
+        {"rz-ż", "trzmiel", "rz po spółgłosce"},
+        {"rz-ż", "drzewo", "rz po spółgłosce"},
+        {"rz-ż", "krzesło", "rz po spółgłosce"},
+        {"rz-ż", "grzyb", "rz po spółgłosce"},
+        {"rz-ż", "chrzan", "rz po spółgłosce"},
+        {"rz-ż", "ujrzeć", "rz po spółgłosce"},
+        {"rz-ż", "wrzos", "rz po spółgłosce"},
+        {"rz-ż", "morze", ""},   // rz wymienia się: morze – morski
+        {"rz-ż", "mrzonka", ""}, // m takes no rz by the rule
+        {"rz-ż", "odwilż", "ż po l, ł, r, n"},
+        {"rz-ż", "małże", "ż po l, ł, r, n"},
+        {"rz-ż", "rżenie", "ż po l, ł, r, n"},
+        {"rz-ż", "oranżada", "ż po l, ł, r, n"},
+        {"rz-ż", "żaba", ""},
+        {"rz-ż", "brzeżek", "rz po spółgłosce"}, // the ż after e is no rule's
+        {"rz-ż", "pszczoła", ""},
+        {"ch-h", "druh", ""},
+        {"ch-h", "dach", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rule_note(group(c.set), c.word), c.note) << c.set << " " << c.word;
+    // The notes of a word's sets joined, the letters to remember named once.
+    const struct {
+        std::vector<std::string> notes;
+        const char *joined;
+    } joins[] = {
+        {{}, ""},
+        {{"u na początku wyrazu", ""}, "u na początku wyrazu"},
+        {{"u niewymienne – trzeba zapamiętać", "rz w zakończeniu -arz",
+          "ch niewymienne – trzeba zapamiętać"},
+         "u i ch niewymienne – trzeba zapamiętać; rz w zakończeniu -arz"},
+        {{"u w zakończeniu -ucha", "rz i ż niewymienne – trzeba zapamiętać",
+          "ch niewymienne – trzeba zapamiętać"},
+         "u w zakończeniu -ucha; rz, ż i ch niewymienne – trzeba zapamiętać"},
+        {{"pierwsze u na początku wyrazu; drugie u niewymienne – trzeba zapamiętać",
+          "rz niewymienne – trzeba zapamiętać"},
+         "pierwsze u na początku wyrazu; drugie u niewymienne – trzeba zapamiętać; rz "
+         "niewymienne – trzeba zapamiętać"},
+        {{"ó w zakończeniu -ówka; u niewymienne – trzeba zapamiętać", "rz po spółgłosce"},
+         "ó w zakończeniu -ówka; u niewymienne – trzeba zapamiętać; rz po spółgłosce"},
+    };
+    for (const auto &j : joins)
+        EXPECT_EQ(join_notes(j.notes), j.joined);
+    // A shipped word goes by its own note; another by the rule.
+    theme_table themes;
+    themes.sets_of = {{"ulica", std::uint32_t{1} << group("ó-u")}};
+    themes.notes = {{"ulica\tó-u", "z danych"}};
+    EXPECT_EQ(spelling_note(group("ó-u"), &themes, "ulica"), "z danych");
+    EXPECT_EQ(spelling_note(group("rz-ż"), &themes, "ulica"), "");
+    EXPECT_EQ(spelling_note(group("ó-u"), &themes, "ułamek"), "u na początku wyrazu");
+    EXPECT_EQ(spelling_note(group("ó-u"), nullptr, "ulica"), "u na początku wyrazu");
 }
 
 // The check and the game judge a word alike: the check's verdict is the

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test_files.h"
@@ -241,6 +242,11 @@ TEST(WordListContent, EverySpellingSetFollowsItsRules)
              return w.size() > 2 && w.compare(w.size() - 2, 2, "us") == 0;
          }},
         {"rz-ż", "dż", [](const std::string &w) { return w.find("dż") != std::string::npos; }},
+        // No note could say for sure why the word is spelled so (the note test
+        // holds that it has none).
+        {"ó-u", "unsure-rule", [](const std::string &) { return true; }},
+        {"rz-ż", "unsure-rule", [](const std::string &) { return true; }},
+        {"ch-h", "unsure-rule", [](const std::string &) { return true; }},
         {"ch-h", "ch-said-cz",
          [](const std::string &w) { return w.find("ch") != std::string::npos; }},
         {"ch-h", "silent-h", [](const std::string &w) { return w.find('h') != std::string::npos; }},
@@ -297,6 +303,80 @@ TEST(WordListContent, EverySpellingSetFollowsItsRules)
     for (const std::string &f : faults)
         all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " words break the sets' rules:" << all;
+}
+
+// Every word of a spelling set says why it is spelled so there: a note for
+// each of its sets, naming each of the set's letters the word holds, and no
+// note for a set the word is not in.
+TEST(WordListContent, EveryWordOfASetSaysWhyItIsSpelledSo)
+{
+    // Does the note name the letter as a word of its own ("ó wymienia się",
+    // "pierwsze u na", "rz i ż")?
+    const auto names = [](const std::string &note, const std::string &letter) {
+        for (std::size_t at = note.find(letter); at != std::string::npos;
+             at = note.find(letter, at + 1)) {
+            const std::size_t after = at + letter.size();
+            if ((at == 0 || note[at - 1] == ' ') && (after == note.size() || note[after] == ' '))
+                return true;
+        }
+        return false;
+    };
+    // Where the letter stands in the word other than right after one of `not_after`.
+    const auto holds = [](const std::string &word, const std::string &letter,
+                          const std::string &not_after) {
+        for (std::size_t at = word.find(letter); at != std::string::npos;
+             at = word.find(letter, at + 1))
+            if (at == 0 || not_after.find(word[at - 1]) == std::string::npos)
+                return true;
+        return false;
+    };
+    struct letter {
+        const char *set, *text, *not_after; // not_after: where it is part of another sound
+    };
+    static const letter letters[] = {
+        {"ó-u", "ó", ""},   {"ó-u", "u", "ae"}, {"rz-ż", "rz", ""},
+        {"rz-ż", "ż", "d"}, {"ch-h", "ch", ""}, {"ch-h", "h", "c"},
+    };
+    std::map<std::pair<std::string, std::string>, std::string> notes;
+    std::vector<std::string> faults;
+    for (const auto &row : rows_of("wyrazy-uwagi.tsv", 3, 3))
+        if (!notes.emplace(std::make_pair(row[0], row[1]), row[2]).second)
+            faults.push_back(row[0] + " (" + row[1] + "): a second note");
+    std::size_t in_sets = 0;
+    for (const auto &row : rows_of("wyrazy-tematy.tsv", 3, 4)) {
+        if (row[2] == "-")
+            continue;
+        for (const std::string &set : split(row[2], ',')) {
+            in_sets++;
+            const auto found = notes.find({row[0], set});
+            if (found == notes.end()) {
+                faults.push_back(row[0] + " (" + set + "): no note");
+                continue;
+            }
+            const std::string note = found->second;
+            notes.erase(found);
+            bool named = false;
+            for (const letter &l : letters) {
+                if (set != l.set || !names(note, l.text))
+                    continue;
+                named = true;
+            }
+            if (!named)
+                faults.push_back(row[0] + " (" + set +
+                                 "): the note names no letter of the set: " + note);
+            for (const letter &l : letters)
+                if (set == l.set && holds(row[0], l.text, l.not_after) && !names(note, l.text))
+                    faults.push_back(row[0] + " (" + set + "): the note does not name " + l.text +
+                                     ": " + note);
+        }
+    }
+    for (const auto &n : notes)
+        faults.push_back(n.first.first + " (" + n.first.second + "): a note, but not in the set");
+    EXPECT_GT(in_sets, 700u) << "the sets' column lost";
+    std::string all;
+    for (const std::string &f : faults)
+        all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " notes are wrong:" << all;
 }
 
 } // namespace
