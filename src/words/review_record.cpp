@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include "platform.h"
 #include "rules.h"
@@ -69,19 +68,34 @@ std::vector<std::string> words_due(const review_record &record)
 }
 
 // The text: the header line and its version, the counts, then a line a word:
-// the word and its six numbers, separated by tabs.
+// the word and its six numbers, separated by tabs.  Plain string work, no
+// streams: the web page's program would carry the streams' locales.
 std::string review_text(const review_record &record)
 {
-    std::ostringstream out;
-    out << REVIEW_FILE_HEADER << ' ' << REVIEW_FILE_VERSION << '\n'
-        << "rundy\t" << record.rounds << '\n'
-        << "gry\t" << record.games << '\n';
+    std::string out = std::string(REVIEW_FILE_HEADER) + ' ' + std::to_string(REVIEW_FILE_VERSION) +
+                      '\n' + "rundy\t" + std::to_string(record.rounds) + '\n' + "gry\t" +
+                      std::to_string(record.games) + '\n';
     for (const auto &entry : record.words) {
         const word_review &r = entry.second;
-        out << entry.first << '\t' << r.misses << '\t' << r.last_miss << '\t' << r.due_round << '\t'
-            << r.step << '\t' << r.games_won << '\t' << r.last_win_game << '\n';
+        out += entry.first;
+        for (long long n : {static_cast<long long>(r.misses), r.last_miss, r.due_round,
+                            static_cast<long long>(r.step), static_cast<long long>(r.games_won),
+                            r.last_win_game})
+            out += '\t' + std::to_string(n);
+        out += '\n';
     }
-    return out.str();
+    return out;
+}
+
+// The next line of text from at, without its line end; false at the end.
+static bool next_line(const std::string &text, std::size_t &at, std::string &line)
+{
+    if (at >= text.size())
+        return false;
+    const std::size_t end = text.find('\n', at);
+    line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    at = end == std::string::npos ? text.size() : end + 1;
+    return true;
 }
 
 // A whole decimal number, not negative.
@@ -110,22 +124,22 @@ static std::vector<std::string> fields_of(const std::string &line)
 bool read_review_text(const std::string &text, review_record &record)
 {
     review_record read;
-    std::istringstream in(text);
+    std::size_t at = 0;
     std::string line;
-    if (!std::getline(in, line) ||
+    if (!next_line(text, at, line) ||
         line != std::string(REVIEW_FILE_HEADER) + ' ' + std::to_string(REVIEW_FILE_VERSION))
         return false;
     long long *counts[] = {&read.rounds, &read.games};
     const char *count_names[] = {"rundy", "gry"};
     for (int c = 0; c < 2; c++) {
-        if (!std::getline(in, line))
+        if (!next_line(text, at, line))
             return false;
         const std::vector<std::string> fields = fields_of(line);
         if (fields.size() != 2 || fields[0] != count_names[c] ||
             !read_number(fields[1], *counts[c]))
             return false;
     }
-    while (std::getline(in, line)) {
+    while (next_line(text, at, line)) {
         const std::vector<std::string> fields = fields_of(line);
         long long n[6];
         if (fields.size() != 7 || fields[0].empty())
@@ -143,8 +157,6 @@ bool read_review_text(const std::string &text, review_record &record)
         r.games_won = static_cast<int>(n[4]);
         r.last_win_game = n[5];
     }
-    if (!in.eof())
-        return false;
     record = std::move(read);
     return true;
 }
