@@ -32,6 +32,7 @@ struct game_options {
     bool ask_theme = false;   // --theme ask: the player chooses on screen
     std::string checked_file; // --check
     bool touch = false;       // the on-screen alphabet from the start
+    bool dictation = false;   // --dictation: each round's word is said, F4 says it again
 };
 
 // What to do after reading the command line.
