@@ -61,6 +61,7 @@ share/icons/hicolor/128x128/apps/odgadnij.png
 share/man/man6/odgadnij.6.gz
 share/man/pl/man6/odgadnij.6.gz
 share/odgadnij/elementy.dat
+share/odgadnij/glos.dat
 share/odgadnij/wyrazy-tematy.tsv
 share/odgadnij/wyrazy.txt"
 [ -f "$source_dir/README.md" ] && expected+=$'\n'"share/doc/odgadnij/README.md"
@@ -81,6 +82,8 @@ check "every installed folder is mode 755: $bad_dirs" [ -z "$bad_dirs" ]
 check "the word list is the one of data/" cmp -s "$source_dir/data/wyrazy.txt" "$prefix/share/odgadnij/wyrazy.txt"
 check "the themes are the ones of data/" cmp -s "$source_dir/data/wyrazy-tematy.tsv" "$prefix/share/odgadnij/wyrazy-tematy.tsv"
 check "the asset pack is the one of data/" cmp -s "$source_dir/data/elementy.dat" "$prefix/share/odgadnij/elementy.dat"
+check "the voice is the build's" cmp -s "$build/assets/glos.dat" "$prefix/share/odgadnij/glos.dat"
+check "the voice is within 8 MB" [ "$(stat -c %s "$prefix/share/odgadnij/glos.dat")" -le 8388608 ]
 check "the launcher is a valid shell script" sh -n "$prefix/bin/odgadnij"
 check "the game is an ELF program" [ "$(head -c 4 "$prefix/libexec/odgadnij/odgadnij" | od -An -c | tr -d ' ')" = '177ELF' ]
 
@@ -231,6 +234,7 @@ if (cd "$tmp" && umask 022 && "$cpack" --config "$build/CPackConfig.cmake" -B "$
 /usr/share/doc/odgadnij/changelog.gz
 /usr/share/doc/odgadnij/copyright
 /usr/share/games/odgadnij/elementy.dat
+/usr/share/games/odgadnij/glos.dat
 /usr/share/games/odgadnij/wyrazy-tematy.tsv
 /usr/share/games/odgadnij/wyrazy.txt
 /usr/share/icons/hicolor/128x128/apps/odgadnij.png
@@ -243,6 +247,7 @@ $(diff <(echo "$expected_deb") <(echo "$deb_paths"))" [ "$deb_paths" = "$expecte
 
     dpkg-deb -x "$deb" "$tmp/deb root"
     deb_data=$(cd "$tmp/deb root/usr/share/games/odgadnij" && pwd -P)
+    check "the package's voice is the build's" cmp -s "$build/assets/glos.dat" "$deb_data/glos.dat"
     zcat "$tmp/deb root/usr/share/man/man6/odgadnij.6.gz" >"$tmp/deb.6"
     check "the package's man page names /usr/share/games/odgadnij" contains "$tmp/deb.6" "/usr/share/games/odgadnij"
     zcat "$tmp/deb root/usr/share/man/pl/man6/odgadnij.6.gz" >"$tmp/deb-pl.6"

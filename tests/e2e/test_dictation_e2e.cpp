@@ -119,4 +119,68 @@ TEST(Dictation, TheWordIsHeardAfterTheNewRoundSoundAndF4SaysItAgain)
     EXPECT_EQ(heard_parts(sound.samples(), mark).size(), 0u) << "the voice is heard after F2";
 }
 
+// A round the voice cannot say: the board tells why in one line under the
+// word, and the round is played to its win as usual.
+struct unsaid_case {
+    const char *name;
+    const char *word; // the list's one word
+    file_spec voice;  // glos.dat
+    const char *line;
+};
+
+void PrintTo(const unsaid_case &c, std::ostream *os) { *os << c.name; }
+
+std::string damaged_voice()
+{
+    std::string bytes = read_file(ODGADNIJ_VOICE_FILE);
+    bytes[bytes.size() / 2] ^= 0x55;
+    return bytes;
+}
+
+std::vector<unsaid_case> unsaid_cases()
+{
+    return {
+        {"AWordOfAnOwnList", "kotlecik", copy_of(ODGADNIJ_VOICE_FILE),
+         "Tego hasła nie ma w nagraniu: odgadnij je bez głosu."},
+        {"NoVoiceFile", "pszczoła", no_file(), "Brak pliku glos.dat: gram bez głosu."},
+        {"ADamagedVoiceFile", "pszczoła", text(damaged_voice()),
+         "Plik glos.dat jest uszkodzony: gram bez głosu."},
+        {"AVoiceFileCutShort", "pszczoła", text(read_file(ODGADNIJ_VOICE_FILE).substr(0, 5000)),
+         "Plik glos.dat jest uszkodzony: gram bez głosu."},
+    };
+}
+
+class Unsaid : public ::testing::TestWithParam<unsaid_case>
+{
+};
+
+TEST_P(Unsaid, TheBoardSaysWhyAndTheRoundIsWon)
+{
+    const unsaid_case &c = GetParam();
+    captured_sound sound;
+    game_options options = dictation(sound, c.voice);
+    options.words = text(std::string(c.word) + "\n");
+    game g(&shared_server(), options);
+    ASSERT_TRUE(g.leave_intro());
+    ASSERT_TRUE(start_round(g));
+    // The line is drawn with the round's first picture.
+    EXPECT_TRUE(g.wait_for_screen(
+        [&](const screenshot &s) {
+            return shows_text(s, RATING_LINE, dark_grey, {{c.line, RATING}});
+        },
+        3s))
+        << "no line: " << c.line;
+    const std::string word = c.word;
+    const std::string hidden = word.substr(1, word.size() - 2);
+    ASSERT_TRUE(g.type(hidden));
+    // Every hidden letter typed: the win's picture follows at once.
+    EXPECT_TRUE(g.wait_for_screen(shows_win, 5s)) << "the round was not won";
+    EXPECT_TRUE(g.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictation, Unsaid, ::testing::ValuesIn(unsaid_cases()),
+                         [](const ::testing::TestParamInfo<unsaid_case> &info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace
