@@ -18,7 +18,7 @@
 'use strict';
 const fs = require('fs');
 const { execFileSync } = require('child_process');
-const { launch, openPage, keys, places, colors, oneWord } = require('../tests/web/page.js');
+const { launch, openPage, toBoard, keys, places, colors, oneWord } = require('../tests/web/page.js');
 
 const MEASURE_MS = 1000 * Number(process.env.MEASURE_SECONDS || 10);
 const ROUNDS = Number(process.env.ROUNDS || 1);
@@ -143,11 +143,7 @@ async function main() {
 
     for (const [limit, expected] of [[10, 10.9], [30, 30.6]]) {
       p = await openPage(browser, `?time=${limit}`, ONE_WORD);
-      if (!(await p.waitFor(s => s.introShown(), 30000)))
-        throw new Error('no intro');
-      await p.press(keys.enter);
-      if (!(await p.waitFor(s => s.boardShown())))
-        throw new Error('no board');
+      await toBoard(p);
       const times = [];
       for (let r = 0; r < ROUNDS; r++)
         times.push(await timeRound(p));

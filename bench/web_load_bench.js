@@ -1,7 +1,8 @@
 // How large the web page is and how soon it shows its intro, in headless
 // Chromium: the bytes the server sends on a first visit (the page's files,
-// and the service worker's copy of them, which a server that dates its
-// files lets come from the browser's own cache), the site's files; and the
+// gzip-compressed as serve.js sends them to a browser that takes it, and the
+// service worker's copy of them, which a server that dates its files lets
+// come from the browser's own cache), the site's files; and the
 // time from the start of the page's load to the intro's first picture,
 // LOADS times each (default 5): with an empty cache, with the service
 // worker's cache (the page itself still from the network), and with the

@@ -40,6 +40,16 @@ check() {  # check DESCRIPTION COMMAND...
 contains() { grep -qF -- "$2" "$1"; }
 mode_is() { [ "$(stat -c %a "$2")" = "$1" ]; }
 empty() { [ ! -s "$1" ]; }
+# A tool that some checks need is missing: on CI (CI=true), which installs
+# it (tools/install-deps.sh test), that is a failure; elsewhere those checks
+# are left out with a note.
+missing_tool() {  # missing_tool TOOL PACKAGE WHAT_IS_LEFT_OUT
+    if [ "${CI:-}" = true ]; then
+        check "$1 is installed (package $2, tools/install-deps.sh test)" false
+    else
+        echo "note: $1 is missing ($2); $3"
+    fi
+}
 
 # --- The installed files ---------------------------------------------------
 # A group-writable umask, as many users have: nothing installed may be
@@ -110,7 +120,7 @@ if command -v desktop-file-validate >/dev/null; then
     check "desktop-file-validate accepts the menu entry: $(desktop-file-validate "$desktop" 2>&1)" \
         [ -z "$(desktop-file-validate "$desktop" 2>&1)" ]
 else
-    echo "note: desktop-file-validate is missing (desktop-file-utils); the menu entry is checked by its lines only"
+    missing_tool desktop-file-validate desktop-file-utils "the menu entry is checked by its lines only"
 fi
 
 # --- The man page ------------------------------------------------------------
@@ -134,7 +144,7 @@ if command -v groff >/dev/null; then
         check "the Polish man page tells of \"$phrase\"" contains "$tmp/man-pl.flat" "$phrase"
     done
 else
-    echo "note: groff is missing (groff-base); the man page is not rendered"
+    missing_tool groff groff-base "the man page is not rendered"
 fi
 
 # --- The launcher's choice of folder -------------------------------------------
@@ -262,7 +272,7 @@ $(diff <(echo "$expected_deb") <(echo "$deb_paths"))" [ "$deb_paths" = "$expecte
         check "lintian finds no error and no warning in the package:
 $(cat "$tmp/lintian.txt")" [ $status -eq 0 ]
     else
-        echo "note: lintian is missing (tools/install-deps.sh test); the package is not checked by it"
+        missing_tool lintian lintian "the package is not checked by it"
     fi
 else
     check "cpack packs the .deb: $(cat "$tmp/cpack.log")" false

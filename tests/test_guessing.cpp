@@ -287,18 +287,30 @@ TEST(Ratings, RoundsChooseTheRatingAtEachBoundary)
         EXPECT_EQ(rating_index(b[0]), b[1]) << b[0] << " rounds";
 }
 
-// Where the dark green ink of the rating line starts and ends.
-static std::pair<int, int> rating_extent()
+// Does the rating line show exactly this text: the dark green pixels of its
+// band where the text, centred on the rating's place in the game's font,
+// puts its ink, and nowhere else?
+static ::testing::AssertionResult rating_shown(const char *text)
 {
-    int left = SCREEN_WIDTH, right = -1;
+    BITMAP *expected =
+        create_bitmap_ex(bitmap_color_depth(back_buffer), back_buffer->w, back_buffer->h);
+    clear_to_color(expected, color_grey);
+    textprintf_centre_ex(expected, game_font(), RATING_CENTRE.x, RATING_CENTRE.y, color_dark_green,
+                         -1, "%s", text);
+    int differing = 0, ink = 0;
     const int y0 = RATING_CENTRE.y, y1 = RATING_CENTRE.y + text_height(game_font());
     for (int y = y0; y < y1 && y <= WORD_AREA_INNER.y2; y++)
-        for (int x = WORD_AREA_INNER.x1; x <= WORD_AREA_INNER.x2; x++)
-            if (pixel(x, y) == color_dark_green) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    return {left, right};
+        for (int x = WORD_AREA_INNER.x1; x <= WORD_AREA_INNER.x2; x++) {
+            const bool wanted = (getpixel(expected, x, y) & 0xFFFFFF) == color_dark_green;
+            ink += wanted;
+            differing += wanted != (pixel(x, y) == color_dark_green);
+        }
+    destroy_bitmap(expected);
+    if (ink > 0 && differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << differing << " of the rating line's pixels differ from \"" << text << "\" (" << ink
+           << " pixels of ink)";
 }
 
 class GameEndTest : public BoardTest
@@ -309,22 +321,29 @@ protected:
 
 TEST_F(GameEndTest, TheTenthStarShowsTheRatingAndNQuits)
 {
-    for (int rounds : {10, 31}) {
+    // The highest round count of each rating, and the first of the last.
+    const struct {
+        int rounds;
+        const char *rating;
+    } cases[] = {
+        {10, "Genialny wynik - pozazdrościć"},
+        {15, "No, nieźle - język polski dla Ciebie to pestka"},
+        {20, "Wynik całkiem dobry choć mógłby być lepszy"},
+        {30, "...ale nie ma co ukrywać - wynik kiepski "},
+        {31, "to tak na zachętę bo powinna być raczej nagana"},
+    };
+    for (const auto &c : cases) {
         SetUp();
         set_stars(9);
         solve("kasza", {'a', 's', 'z'});
         ASSERT_EQ(star_count(), 10);
-        while (round_count() < rounds)
+        while (round_count() < c.rounds)
             begin_round("kasza", 1);
         key[KEY_N] = 1;
-        EXPECT_TRUE(check_game_end());
+        EXPECT_TRUE(check_game_end()) << c.rounds << " rounds";
         key[KEY_N] = 0;
         EXPECT_TRUE(shows_sprite(SHEET_END_LEFT, END_LEFT_AT.x, END_LEFT_AT.y));
-        const std::string &rating = rating_message(rounds);
-        const auto [left, right] = rating_extent();
-        const int width = text_length(game_font(), rating.c_str());
-        EXPECT_NEAR(left, RATING_CENTRE.x - width / 2, 3) << rating;
-        EXPECT_NEAR(right, RATING_CENTRE.x + width / 2, 3) << rating;
+        EXPECT_TRUE(rating_shown(c.rating)) << c.rounds << " rounds";
     }
 }
 
@@ -392,7 +411,7 @@ TEST_F(ScanTest, TheTimerErasesAColumnOnlyWhenItsTicksHaveRunOut)
 
         EXPECT_EQ(time_bar_step(), c.step_after) << c.what;
         EXPECT_EQ(tick_count.load(), c.ticks_after) << c.what;
-        const int moved = c.timed_out ? TIME_BAR_COLUMNS : c.step_after;
+        const int moved = c.timed_out ? 247 : c.step_after; // a time-out erases the whole bar
         const int last_red = TIME_BAR_FULL.x2 - moved;
         EXPECT_EQ(count_pixels({last_red + 1, 185, 688, 188}, color_black), 4 * (moved + 1))
             << c.what;
@@ -418,7 +437,7 @@ TEST_F(ScanTest, AWholeBarLastsExactly247Columns)
         update_round_timer();
         steps++;
     }
-    EXPECT_EQ(steps, TIME_BAR_COLUMNS);
+    EXPECT_EQ(steps, 247);
     EXPECT_TRUE(all_pixels(TIME_BAR_STRIP, color_black));
     EXPECT_EQ(star_count(), 0);
 }

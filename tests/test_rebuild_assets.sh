@@ -15,7 +15,7 @@ trap 'rm -rf "$scratch"' EXIT
 "$generator" "$scratch/out" "$ttf" "$dat" >/dev/null
 
 status=0
-for icon in odgadnij.png odgadnij-192.png odgadnij-512.png; do
+for icon in odgadnij.png odgadnij-192.png odgadnij-512.png odgadnij-maskable-192.png odgadnij-maskable-512.png; do
     if ! cmp -s "$scratch/out/$icon" "$data/$icon"; then
         echo "the rebuilt $icon differs from $data/$icon" >&2
         echo "(after a change to its sources, copy the build's assets/$icon there)" >&2

@@ -73,7 +73,7 @@ TEST_F(SoundTest, EachEventPlaysItsOwnSampleAndNoOther)
         {"the last column times out",
          "kasza",
          [] {
-             for (int n = 1; n < TIME_BAR_COLUMNS; n++)
+             for (int n = 1; n < 247; n++) // all but the last of the bar's 247 columns
                  count_time_column();
              time_limit = 10;
          },

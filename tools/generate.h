@@ -16,6 +16,10 @@ void draw_end_pictures(BITMAP *sheet, const typeface &face);
 
 // The program's icon, 128 by 128, as a PNG file.
 void write_icon(const std::string &path, const typeface &face, int size);
+// The icon padded into the safe zone of a full square of the page's green,
+// for launchers that cut icons to a shape of their own (a web app's
+// "maskable" icon).
+void write_maskable_icon(const std::string &path, const typeface &face, int size);
 
 // The seven samples in pack order, as WAV files in dir; returns their names.
 std::vector<std::string> write_sounds(const std::string &dir);

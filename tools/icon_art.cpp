@@ -1,5 +1,7 @@
 // The program's icon: a little gallows and a letter tile with "ą" on a
-// rounded green square, written as a 128 by 128 RGBA PNG.
+// rounded green square, written as a 128 by 128 RGBA PNG (and larger for the
+// web page), and padded on a full square for the launchers that mask icons
+// to their own shape.
 #include <zlib.h>
 
 #include <fstream>
@@ -15,6 +17,8 @@ namespace
 
 constexpr int BASE_SIZE = 128; // the desktop icon's size, which the shapes are drawn in
 constexpr int EDGE = 0x2F8A3C; // the square's rim, what its edges blend with
+// What a maskable icon fills its whole square with: the page's own green.
+constexpr int MASKABLE_PLATE = 0x005500;
 
 // Appends a big-endian 32-bit number.
 void put_be32(std::string &out, uint32_t v)
@@ -86,10 +90,8 @@ void draw_icon_shapes(fine_canvas &c, double k)
     fine_polygon(c, round_rect_points(88 * k, 77.8 * k, 46.5 * k, 50.5 * k, 9 * k, -8), 0xFB8C00);
 }
 
-} // namespace
-
-// Draws the icon size pixels a side and writes it to path.
-void write_icon(const std::string &path, const typeface &face, int size)
+// The icon's RGBA pixels, size a side.
+std::vector<uint8_t> icon_pixels(const typeface &face, int size)
 {
     const double k = static_cast<double>(size) / BASE_SIZE;
     fine_canvas c = fine_create(size, size, color_mask);
@@ -109,5 +111,38 @@ void write_icon(const std::string &path, const typeface &face, int size)
         }
     }
     destroy_bitmap(colours);
+    return rgba;
+}
+
+} // namespace
+
+// Draws the icon size pixels a side and writes it to path.
+void write_icon(const std::string &path, const typeface &face, int size)
+{
+    write_png(path, icon_pixels(face, size), size, size);
+}
+
+void write_maskable_icon(const std::string &path, const typeface &face, int size)
+{
+    // The safe zone is the middle circle of 80 % of the side: the square's
+    // corners, 62 % of the side wide, stay inside it but for their rounding.
+    const int inner = static_cast<int>(size * 0.62 + 0.5), at = (size - inner) / 2;
+    const std::vector<uint8_t> icon = icon_pixels(face, inner);
+    std::vector<uint8_t> rgba(static_cast<size_t>(size) * size * 4);
+    for (size_t p = 0; p < rgba.size(); p += 4) {
+        rgba[p] = (MASKABLE_PLATE >> 16) & 0xFF;
+        rgba[p + 1] = (MASKABLE_PLATE >> 8) & 0xFF;
+        rgba[p + 2] = MASKABLE_PLATE & 0xFF;
+        rgba[p + 3] = 0xFF;
+    }
+    for (int y = 0; y < inner; y++) {
+        for (int x = 0; x < inner; x++) {
+            const uint8_t *from = &icon[(static_cast<size_t>(y) * inner + x) * 4];
+            uint8_t *to = &rgba[(static_cast<size_t>(y + at) * size + x + at) * 4];
+            for (int i = 0; i < 3; i++)
+                to[i] =
+                    static_cast<uint8_t>((from[i] * from[3] + to[i] * (255 - from[3]) + 127) / 255);
+        }
+    }
     write_png(path, rgba, size, size);
 }

@@ -4,7 +4,8 @@
 //   make_assets OUT_DIR FONT.ttf [DAT]
 //
 // Writes OUT_DIR/elementy.dat, OUT_DIR/odgadnij.png and the web page's
-// icons OUT_DIR/odgadnij-192.png and -512.png; the files the pack is
+// icons OUT_DIR/odgadnij-192.png and -512.png (and their maskable
+// odgadnij-maskable-192.png and -512.png); the files the pack is
 // made from stay in OUT_DIR/parts.  The output depends only on the sources:
 // no clock, no unseeded randomness, and dat strips its time stamps (-s1).
 #include <sys/stat.h>
@@ -147,8 +148,11 @@ int main(int argc, char **argv)
         describe("font", SMALL_FONT, write_mono_font(parts, "font", face, SMALL_FONT));
         describe("font_large", LARGE_FONT, write_mono_font(parts, "font_large", face, LARGE_FONT));
         write_icon(out + "/odgadnij.png", face, 128);
-        for (int size : WEB_ICON_SIZES)
+        for (int size : WEB_ICON_SIZES) {
             write_icon(out + "/odgadnij-" + std::to_string(size) + ".png", face, size);
+            write_maskable_icon(out + "/odgadnij-maskable-" + std::to_string(size) + ".png", face,
+                                size);
+        }
         close_typeface(face);
         pack(dat, parts, absolute_dir(out) + "/" + ASSET_FILE, sounds);
     } catch (const std::exception &e) {

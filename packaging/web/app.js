@@ -57,14 +57,17 @@
 
   // The words of the address's #slowa=, each percent-decoded (one that is
   // not valid percent-encoding is taken as written); null: no such part.
+  // Words are parted by commas, as the page's own link has them, and by
+  // whatever else a hand or a mail program puts between them: an encoded
+  // comma (%2C), a plus, a space.
   function sharedWords() {
     var hash = location.hash.replace(/^#/, "");
     var prefix = SHARE_KEY + "=";
     if (hash.indexOf(prefix) !== 0)
       return null;
-    return hash.slice(prefix.length).split(",").map(function (part) {
+    return hash.slice(prefix.length).replace(/%2C|\+/gi, ",").split(",").map(function (part) {
       try {
-        return decodeURIComponent(part.replace(/\+/g, " "));
+        return decodeURIComponent(part);
       } catch (e) {
         return part;
       }
@@ -80,14 +83,58 @@
   var shared = sharedWords();
   var ownText = load(STORED_WORDS);
   var ownPlayed = ownText !== null && load(STORED_PLAYED) !== "0";
-  // The list this page's game plays: a shared one, the device's own, or the
-  // game's (null).
-  var inPlay = shared && shared.length ? { file: SHARED_FILE, text: shared.join("\n") + "\n" }
-             : ownPlayed ? { file: OWN_FILE, text: ownText } : null;
+  // The list this page's game plays: a shared one (even one with no word),
+  // the device's own, or the game's (null).  setAside: the game found no
+  // word to play in it and plays its own words.
+  var inPlay = shared ? { file: SHARED_FILE, text: shared.join("\n") + "\n", setAside: false }
+             : ownPlayed ? { file: OWN_FILE, text: ownText, setAside: false } : null;
 
+  // The list in play is the game's per-user list (where the game looks for
+  // it under the browser's home folder): one that cannot be played is set
+  // aside by the game itself, which then plays its own words, as the
+  // desktop game does.  The game's message names a file the player never
+  // saw: the line under the game says it plainly instead.
+  var USER_LIST = "/home/web_user/.local/share/odgadnij/wyrazy.txt";
   if (inPlay) {
-    Module.arguments = Module.arguments.concat(["--words", inPlay.file]);
-    Module.preRun.push(function () { Module.FS.writeFile("/" + inPlay.file, inPlay.text); });
+    Module.arguments = Module.arguments.concat(["--user-words"]);
+    Module.preRun.push(function () {
+      USER_LIST.split("/").slice(1, -1).reduce(function (folder, part) {
+        folder += "/" + part;
+        if (!Module.FS.analyzePath(folder).exists)
+          Module.FS.mkdir(folder);
+        return folder;
+      }, "");
+      Module.FS.writeFile(USER_LIST, inPlay.text);
+    });
+    // The game's word that it plays its own list instead, after the path;
+    // any other message that names the list (a theme of the address with
+    // none of its words) names it as the player knows it.
+    var SET_ASIDE_SAYS = /Gram słowami z dołączonej listy/;
+    // The page writes the list in UTF-8 itself: the encoding is no news.
+    var named = function (text) {
+      return text.replace(/\. Kodowanie pliku: [^.]*$/, "").split(USER_LIST).join(inPlay.file === SHARED_FILE ? "„lista z linku nauczyciela”"
+                                                                     : "„moja lista”");
+    };
+    var printErr = Module.printErr, showMessage = Module.showMessage;
+    Module.printErr = function (text) {
+      if (text.indexOf(USER_LIST) < 0 || !SET_ASIDE_SAYS.test(text))
+        return printErr.call(this, named(text));
+      console.info(text);
+      inPlay.setAside = true;
+      showLine();
+    };
+    Module.showMessage = function (text) {
+      if (text.indexOf(USER_LIST) < 0)
+        return showMessage.apply(this, arguments);
+      if (SET_ASIDE_SAYS.test(text))
+        return undefined;
+      // The list ends the game (none of its words in the address's theme):
+      // the next game is the list without the address's options.
+      var again = document.getElementById("again");
+      again.textContent = "Zagraj";
+      again.dataset.plain = "1";
+      return showMessage.call(this, named(text));
+    };
   }
   Module.locateFile = function (path, prefix) { return prefix + path + "?v=" + build; };
 
@@ -112,6 +159,7 @@
   Module.onScreenSize = function () {
     gameRuns = true;
     document.body.classList.add("game-runs");
+    startWorker();
     return screenShown.apply(this, arguments);
   };
   var gameEnded = Module.onExit;
@@ -143,7 +191,8 @@
   var box = element("div", { "class": "own-list-box" });
   var title = element("h2", { id: "own-list-title" }, "Moja lista słów");
   var help = element("p", {}, "Wklej słowa, oddzielone spacjami albo każde w osobnym wierszu, " +
-                              "albo otwórz plik .txt. Gra sprawdzi je tak jak polecenie odgadnij --check.");
+                              "albo otwórz plik .txt. „Sprawdź” pokaże, które słowa trafią do gry, " +
+                              "a które nie i dlaczego.");
   var words = element("textarea", { id: "own-list-words", rows: "7", spellcheck: "false",
                                     "aria-label": "Słowa listy", placeholder: "kotek żabka pszczoła" });
   var fileLabel = element("label", { "class": "own-list-file" }, "Otwórz plik .txt");
@@ -175,14 +224,24 @@
   place.append(panel);
 
   // The line under the game says which list is played.
+  var SET_ASIDE = {};
+  SET_ASIDE[SHARED_FILE] = "W linku nauczyciela nie ma żadnego słowa, którym da się zagrać, " +
+                           "więc gramy słowami gry.";
+  SET_ASIDE[OWN_FILE] = "Na mojej liście nie ma żadnego słowa, którym da się zagrać, więc gramy " +
+                        "słowami gry. Listę można poprawić w „Moja lista słów”.";
   function showLine() {
-    keep.hidden = !(inPlay && inPlay.file === SHARED_FILE);
-    if (inPlay && inPlay.file === SHARED_FILE)
+    keep.hidden = !(inPlay && inPlay.file === SHARED_FILE && !inPlay.setAside);
+    if (inPlay && inPlay.setAside)
+      lineText.textContent = SET_ASIDE[inPlay.file];
+    else if (inPlay && inPlay.file === SHARED_FILE)
       lineText.textContent = "Gramy słowami z listy nauczyciela (z linku).";
     else if (inPlay)
       lineText.textContent = "Gramy słowami z mojej listy.";
     else
       lineText.textContent = "";
+    document.body.dataset.list = !inPlay ? "" : inPlay.setAside ? "set-aside" : inPlay.file;
+    if (window.odgadnijFit)
+      window.odgadnijFit();
   }
 
   // The link for the saved list, when there is one.
@@ -284,6 +343,17 @@
   });
   // One tap makes a shared list the device's own.
   keep.addEventListener("click", function () {
+    // A list the game cannot play is never kept.
+    var result = check(inPlay.text);
+    if (!result) {
+      lineText.textContent = "Gra jeszcze się wczytuje: spróbuj za chwilę.";
+      return;
+    }
+    if (result.status !== 0) {
+      inPlay.setAside = true;
+      showLine();
+      return;
+    }
     if (!save(STORED_WORDS, inPlay.text) || !save(STORED_PLAYED, "1")) {
       lineText.textContent = NOT_KEPT;
       return;
@@ -316,9 +386,16 @@
   showLine();
 
   // The service worker keeps the site for offline play; it needs a secure
-  // page (https:, or this machine's own address).
-  if ("serviceWorker" in navigator && window.isSecureContext)
+  // page (https:, or this machine's own address).  It is started once the
+  // game runs: its files are then in the browser's cache, where the worker
+  // takes its copies from, and a first visit downloads each of them once.
+  var workerStarted = false;
+  function startWorker() {
+    if (workerStarted || !("serviceWorker" in navigator) || !window.isSecureContext)
+      return;
+    workerStarted = true;
     navigator.serviceWorker.register("sw.js").catch(function (e) {
       console.info("odgadnij: no offline play: " + e.message);
     });
+  }
 }());

@@ -28,7 +28,18 @@
   var FLAG_TAKES = "podaj 1 (tak) albo 0 (nie)";
   var addressOptions = [
     { name: "time", option: "--time",
-      takes: "podaj liczbę sekund od " + site.timeLimits[0] + " do " + site.timeLimits[1] + ", np. time=45" },
+      takes: "podaj liczbę sekund od " + site.timeLimits[0] + " do " + site.timeLimits[1] + ", np. time=45",
+      // The game takes a number out of its bounds as the nearest bound:
+      // the page says so.
+      bounds: function (v) {
+        if (!/^\s*[-+]?\d+\s*$/.test(v))
+          return "";
+        var n = Number(v), low = site.timeLimits[0], high = site.timeLimits[1];
+        if (n >= low && n <= high)
+          return "";
+        return "Opcja „time” w adresie: " + n + " jest poza zakresem od " + low + " do " + high +
+               " sekund, więc gra daje " + (n < low ? low : high) + " sekund na hasło.";
+      } },
     { name: "mute", option: "--mute" },
     // On a touch screen the on-screen alphabet is on unless the address
     // turns it off.
@@ -46,6 +57,7 @@
   var uprightChosen = false;  // the player chose to play upright anyway, until turned
   var viewStep = 0;           // the view's picture pixels a side per game pixel; 0: no view
   var carried = "";           // the note of a bad option, from the page that started again
+  var addressNotes = "";      // what this page's address gives that the game will not take
 
   // A line under the game; empty text hides it.
   function note(text) {
@@ -58,6 +70,17 @@
   // left out with a note, and the flag stays as it would be without it.
   function argumentsFromAddress() {
     var args = [], notes = [];
+    // A name the page does not know is said, not passed over in silence.
+    var names = addressOptions.map(function (o) { return o.name; });
+    var unknown = [];
+    query.forEach(function (value, name) {
+      if (names.indexOf(name) < 0 && unknown.indexOf(name) < 0)
+        unknown.push(name);
+    });
+    unknown.forEach(function (name) {
+      notes.push("Opcji „" + name + "” w adresie gra nie zna (zna: " + names.join(", ") +
+                 "). Gra zaczyna się bez niej.");
+    });
     addressOptions.forEach(function (o) {
       var given = query.has(o.name), v = query.get(o.name);
       var known = Object.prototype.hasOwnProperty.call(site.gameOptions, o.option.slice(2));
@@ -68,6 +91,11 @@
       if (known && site.gameOptions[o.option.slice(2)] !== null) {
         if (given)
           args.push(o.option, v);
+        if (given && o.bounds) {
+          var said = o.bounds(v);
+          if (said)
+            notes.push(said);
+        }
         return;
       }
       var on = !!(o.byDefault && o.byDefault());
@@ -80,15 +108,18 @@
       if (on)
         args.push(o.option);
     });
-    if (notes.length)
-      note(notes.join(" "));
+    addressNotes = notes.join(" ");
     return args;
   }
+
+  // Text in Polish quotes: the game's messages quote "so", the page „so”.
+  function polishQuotes(text) { return text.replace(/"([^"]*)"/g, "„$1”"); }
+  site.polishQuotes = polishQuotes;
 
   // A bad value's note: the option, what is wrong, what it takes.
   function badValue(o, reason) {
     var takes = o.takes !== undefined ? o.takes : FLAG_TAKES;
-    return "Opcja „" + o.name + "” w adresie: " + reason + (takes ? "; " + takes : "") +
+    return "Opcja „" + o.name + "” w adresie: " + polishQuotes(reason) + (takes ? "; " + takes : "") +
            ". Gra zaczyna się bez niej.";
   }
 
@@ -247,9 +278,52 @@
 
   // A message over the game, with the way to play again below it.
   function showMessage(text) {
-    messageText.textContent = text;
+    messageText.textContent = polishQuotes(text);
     message.classList.add("shown");
     again.focus();
+  }
+
+  // The loading line counts what has come of the game's files (the bytes
+  // as the files have them, however the server sent them): of loadBytes,
+  // the build's count of them, in percent.
+  var loadedBytes = 0;
+  function showLoaded(bytes) {
+    loadedBytes += bytes;
+    var share = site.loadBytes ? Math.min(99, Math.floor(100 * loadedBytes / site.loadBytes)) : 0;
+    $("loading").textContent = "Wczytywanie gry… " + share + "%";
+  }
+  // The response, its body counted as it is read.
+  function counted(response) {
+    if (!response.ok || !response.body || !window.TransformStream)
+      return response;
+    var counter = new TransformStream({
+      transform: function (chunk, controller) {
+        showLoaded(chunk.byteLength);
+        controller.enqueue(chunk);
+      }
+    });
+    return new Response(response.body.pipeThrough(counter),
+                        { status: response.status, headers: response.headers });
+  }
+
+  // The game's code, compiled as it comes (as the game's script would do it
+  // itself), counted on the loading line.
+  function loadGameCode(imports, receive) {
+    var url = "odgadnij.wasm?v=" + site.build;
+    fetch(url).then(function (r) {
+      if (!r.ok)
+        throw new Error(url + ": " + r.status);
+      r = counted(r);
+      if (WebAssembly.instantiateStreaming)
+        return WebAssembly.instantiateStreaming(r, imports);
+      return r.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    }).then(function (result) {
+      receive(result.instance, result.module);
+    }, function (e) {
+      console.error("odgadnij: " + e.message);
+      Module.onAbort(e);
+    });
+    return {};
   }
 
   // Loads the data files into the game's folder before it starts; one that
@@ -258,7 +332,7 @@
     site.dataFiles.forEach(function (name) {
       Module.addRunDependency(name);
       fetch(name + "?v=" + site.build, { cache: "no-cache" })
-        .then(function (r) { return r.ok ? r.arrayBuffer() : null; })
+        .then(function (r) { return r.ok ? counted(r).arrayBuffer() : null; })
         .catch(function () { return null; })
         .then(function (bytes) {
           if (bytes)
@@ -278,7 +352,7 @@
     if (status === 2 && !started) {
       if (restartWithout(errors[0]))
         return;
-      messageText.textContent = errors.join("\n").replace(/^odgadnij: /, "");
+      messageText.textContent = polishQuotes(errors.join("\n").replace(/^odgadnij: /, ""));
       again.textContent = "Zagraj";
       again.dataset.plain = "1";
     }
@@ -343,8 +417,7 @@
   document.body.classList.toggle("touch", coarse || FLAG_ON.test(query.get("touch") || "x"));
   var args = argumentsFromAddress();
   carried = carriedNote();
-  if (carried)
-    note(carried);
+  note([carried, addressNotes].filter(Boolean).join(" "));
 
   window.Module = {
     canvas: canvas,
@@ -354,6 +427,7 @@
     gameKeys: Object.keys(site.gameKeys).map(function (role) { return site.gameKeys[role]; }),
     arguments: args,
     preRun: [loadDataFiles],
+    instantiateWasm: loadGameCode,
     print: function (text) { console.log(text); },
     printErr: function (text) { errors.push(text); console.error(text); },
     onScreenSize: function () {
@@ -371,5 +445,6 @@
       gameEnded(-1);
     }
   };
+  window.odgadnijFit = fit;
   fit();
 }());

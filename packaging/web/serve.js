@@ -2,11 +2,13 @@
 // site: `node serve.js FOLDER [PORT]` prints the address and serves until
 // stopped; require('./serve.js').serve(folder, port, files) gives the server,
 // with files ({'/name': bytes, or null for none}) served in place of the
-// folder's.
+// folder's.  Text and the game's code go compressed (gzip) to a browser that
+// takes it, as a host should send them: the first visit is half the bytes.
 'use strict';
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -14,6 +16,19 @@ const TYPES = {
   '.css': 'text/css', '.webmanifest': 'application/manifest+json',
   '.tsv': 'text/tab-separated-values; charset=utf-8'
 };
+
+// What gzip makes smaller: all but the pictures, which are compressed already.
+const ALREADY_COMPRESSED = new Set(['.png']);
+// The compressed bytes of each file as last read, by name: {data, gzip}.
+const packed = new Map();
+function gzipped(name, data) {
+  const known = packed.get(name);
+  if (known && known.data.equals(data))
+    return known.gzip;
+  const gzip = zlib.gzipSync(data, { level: 9 });
+  packed.set(name, { data, gzip });
+  return gzip;
+}
 
 // A server of the folder's files on 127.0.0.1 (port 0: any free one).
 function serve(folder, port = 0, files = {}) {
@@ -41,8 +56,16 @@ function serve(folder, port = 0, files = {}) {
       // a while (the service worker's copy comes from there).
       if (!given)
         headers['Last-Modified'] = fs.statSync(file).mtime.toUTCString();
+      if (!ALREADY_COMPRESSED.has(path.extname(file))) {
+        headers['Vary'] = 'Accept-Encoding';
+        if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+          headers['Content-Encoding'] = 'gzip';
+          data = gzipped(file, data);
+        }
+      }
+      headers['Content-Length'] = data.length;
       res.writeHead(200, headers);
-      res.end(data);
+      res.end(req.method === 'HEAD' ? undefined : data);
     });
   });
   return new Promise((resolve, reject) => {

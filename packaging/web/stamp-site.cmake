@@ -30,9 +30,19 @@ endforeach()
 string(SHA256 mark "${summary}")
 string(SUBSTRING "${mark}" 0 16 mark)
 
+# The bytes the page's loading line counts: the game's code and the data
+# files the page loads (those its worker keeps beside them: .dat, .txt, .tsv).
+file(GLOB counted RELATIVE "${SITE}" "${SITE}/*.wasm" "${SITE}/*.dat" "${SITE}/*.txt" "${SITE}/*.tsv")
+set(load_bytes 0)
+foreach(name IN LISTS counted)
+  file(SIZE "${SITE}/${name}" size)
+  math(EXPR load_bytes "${load_bytes} + ${size}")
+endforeach()
+
 foreach(name index.html sw.js)
   file(READ "${SITE}/${name}" text)
   string(REPLACE "${old}" "${mark}" text "${text}")
+  string(REGEX REPLACE "loadBytes: [0-9]+" "loadBytes: ${load_bytes}" text "${text}")
   file(WRITE "${SITE}/${name}" "${text}")
 endforeach()
 message(STATUS "The site's build: ${mark}")

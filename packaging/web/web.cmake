@@ -90,6 +90,16 @@ set(ODGADNIJ_WEB_DATA_LIST "\"${ODGADNIJ_WEB_DATA_LIST}\"")
 set(ODGADNIJ_WEB_CACHED odgadnij.js odgadnij.wasm ${ODGADNIJ_WEB_DATA} game-page.js app.js app.css)
 list(JOIN ODGADNIJ_WEB_CACHED "', '" ODGADNIJ_WEB_CACHED)
 set(ODGADNIJ_WEB_CACHED "'${ODGADNIJ_WEB_CACHED}'")
+# Of those, the word files, which a teacher may replace beside the page: the
+# worker asks the server for them first.
+set(ODGADNIJ_WEB_FRESH ${ODGADNIJ_WEB_DATA})
+list(FILTER ODGADNIJ_WEB_FRESH INCLUDE REGEX "\\.(txt|tsv)$")
+list(JOIN ODGADNIJ_WEB_FRESH "', '" ODGADNIJ_WEB_FRESH)
+set(ODGADNIJ_WEB_FRESH "'${ODGADNIJ_WEB_FRESH}'")
+# The licences the page links to, kept too, asked for as the links name them.
+set(ODGADNIJ_WEB_LICENCES licencje/odgadnij.txt licencje/DejaVu.txt licencje/Allegro.txt)
+list(JOIN ODGADNIJ_WEB_LICENCES "', '" ODGADNIJ_WEB_PLAIN)
+set(ODGADNIJ_WEB_PLAIN "'${ODGADNIJ_WEB_PLAIN}'")
 # The page and the worker hold the build's mark, written once every other
 # file is laid out: configured with a stand-in for it here.
 set(ODGADNIJ_BUILD "@ODGADNIJ_BUILD@")
@@ -111,6 +121,8 @@ endfunction()
 foreach(pair "game-page.js=packaging/web/game-page.js" "app.js=packaging/web/app.js" "app.css=packaging/web/app.css"
              "odgadnij.webmanifest=packaging/web/odgadnij.webmanifest"
              "odgadnij-192.png=data/odgadnij-192.png" "odgadnij-512.png=data/odgadnij-512.png"
+             "odgadnij-maskable-192.png=data/odgadnij-maskable-192.png"
+             "odgadnij-maskable-512.png=data/odgadnij-maskable-512.png"
              "licencje/odgadnij.txt=packaging/copyright" "licencje/DejaVu.txt=data/DejaVu-LICENSE.txt"
              "licencje/Allegro.txt=${ALLEGRO_WEB_ROOT}/LICENSE.txt")
   string(REPLACE "=" ";" pair "${pair}")

@@ -3,11 +3,31 @@
 // word no terminal could show written out byte by byte.
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "words.h"
+
+// The word in small letters, ASCII and Polish: "Kotek" and "kotek" are one
+// word to a player, whose board shows the first and last letter anyway.
+static std::string small_word(std::string word)
+{
+    for (char &c : word)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    // The table pairs each small letter with its capital, which follows it.
+    for (std::size_t p = 0; p + 1 < std::size(POLISH_LETTERS); p += 2) {
+        if (!POLISH_LETTERS[p].lower || POLISH_LETTERS[p + 1].lower)
+            continue;
+        const std::string capital = POLISH_LETTERS[p + 1].utf8, small = POLISH_LETTERS[p].utf8;
+        for (std::size_t at = word.find(capital); at != std::string::npos;
+             at = word.find(capital, at + small.size()))
+            word.replace(at, capital.size(), small);
+    }
+    return word;
+}
 
 // Bytes of the valid UTF-8 character at word[i] (1 to 4), or 0 when none
 // starts there.
@@ -229,19 +249,22 @@ int report_word_list(const char *path, bool width_measured, std::FILE *out,
         say(out, "Uwaga: bez pliku elementy.dat nie sprawdzam, czy słowa zmieszczą się na "
                  "tablicy.");
     long words = 0, played = 0, rejected = 0;
-    std::unordered_set<std::string> playable;
+    std::unordered_set<std::string> playable, spelled; // in small letters; as written
     std::vector<std::string> in_order; // each playable word once, as the file has them
-    std::string repeated;
+    std::string repeated, recased;     // the same word again, as written or in other capitals
     std::string word;
     while (read_word(reader, word)) {
         words++;
         const word_fault fault = judge_word(word, room);
         if (fault == WORD_PLAYABLE) {
-            if (playable.insert(word).second) {
+            const bool again = !spelled.insert(word).second;
+            if (playable.insert(small_word(word)).second) {
                 played++;
                 in_order.push_back(word);
-            } else
+            } else if (again)
                 repeated += (repeated.empty() ? "" : ", ") + word;
+            else
+                recased += (recased.empty() ? "" : ", ") + word;
             continue;
         }
         if (rejected++ == 0)
@@ -256,6 +279,8 @@ int report_word_list(const char *path, bool width_measured, std::FILE *out,
     }
     if (!repeated.empty())
         say(out, "Powtórzone (w jednej kolejce zagrają raz): " + repeated);
+    if (!recased.empty())
+        say(out, "Te same słowa, tylko inną wielkością liter (liczę je raz): " + recased);
     const std::string will_be = polish_count(played, "słowo", "słowa", "słów");
     // "trafi 1 słowo", "trafią 3 słowa", "trafi 5 słów": the verb agrees.
     const bool few = will_be.find("słowa") != std::string::npos;

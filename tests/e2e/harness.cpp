@@ -1033,6 +1033,16 @@ bool game::hold_key(const std::string &keysym, millis how_long)
     return key_up(keysym) && down;
 }
 
+exit_result game::quit_with_escape(millis timeout)
+{
+    const bool down = key_down("Escape");
+    const exit_result r = wait_exit(timeout);
+    key_up("Escape");
+    if (!down)
+        ADD_FAILURE() << "Escape could not be pressed";
+    return r;
+}
+
 // Text typed key by key, Polish letters included.
 bool game::type(const std::string &utf8, int delay_ms)
 {

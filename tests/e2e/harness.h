@@ -3,13 +3,12 @@
 //   e2e::game g(&e2e::shared_server(), e2e::with_files(e2e::text("pszczoła\n")));
 //   ASSERT_TRUE(g.leave_intro());                   // intro, a key, the board
 //   EXPECT_EQ(g.shot().pixel(10, 10), e2e::dark_green);
-//   g.hold_key("Escape", 300ms);
-//   EXPECT_EQ(g.wait_exit(4s).describe(), "exit 0");
+//   EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 //
 // Keys the game reads from its key buffer (letters, the key that ends the
 // intro) can be tapped with key() or type(); keys it polls in its key array
-// (space, Escape, T, N) must be held long enough for a poll to see them:
-// hold_key(), or key_down() and key_up() round a wait_for_screen().
+// (space, Escape, T, N) must be held until the game shows that it saw them:
+// key_down() and key_up() round a wait_for_screen(), or quit_with_escape().
 //
 // Every process the harness starts runs in its own process group, dies with
 // the test process, and is killed with its group when its owner goes out of
@@ -264,6 +263,9 @@ public:
     bool key_down(const std::string &keysym);
     bool key_up(const std::string &keysym);
     bool hold_key(const std::string &keysym, millis how_long);
+    // Escape held down until the game has ended, then let go: how it ended
+    // (killed at the deadline, as wait_exit).
+    exit_result quit_with_escape(millis timeout = QUIT_LIMIT);
     bool type(const std::string &utf8, int delay_ms = 60);
     bool mouse_move(int x, int y);
     bool click(int button = 1);

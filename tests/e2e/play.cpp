@@ -263,6 +263,30 @@ bool press_twice(game &g, const own_key &k)
     return g.key(k.keysym) && k.taken(g, true) && g.key(k.keysym) && k.taken(g, false);
 }
 
+::testing::AssertionResult quit_moment_reached(game &g, quit_from from, millis timeout)
+{
+    if (from == quit_from::idle)
+        return ::testing::AssertionSuccess();
+    if (!start_round(g, timeout))
+        return ::testing::AssertionFailure() << "no round started";
+    if (from == quit_from::round)
+        return ::testing::AssertionSuccess();
+    if (from == quit_from::won) {
+        if (!g.type(ASCII_HIDDEN) || !g.wait_for_screen(shows_win, timeout))
+            return ::testing::AssertionFailure() << "no \"GRATULACJE\"";
+        if (!has_star(g.last_shot(), 0))
+            return ::testing::AssertionFailure() << "no star";
+    } else {
+        if (!g.type(ASCII_MISSES) || !g.wait_for_screen(shows_loss, timeout))
+            return ::testing::AssertionFailure() << "no \"Masz pecha\"";
+        if (g.last_shot().count_other(GALLOWS_STAGE_ABOVE_BASE, {black}) == 0)
+            return ::testing::AssertionFailure() << "no gallows";
+    }
+    if (!g.wait_for_screen(shows_space_to_start, timeout))
+        return ::testing::AssertionFailure() << "no \"SPACJA TO START\" after the round";
+    return ::testing::AssertionSuccess();
+}
+
 bool repeat_held_keys(const x_server &server)
 {
     const std::string delay = std::to_string(KEY_REPEAT_DELAY_MS);
@@ -276,37 +300,37 @@ bool repeat_held_keys(const x_server &server)
                std::string::npos;
 }
 
-::testing::AssertionResult held_wrong_letter_is_one_miss(game &g, millis timeout)
+::testing::AssertionResult held_letter_is_one_miss(game &g, const held_key_case &c, millis timeout)
 {
     const auto second_miss = [](const screenshot &s) {
         return s.count_other(GALLOWS_STAGE_ABOVE_BASE, {black}) > 0;
     };
-    const millis twenty_repeats{KEY_REPEAT_DELAY_MS + 20 * 1000 / KEY_REPEATS_A_SECOND};
+    const millis repeats{KEY_REPEAT_DELAY_MS + c.repeats * 1000 / KEY_REPEATS_A_SECOND};
     if (!start_round(g))
         return ::testing::AssertionFailure() << "no round started";
-    if (!g.key_down("b") ||
+    if (!g.key_down(c.letter) ||
         !g.wait_for_screen(
             [](const screenshot &s) { return s.count_other(GALLOWS_BASE, {black}) > 0; }, timeout))
-        return ::testing::AssertionFailure() << "b was no miss";
+        return ::testing::AssertionFailure() << c.letter << " was no miss";
     // The gallows' second stroke, had a repeat been taken, would show
     // while the repeats come.
-    const bool repeat_missed = g.wait_for_screen(second_miss, twenty_repeats);
-    if (!g.key_up("b"))
+    const bool repeat_missed = g.wait_for_screen(second_miss, repeats);
+    if (!g.key_up(c.letter))
         return ::testing::AssertionFailure() << "xdotool failed";
     if (repeat_missed)
-        return ::testing::AssertionFailure() << "a repeat of b was a miss";
+        return ::testing::AssertionFailure() << "a repeat of " << c.letter << " was a miss";
     // The game reads its keys in order: a "1" typed now, no letter, darkens
     // the red lamp the miss lit once it is read, and so once whatever the
-    // game had still to read of the b is read.
+    // game had still to read of the held key is read.
     if (!g.type("1") || !g.wait_for_screen(
                             [](const screenshot &s) {
                                 return s.pixel(RED_LAMP.x, RED_LAMP.y) == dark_red &&
                                        s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == dark_green;
                             },
                             timeout))
-        return ::testing::AssertionFailure() << "the 1 typed after the b was not read";
+        return ::testing::AssertionFailure() << "the 1 typed after the " << c.letter << " was not read";
     if (second_miss(g.last_shot()))
-        return ::testing::AssertionFailure() << "a repeat of b was a miss";
+        return ::testing::AssertionFailure() << "a repeat of " << c.letter << " was a miss";
     return ::testing::AssertionSuccess();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "harness.h"
+#include "scenarios.h"
 #include "text_ink.h"
 
 namespace e2e
@@ -130,15 +131,21 @@ bool press_twice(game &g, const own_key &k);
 // but for the time bar, the red lamp still lit.
 ::testing::AssertionResult own_key_keeps_miss(game &g, const own_key &k, millis timeout);
 
+// From the idle board of the one-word list ASCII_WORD, the moment a quitting
+// case quits at: still idle, a round in play, or a round won or lost and the
+// board idle again; timeout bounds each wait for the screen.
+::testing::AssertionResult quit_moment_reached(game &g, quit_from from, millis timeout);
+
 // Makes the server repeat a held key as a keyboard does, quickly: after
 // KEY_REPEAT_DELAY, KEY_REPEATS_A_SECOND times a second; true when the
 // server says it does.
 constexpr int KEY_REPEAT_DELAY_MS = 200;
 constexpr int KEY_REPEATS_A_SECOND = 40;
 bool repeat_held_keys(const x_server &server);
-// From the idle board, on a server that repeats held keys: a round, and "b"
-// held down for twenty repeats and let go: one miss, not one a repeat.
-::testing::AssertionResult held_wrong_letter_is_one_miss(game &g, millis timeout);
+// From the idle board, on a server that repeats held keys: a round, and the
+// case's letter held down for its repeats and let go: one miss, not one a
+// repeat.
+::testing::AssertionResult held_letter_is_one_miss(game &g, const held_key_case &c, millis timeout);
 
 // The intro's arrows, by their triangles.
 bool on_left_arrow(int x, int y);

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "harness.h"
 #include "play.h"
+#include "text_ink.h"
 
 using namespace e2e;
 
@@ -42,7 +42,7 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
         ASSERT_TRUE(g.wait_for_intro());
         ASSERT_EQ(g.geometry().width, 800);
         plain = g.shot();
-        g.hold_key("Escape", 300ms);
+        ASSERT_EQ(g.quit_with_escape().describe(), "exit 0");
     }
     game g(&big_server(), with_args({"--scale", "2"}));
     ASSERT_TRUE(g.wait_for_window());
@@ -58,18 +58,29 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
                 differing += big.pixel(2 * x + d % 2, 2 * y + d / 2) != plain.pixel(x, y);
     EXPECT_EQ(differing, 0) << "pixels of the enlarged intro that are not their picture's";
 
-    // The right arrow, clicked where it stands in the enlarged window, once
-    // the game has shown its pointer in the middle of the enlarged (550,320).
+    // The right arrow, pressed where it stands in the enlarged window, once
+    // the game has shown its pointer in the middle of the enlarged (550,320):
+    // right after the intro is drawn (under 0.1 s beside the other tests; 5 s
+    // covers a loaded machine).  The move is the server's own at once (3 s
+    // covers xdotool's start under load).
     ASSERT_TRUE(g.wait_for_shown_pointer({2 * 550 + 1, 2 * 320 + 1}, 5s));
     ASSERT_TRUE(g.mouse_move(2 * ON_RIGHT_ARROW.x + 1, 2 * ON_RIGHT_ARROW.y + 1));
     ASSERT_TRUE(g.wait_for_pointer({2 * 556 + 1, 2 * 300 + 1}, 3s));
-    ASSERT_TRUE(g.click_for(150ms));
+    // The button held until the number changes: the first step shows 31,
+    // and the next would come only 100 ms later.
+    ASSERT_EQ(read_number(picture_of(big, 2), NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90), 30);
+    ASSERT_TRUE(g.mouse_down());
+    std::optional<int> shown;
+    // A step is drawn 100 ms after the press; 3 s covers a loaded machine.
     EXPECT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) {
-            return !same_pixels(picture_of(big, 2), picture_of(s, 2), NUMBER_AREA);
+            shown = read_number(picture_of(s, 2), NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
+            return shown && *shown != 30;
         },
         3s))
         << "the number did not change";
+    ASSERT_TRUE(g.mouse_up());
+    EXPECT_EQ(shown, 31) << "the right arrow did not step the time up by one";
 }
 
 TEST(BigScreen, F11DuringARoundEnlargesTheWindowAndTheRoundGoesOnToAWin)
@@ -96,8 +107,7 @@ TEST(BigScreen, F11DuringARoundEnlargesTheWindowAndTheRoundGoesOnToAWin)
         << "the window did not come back to 800x400";
     ASSERT_TRUE(g.mouse_move(400, 200));
     EXPECT_TRUE(g.wait_for_screen(shows_win, 3s));
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 // ---------------------------------------------------------------------------
@@ -110,9 +120,10 @@ TEST(QuickTaps, ThirtyMillisecondTapsOfSpaceAlwaysStartARound)
     ASSERT_TRUE(g.leave_intro());
     for (int i = 0; i < 8; i++) {
         SCOPED_TRACE("tap " + std::to_string(i + 1));
+        // The board sleeps until a key comes, so that no moment of its wait
+        // is one to aim at: each tap comes as soon as the offer shows.  The
+        // offer follows the win at once; 5 s covers a loaded machine.
         ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
-        // Taps at different moments of the board's 100 ms wait.
-        std::this_thread::sleep_for(millis(13 * i));
         ASSERT_TRUE(tap(shared_server(), "space"));
         ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, 3s)) << "the tap started no round";
         ASSERT_TRUE(g.type(HIDDEN_LETTERS));
@@ -126,8 +137,7 @@ TEST(QuickTaps, AThirtyMillisecondTapOfEscapeEndsTheGame)
         SCOPED_TRACE("game " + std::to_string(i + 1));
         game g(&shared_server());
         ASSERT_TRUE(g.leave_intro());
-        ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
-        std::this_thread::sleep_for(millis(29 * i));
+        ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s)); // as above
         ASSERT_TRUE(tap(shared_server(), "Escape"));
         EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
     }
@@ -205,8 +215,7 @@ TEST(WordsOption, AListOutsideTheWorkingFolderIsPlayed)
     ASSERT_TRUE(g.wait_for_intro());
     ASSERT_TRUE(g.leave_intro());
     EXPECT_TRUE(win_round(g)) << "the named list's word was not played";
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 TEST(WordsOption, TheMessageNamesTheListThatCannotBeRead)

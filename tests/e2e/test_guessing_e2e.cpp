@@ -109,7 +109,6 @@ TEST(GuessingRound, RevealsLightTheGreenLampAndTheCompletedWordWinsAStar)
         8s);
     ASSERT_TRUE(g.key_up("space"));
     ASSERT_TRUE(next_round) << "space did not start the next round";
-    std::cerr << "DEBUG " << least << " " << bar_at_win << std::endl;
     EXPECT_EQ(least, bar_at_win) << "the time bar still ran after the win";
 }
 
@@ -186,23 +185,37 @@ TEST_P(OwnKeysInARound, PressedTwiceAfterAMissLeaveTheRedLampLit)
 INSTANTIATE_TEST_SUITE_P(GuessingRound, OwnKeysInARound, ::testing::Values(F2_KEY, F3_KEY, F11_KEY),
                          own_key_name);
 
-// A wrong letter held down, as a child leans on a key: the server repeats it
-// twenty times and more, and the game counts one miss.
-TEST(GuessingRound, AWrongLetterHeldDownIsOneMiss)
+// A letter held down, as a child leans on a key: the server repeats it, and
+// the game counts the press once.  The cases are every edition's (scenarios.h).
+class HeldKey : public ::testing::TestWithParam<held_key_case>
 {
+};
+
+TEST_P(HeldKey, CountsOnce)
+{
+    const held_key_case &c = GetParam();
     x_server server;
     ASSERT_TRUE(repeat_held_keys(server));
-    game g(&server);
+    game g(&server, with_files(text(std::string(c.word) + "\n")));
     ASSERT_TRUE(g.leave_intro());
-    EXPECT_TRUE(held_wrong_letter_is_one_miss(g, 3s));
+    EXPECT_TRUE(held_letter_is_one_miss(g, c, 3s));
 }
+
+INSTANTIATE_TEST_SUITE_P(GuessingRound, HeldKey, ::testing::ValuesIn(held_key_cases()),
+                         case_name<::testing::TestParamInfo<held_key_case>>);
 
 // ---------------------------------------------------------------------------
 // Ten stars: the rating, the replay prompt and the answer.
 // ---------------------------------------------------------------------------
 
+// How long the replay prompt may take to come after the tenth win: the
+// game's two seconds on "GRATULACJE", then the end pictures and the rating
+// (at most 1.99 s in all, measured beside the other tests on a loaded
+// machine); 10 s leaves room for a slower one.
+constexpr millis PROMPT_LIMIT = 10s;
+
 // Wins rounds until the tenth star, each star checked in its slot, then
-// waits for the replay prompt; "GRATULACJE" must stay two seconds first.
+// waits for the replay prompt.
 void win_ten_rounds_to_the_prompt(game &g)
 {
     for (int star = 0; star < 10; star++) {
@@ -210,9 +223,7 @@ void win_ten_rounds_to_the_prompt(game &g)
         ASSERT_TRUE(win_round(g));
         EXPECT_TRUE(has_star(g.last_shot(), star)) << "no star in slot " << star;
     }
-    const auto tenth_win = steady::now();
-    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 6s)) << "no replay prompt";
-    EXPECT_GE(millis_since(tenth_win), 1500) << "the tenth win was not shown for two seconds";
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, PROMPT_LIMIT)) << "no replay prompt";
     // A screenshot taken after the one that showed the prompt: the library
     // sends a large frame to the X server in strips from the top, and the
     // first sight of the prompt may come before the strips below it.
@@ -298,6 +309,19 @@ std::string game_end_name(const ::testing::TestParamInfo<game_end_case> &info)
 
 INSTANTIATE_TEST_SUITE_P(Guessing, GameEnd, ::testing::ValuesIn(GAME_END_CASES), game_end_name);
 
+// "GRATULACJE" of the tenth win stays two seconds before the prompt comes
+// (timed against the clock: the label timing runs it alone).
+TEST(GameEndPause, TheTenthWinStaysTwoSecondsBeforeThePrompt)
+{
+    game g(&shared_server());
+    ASSERT_TRUE(g.leave_intro());
+    for (int star = 0; star < 10; star++)
+        ASSERT_TRUE(win_round(g)) << "win " << star + 1;
+    const auto tenth_win = steady::now();
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, PROMPT_LIMIT)) << "no replay prompt";
+    EXPECT_GE(millis_since(tenth_win), 1500) << "the tenth win was not shown for two seconds";
+}
+
 // ---------------------------------------------------------------------------
 // The draw is seeded from the clock.
 // ---------------------------------------------------------------------------
@@ -343,27 +367,17 @@ TEST(RandomDraw, GamesStartedInDifferentSecondsDrawDifferentWords)
         << "three games drew word " << drawn[0] << " first: the draw does not follow the clock";
 }
 
-// A thousand playable words of the letters a to j alone, the five digits of
-// 0 to 999 as letters: "aaaaa", "aaaab", ... "aajjj".  Eleven other letters
-// are a miss in every one of them.
-std::vector<std::string> thousand_words()
-{
-    std::vector<std::string> words;
-    for (int i = 0; i < 1000; i++) {
-        std::string word;
-        for (int n = i, d = 0; d < 5; d++, n /= 10)
-            word.insert(word.begin(), static_cast<char>('a' + n % 10));
-        words.push_back(word);
-    }
-    return words;
-}
-constexpr char MISSES_IN_EVERY_WORD[] = "klmnoprstuw";
-
 // Classroom computers are started together: two games seeded in the same
-// second still draw words of their own.
-TEST(RandomDraw, GamesStartedTogetherDrawDifferentWords)
+// second still draw words of their own (the cases every edition plays,
+// scenarios.h).
+class GamesStartedTogether : public ::testing::TestWithParam<same_second_case>
 {
-    const std::vector<std::string> words = thousand_words();
+};
+
+TEST_P(GamesStartedTogether, DrawDifferentWords)
+{
+    const same_second_case &c = GetParam();
+    const std::vector<std::string> words = same_second_words(c);
     std::string list;
     for (const std::string &w : words)
         list += w + "\n";
@@ -383,22 +397,22 @@ TEST(RandomDraw, GamesStartedTogetherDrawDifferentWords)
         SCOPED_TRACE(i == 0 ? "the first game" : "the second game");
         game &g = *games[i];
         ASSERT_TRUE(g.leave_intro());
-        for (int round = 1; round <= 3; round++) {
+        for (int round = 1; round <= c.rounds; round++) {
             ASSERT_TRUE(start_round(g)) << "round " << round;
             const auto number = word_number(g.last_shot(), static_cast<int>(words.size()));
-            ASSERT_TRUE(number) << "no word number from 1 to 1000 at (100,40)";
+            ASSERT_TRUE(number) << "no word number from 1 to " << words.size() << " at (100,40)";
             drawn[i].push_back(*number);
-            ASSERT_TRUE(g.type(MISSES_IN_EVERY_WORD));
+            ASSERT_TRUE(g.type(c.misses));
             ASSERT_TRUE(g.wait_for_screen(shows_hanged, 5s)) << "round " << round;
         }
-        g.hold_key("Escape", 300ms);
-        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+        EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
     }
-    // Two games drawing apart give the same three words, in the same order,
-    // once in 1000 * 999 * 998 (about a billion) runs.
     EXPECT_NE(drawn[0], drawn[1]) << "both games drew " << ::testing::PrintToString(drawn[0])
                                   << ": the draw follows the clock's second alone";
 }
+
+INSTANTIATE_TEST_SUITE_P(RandomDraw, GamesStartedTogether, ::testing::ValuesIn(same_second_cases()),
+                         case_name<::testing::TestParamInfo<same_second_case>>);
 
 // ---------------------------------------------------------------------------
 // A Polish keyboard: letters typed with AltGr.

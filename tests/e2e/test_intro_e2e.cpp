@@ -223,8 +223,11 @@ std::optional<int> time_limit_shown(const screenshot &s)
     return read_number(s, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
 }
 
-// Waits until the number shows this value and then stays so a while (a
-// step is drawn a tenth of a second after the press that makes it).
+// Waits until the number shows this value and then stays so a while: a
+// further step would be drawn a tenth of a second after the one seen, and
+// the 400 ms watched cover it on a loaded machine (the tests that use this
+// carry the label timing).  A step is drawn 100 ms after its press; 3 s
+// covers the press's way through xdotool and the server under load.
 ::testing::AssertionResult number_becomes(game &g, int expected)
 {
     std::optional<int> shown;
@@ -281,6 +284,20 @@ double hold_on(game &g, point p, millis how_long)
     pause_for(how_long);
     const double held = seconds_since(pressed);
     return g.mouse_up(1) ? held : -1;
+}
+
+// Holds the left button on an arrow until the number shows its bound, then
+// lets go; false on failure.  A step a tenth of a second: the 60 steps from
+// 30 to 90 took at most 6.1 s beside the other tests, and 30 s covers them
+// on a slower machine.  The move is the server's own at once (2 s covers
+// xdotool's start under load).
+bool hold_until_shown(game &g, point p, int bound)
+{
+    if (!g.mouse_move(p.x, p.y) || !g.wait_for_pointer(p, 2s) || !g.mouse_down(1))
+        return false;
+    const bool shown =
+        g.wait_for_screen([&](const screenshot &s) { return time_limit_shown(s) == bound; }, 30s);
+    return g.mouse_up(1) && shown;
 }
 
 TEST(IntroTimeSetting, EachClickOnAnArrowStepsTheNumberByOne)
@@ -348,6 +365,9 @@ TEST(IntroTimeSetting, ClicksOffTheTrianglesOrWithOtherButtonsDoNothing)
         ASSERT_TRUE(g.wait_for_pointer(c.at, 2s));
         for (const int b : c.buttons)
             ASSERT_TRUE(g.mouse_down(b));
+        // The game shows no sign of a click it ignores: the buttons are held
+        // as long as a player's slow click, past the 100 ms after which an
+        // arrow's press would step a second time.
         pause_for(150ms);
         for (auto b = c.buttons.rbegin(); b != c.buttons.rend(); ++b)
             ASSERT_TRUE(g.mouse_up(*b));
@@ -366,8 +386,7 @@ struct hold_case {
     const char *name;
     point arrow;
     point other;
-    int bound;       // where the steps stop
-    millis to_bound; // ample to reach it from where a 1.2 s hold leaves the number
+    int bound; // where the steps stop
 };
 
 // The case's name in gtest's messages.
@@ -393,7 +412,7 @@ TEST_P(IntroHolding, StepsAboutTenTimesASecondAndStopsAtTheBound)
     EXPECT_GE(steps, held * 5) << "held " << held << " s";
     EXPECT_LE(steps, held * 13 + 1) << "held " << held << " s";
 
-    ASSERT_GT(hold_on(g, c.arrow, c.to_bound), 0);
+    ASSERT_TRUE(hold_until_shown(g, c.arrow, c.bound)) << "the number did not reach " << c.bound;
     ASSERT_TRUE(number_becomes(g, c.bound));
     const screenshot at_bound = g.last_shot();
     ASSERT_TRUE(click_arrow(g, c.arrow));
@@ -406,8 +425,8 @@ TEST_P(IntroHolding, StepsAboutTenTimesASecondAndStopsAtTheBound)
 }
 
 const hold_case HOLD_CASES[] = {
-    {"RightArrowUpTo90", RIGHT_ARROW, LEFT_ARROW, 90, 8000ms},
-    {"LeftArrowDownTo10", LEFT_ARROW, RIGHT_ARROW, 10, 3500ms},
+    {"RightArrowUpTo90", RIGHT_ARROW, LEFT_ARROW, 90},
+    {"LeftArrowDownTo10", LEFT_ARROW, RIGHT_ARROW, 10},
 };
 
 // The case's name as the test's name.
@@ -472,13 +491,12 @@ class TimerRound : public ::testing::Test
 {
 protected:
     // Sets the time per word on the intro: 30 as it is, 10 or 90 by holding
-    // an arrow until the number stops there; then leaves the intro.
+    // an arrow until the number shows it; then leaves the intro.
     static void set_time_limit(game &g, int limit)
     {
         ASSERT_TRUE(intro_ready(g));
         if (limit != 30) {
-            const bool down = limit < 30;
-            ASSERT_GT(hold_on(g, down ? LEFT_ARROW : RIGHT_ARROW, down ? 4000ms : 9500ms), 0);
+            ASSERT_TRUE(hold_until_shown(g, limit < 30 ? LEFT_ARROW : RIGHT_ARROW, limit));
         }
         ASSERT_TRUE(number_becomes(g, limit));
         ASSERT_TRUE(g.key("Return"));

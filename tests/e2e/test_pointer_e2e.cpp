@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "text_ink.h"
 
 using namespace e2e;
 using namespace layout;
@@ -13,36 +14,55 @@ namespace
 
 TEST(DrawnPointer, TheArrowsStillStepTheTime)
 {
+    // The system's pointer where the window will be, away from where the
+    // game will put its own: the screen's middle.
+    ASSERT_TRUE(shared_server().xdotool({"mousemove", "512", "384"}));
     game_options options;
     // Without ARGB cursors the library draws its own pointer into the window.
     options.extra_env = {"XCURSOR_CORE=1"};
     game g(&shared_server(), options);
     ASSERT_TRUE(g.wait_for_intro());
+    const int start_x = 512 - g.geometry().x, start_y = 384 - g.geometry().y;
+    ASSERT_TRUE(start_x >= 0 && start_x < 800 && start_y >= 0 && start_y < 400 &&
+                (start_x != POINTER_START.x || start_y != POINTER_START.y))
+        << "the system's pointer is not in the window, away from the game's";
     // The game puts the pointer at (550,320), on black below the right arrow:
     // it must be seen there, in the picture, for this test to mean anything.
+    // The intro is drawn at once; 3 s covers a loaded machine.
     ASSERT_TRUE(g.wait_for_screen(
         [](const screenshot &s) { return s.any(POINTER_DRAWN_AT_START, 0xFFFFFF); }, 3s))
         << "the pointer is not drawn into the window";
     const screenshot before = g.shot();
+    ASSERT_EQ(read_number(before, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90), 30);
 
-    // The library takes the first moves after it placed its pointer as
-    // relative ones: move until its pointer stands on the right arrow.
-    const auto on_arrow = [](const screenshot &s) {
-        return s.any(POINTER_DRAWN_ON_RIGHT_ARROW, 0xFFFFFF);
-    };
-    bool placed = false;
-    for (int attempt = 0; attempt < 20 && !placed; attempt++) {
-        ASSERT_TRUE(g.mouse_move(attempt % 2 ? 300 : 200, 350));
-        ASSERT_TRUE(g.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y));
-        placed = g.wait_for_screen(on_arrow, 300ms);
-    }
-    ASSERT_TRUE(placed) << "the pointer never reached the right arrow";
-    ASSERT_TRUE(g.click_for(150ms));
+    // Once it has placed its pointer, the library takes the system's
+    // pointer's moves as relative ones for a while, then puts the system's
+    // pointer where its own stands and follows it as it is: that jump is the
+    // sign that a move goes where it is sent.  About 0.2 s after the pointer
+    // is drawn, measured; 5 s covers a loaded machine.
+    ASSERT_TRUE(g.wait_for_pointer(POINTER_START, 5s))
+        << "the library did not put the system's pointer on its own";
+    ASSERT_TRUE(g.mouse_move(ON_RIGHT_ARROW.x, ON_RIGHT_ARROW.y));
+    // The pointer is redrawn at the next pass; 3 s covers a loaded machine.
+    ASSERT_TRUE(g.wait_for_screen(
+        [](const screenshot &s) { return s.any(POINTER_DRAWN_ON_RIGHT_ARROW, 0xFFFFFF); }, 3s))
+        << "the pointer did not reach the right arrow";
+
+    // The button held until the number changes: the first step shows 31,
+    // and the next would come only 100 ms later.
+    ASSERT_TRUE(g.mouse_down());
+    std::optional<int> shown;
+    // A step is drawn 100 ms after the press; 3 s covers a loaded machine.
     EXPECT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) { return !same_pixels(before, s, NUMBER_AREA); }, 3s))
+        [&](const screenshot &s) {
+            shown = read_number(s, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
+            return shown && *shown != 30;
+        },
+        3s))
         << "the number did not change";
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    ASSERT_TRUE(g.mouse_up());
+    EXPECT_EQ(shown, 31) << "the right arrow did not step the time up by one";
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 } // namespace

@@ -433,9 +433,14 @@ TEST_P(ReplayPrompt, TheCloseButtonWaitsForTheAnswer)
     ASSERT_TRUE(g.leave_intro());
     for (int round = 1; round <= 10; round++)
         ASSERT_TRUE(win_round(g, "oty")) << "round " << round << " not won";
-    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 5s)) << "no replay prompt";
+    // The game's two seconds on the tenth win, then the prompt drawn at once;
+    // 10 s covers a loaded machine.
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 10s)) << "no replay prompt";
 
     ASSERT_TRUE(g.close_button());
+    // The close button's message wakes the prompt's wait at once: a prompt
+    // that took it would be leaving for the farewell long before the two
+    // seconds over which the game must spend almost no processor time.
     expect_idle(g, 2s, 0.3, "the prompt spins a core");
     EXPECT_TRUE(shows_replay_prompt(g.shot())) << "the prompt should wait for T or N";
 

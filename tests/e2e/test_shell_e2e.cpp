@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "play.h"
+#include "scenarios.h"
 
 using namespace e2e;
 
@@ -87,16 +88,6 @@ farewell_seen watch_farewell(game &g, millis timeout)
     return seen;
 }
 
-// How the player quits, and when.
-struct quit_case {
-    const char *name;
-    bool escape;       // the Escape key, else the close button
-    bool during_round; // after space started a round, else idle on the board
-};
-
-// The case's name in gtest's messages.
-void PrintTo(const quit_case &c, std::ostream *os) { *os << c.name; }
-
 class Quitting : public ::testing::TestWithParam<quit_case>
 {
 };
@@ -113,14 +104,13 @@ void expect_farewell(game &g, const farewell_seen &seen, steady::time_point aske
     EXPECT_GE(millis_since(seen.text_at), 800) << "the farewell text should stay a second";
 }
 
+// The cases are every edition's (scenarios.h).
 TEST_P(Quitting, PlaysTheFarewellAndEndsWithStatusZero)
 {
     const quit_case &c = GetParam();
-    game g(&shared_server());
+    game g(&shared_server(), with_files(text(std::string(ASCII_WORD) + "\n")));
     ASSERT_TRUE(g.leave_intro());
-    if (c.during_round) {
-        ASSERT_TRUE(start_round(g)) << "no round started";
-    }
+    ASSERT_TRUE(quit_moment_reached(g, c.from, 5s));
     const auto asked = steady::now();
     ASSERT_TRUE(c.escape ? g.key_down("Escape") : g.close_button());
     const farewell_seen seen = watch_farewell(g, 4s);
@@ -129,17 +119,8 @@ TEST_P(Quitting, PlaysTheFarewellAndEndsWithStatusZero)
     expect_farewell(g, seen, asked);
 }
 
-const quit_case QUIT_CASES[] = {
-    {"EscapeWhileIdle", true, false},
-    {"EscapeDuringARound", true, true},
-    {"CloseButtonWhileIdle", false, false},
-    {"CloseButtonDuringARound", false, true},
-};
-
-// The case's name as the test's name.
-std::string quit_name(const ::testing::TestParamInfo<quit_case> &info) { return info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Shell, Quitting, ::testing::ValuesIn(QUIT_CASES), quit_name);
+INSTANTIATE_TEST_SUITE_P(Shell, Quitting, ::testing::ValuesIn(quit_cases()),
+                         case_name<::testing::TestParamInfo<quit_case>>);
 
 TEST(QuittingFromTheIntro, TheCloseButtonWaitsForAKeyThenTheBoardShowsAndTheFarewellFollows)
 {
@@ -210,10 +191,13 @@ TEST_P(NoDisplay, EndsQuicklyWithAnErrorAndAMessage)
     options.display = GetParam().display();
     game g(nullptr, options);
     const auto started = steady::now();
-    const exit_result r = g.wait_exit(5s);
+    // Far more than the few milliseconds the game takes to find no display,
+    // so that a slow end shows as slow and not as a hang (the label timing
+    // runs these alone).
+    const exit_result r = g.wait_exit(30s);
     EXPECT_TRUE(r.exited) << r.describe();
     EXPECT_NE(r.code, 0) << r.describe();
-    EXPECT_LT(millis_since(started), 5000);
+    EXPECT_LT(millis_since(started), 5000) << "the game took long to give up";
     const std::string err = g.stderr_text();
     EXPECT_NE(err.find("odgadnij: "), std::string::npos) << err;
     EXPECT_NE(err.find("DISPLAY"), std::string::npos) << err;

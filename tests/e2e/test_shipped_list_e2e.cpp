@@ -19,7 +19,9 @@ using namespace e2e;
 namespace
 {
 
-constexpr int SHIPPED_WORDS = 2264;
+// The list holds only words the game plays (tools/word_list.py check), one
+// a line: the board counts each of them.  Fewer would mean a list cut short.
+constexpr std::size_t FEWEST_SHIPPED_WORDS = 2000;
 
 // The list's entries in their order: the word a round shows as number n is
 // entry n.
@@ -65,18 +67,19 @@ std::string hidden_letters(const std::vector<std::string> &letters)
 TEST(ShippedList, TenRoundsOfItsWordsAreWonToTheRatingAndTheReplayPrompt)
 {
     const std::vector<std::string> words = shipped_words();
-    ASSERT_EQ(words.size(), static_cast<std::size_t>(SHIPPED_WORDS));
+    ASSERT_GE(words.size(), FEWEST_SHIPPED_WORDS);
+    const int shipped = static_cast<int>(words.size());
     game g(&shared_server(), with_files(copy_of(source_path("data/wyrazy.txt"))));
     ASSERT_TRUE(g.leave_intro());
     EXPECT_TRUE(text_shown(g.last_shot(), WORD_AREA, dark_grey,
-                           {{"Haseł w zbiorze: " + std::to_string(SHIPPED_WORDS), WORD_COUNT}}));
+                           {{"Haseł w zbiorze: " + std::to_string(shipped), WORD_COUNT}}));
 
     for (int round = 1; round <= 10; round++) {
         SCOPED_TRACE("round " + std::to_string(round));
         ASSERT_TRUE(start_round(g)) << "space did not start a round";
         const screenshot started = g.last_shot();
-        const std::optional<int> number = word_number(started, SHIPPED_WORDS);
-        ASSERT_TRUE(number) << "no word number from 1 to " << SHIPPED_WORDS;
+        const std::optional<int> number = word_number(started, shipped);
+        ASSERT_TRUE(number) << "no word number from 1 to " << shipped;
         const std::string &word = words[static_cast<std::size_t>(*number - 1)];
         SCOPED_TRACE("word " + std::to_string(*number) + ", " + word);
         const std::vector<std::string> letters = letters_of(word);

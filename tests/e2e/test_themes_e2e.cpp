@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "play.h"
+#include "scenarios.h"
 
 using namespace e2e;
 
@@ -90,8 +91,7 @@ TEST_P(ChosenWords, TheBoardCountsThemAndOnlyTheyArePlayed)
     const std::vector<std::string> seen = shown_words_of_rounds(g, c.count);
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(c.count));
     EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()), c.shown);
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 const chosen_case CHOSEN_CASES[] = {
@@ -146,8 +146,7 @@ TEST(ShippedThemes, TheShippedListsThemesAndSetsAreCountedOnTheBoard)
         EXPECT_TRUE(
             g.wait_for_screen([&](const screenshot &s) { return shows_count(s, c.words); }, 3s))
             << "no count of " << c.words;
-        g.hold_key("Escape", 300ms);
-        EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+        EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
     }
 }
 
@@ -236,8 +235,7 @@ TEST(ThemeChooser, AClickOnATileAtScaleTwoPlaysItsWords)
         },
         5s))
         << "the click did not choose jedzenie";
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
@@ -267,8 +265,7 @@ TEST(ThemeChooser, TheArrowKeysAndEnterChooseAndATileWithoutWordsCannotBeChosen)
         [](const screenshot &s) { return shows_board(s) && shows_count(s, 1); }, 5s))
         << "Enter did not choose przyroda";
     EXPECT_EQ(shown_words_of_rounds(g, 2), (std::vector<std::string>{"r___a", "r___a"}));
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 // A screen as large as a classroom's 4K panel, for the chooser at its
@@ -330,8 +327,7 @@ TEST_P(ChooserScale, EachPixelIsABlockAndATileAnswersToItsLastPixel)
         },
         5s))
         << "the click did not choose jedzenie";
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 const chooser_scale_case CHOOSER_SCALE_CASES[] = {
@@ -372,8 +368,7 @@ TEST_P(OwnList, IsPlayedWhenAskedForUnlessAListIsNamed)
     ASSERT_TRUE(g.leave_intro());
     ASSERT_TRUE(start_round(g));
     EXPECT_TRUE(shows_word(g.last_shot(), c.shown));
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 const own_list_case OWN_LIST_CASES[] = {
@@ -389,37 +384,8 @@ INSTANTIATE_TEST_SUITE_P(PerUser, OwnList, testing::ValuesIn(OWN_LIST_CASES),
 // The own list as a teacher's editor saved it, checked and played.
 // ---------------------------------------------------------------------------
 
-// UTF-16 with its byte-order mark.
-std::string utf16(const std::u16string &text, bool little)
-{
-    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
-    for (char16_t unit : text) {
-        const char hi = static_cast<char>(unit >> 8), lo = static_cast<char>(unit & 0xFF);
-        bytes += little ? std::string{lo, hi} : std::string{hi, lo};
-    }
-    return bytes;
-}
-
-// Two words a line each, as Notepad ends lines: "żabka" is played, "łódka"
-// never is (two Polish letters before its last).
-const std::string SAVED_UTF8 = "żabka\r\nłódka\r\n";
-const std::string SAVED_WINDOWS_1250 = "\xBF"
-                                       "abka\r\n\xB3\xF3"
-                                       "dka\r\n";
-const std::vector<std::string> ONE_OF_TWO = {"Słów w pliku: 2, do gry trafi 1 słowo."};
-
-struct saved_list_case {
-    const char *name;
-    std::string bytes; // the own list's
-    bool a_folder;     // a folder stands where the list should be
-    int check_status;
-    std::vector<std::string> check_lines;
-    const char *shown; // the started game's first word: the own list's or the shipped one's
-    // What the game tells before and after the list's path; empty: nothing.
-    std::string told_before, told_after;
-};
-void PrintTo(const saved_list_case &c, std::ostream *os) { *os << c.name; }
-
+// The cases are every edition's (scenarios.h): the list in the player's
+// data folder, checked by --check and played with --user-words.
 class SavedList : public testing::TestWithParam<saved_list_case>
 {
 };
@@ -434,10 +400,10 @@ TEST_P(SavedList, IsCheckedAndPlayedInItsEncodingOrSetAsideForTheShippedOne)
         std::filesystem::create_directories(own);
     } else {
         std::filesystem::create_directories(home.path() + "/odgadnij");
-        std::ofstream(own, std::ios::binary) << c.bytes;
+        std::ofstream(own, std::ios::binary) << c.bytes();
     }
 
-    game_options check = with_files(text("pszczoła\n"));
+    game_options check = with_files(text(std::string(SHIPPED_WORD) + "\n"));
     check.display = "-";
     check.args = {"--check", own};
     game checked(nullptr, check);
@@ -446,75 +412,24 @@ TEST_P(SavedList, IsCheckedAndPlayedInItsEncodingOrSetAsideForTheShippedOne)
     for (const std::string &line : c.check_lines)
         EXPECT_NE(out.find("\n" + line + "\n"), std::string::npos) << line << "\nin:" << out;
 
-    game_options o = with_files(text("pszczoła\n"));
+    game_options o = with_files(text(std::string(SHIPPED_WORD) + "\n"));
     o.args = {"--user-words"};
     o.extra_env = {"XDG_DATA_HOME=" + home.path()};
     game g(&shared_server(), o);
     ASSERT_TRUE(g.leave_intro());
     ASSERT_TRUE(start_round(g));
-    EXPECT_TRUE(shows_word(g.last_shot(), c.shown)) << "not " << c.shown;
+    EXPECT_TRUE(shows_word(g.last_shot(), shown_at_start(c.plays))) << "not " << c.plays;
     if (c.told_before.empty()) {
         EXPECT_EQ(g.stderr_text(), "");
         EXPECT_TRUE(g.xmessage_calls().empty());
     } else {
         expect_player_told(g, c.told_before + own + c.told_after);
     }
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
-std::vector<std::string> with(std::vector<std::string> lines, const std::vector<std::string> &more)
-{
-    lines.insert(lines.end(), more.begin(), more.end());
-    return lines;
-}
-
-const char PLAYS_SHIPPED[] = ". Gram słowami z dołączonej listy wyrazy.txt.";
-
-const saved_list_case SAVED_LIST_CASES[] = {
-    {"Utf8", SAVED_UTF8, false, 0, with({"Kodowanie: UTF-8"}, ONE_OF_TWO), "ż___a", "", ""},
-    {"Utf8WithBom", "\xEF\xBB\xBF" + SAVED_UTF8, false, 0,
-     with({"Kodowanie: UTF-8 z BOM"}, ONE_OF_TWO), "ż___a", "", ""},
-    {"Utf16LittleEndian", utf16(u"żabka\r\nłódka\r\n", true), false, 0,
-     with({"Kodowanie: UTF-16 LE"}, ONE_OF_TWO), "ż___a", "", ""},
-    {"Utf16BigEndian", utf16(u"żabka\r\nłódka\r\n", false), false, 0,
-     with({"Kodowanie: UTF-16 BE"}, ONE_OF_TWO), "ż___a", "", ""},
-    {"Windows1250", SAVED_WINDOWS_1250, false, 0,
-     with({"Kodowanie: Windows-1250 (ANSI)",
-           "  łódka - dwie polskie litery przed ostatnią literą („ł”, „ó”), a może być "
-           "najwyżej jedna"},
-          ONE_OF_TWO),
-     "ż___a", "", ""},
-    {"Empty",
-     "",
-     false,
-     1,
-     {"Kodowanie: UTF-8", "Słów w pliku: 0, do gry trafi 0 słów."},
-     "p______a",
-     "Własna lista słów ",
-     " jest pusta" + std::string(PLAYS_SHIPPED)},
-    {"NoPlayableWordInWindows1250",
-     "\xB3\xF3"
-     "dka\r\nkot\r\n",
-     false,
-     1,
-     {"Kodowanie: Windows-1250 (ANSI)", "Słów w pliku: 2, do gry trafi 0 słów."},
-     "p______a",
-     "Na własnej liście słów ",
-     " nie ma żadnego hasła do odgadnięcia. Kodowanie pliku: Windows-1250 (ANSI)" +
-         std::string(PLAYS_SHIPPED)},
-    {"Unreadable",
-     "",
-     true,
-     1,
-     {},
-     "p______a",
-     "Nie mogę przeczytać własnej listy słów ",
-     PLAYS_SHIPPED},
-};
-
-INSTANTIATE_TEST_SUITE_P(Own, SavedList, testing::ValuesIn(SAVED_LIST_CASES),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Own, SavedList, testing::ValuesIn(saved_list_cases()),
+                         case_name<testing::TestParamInfo<saved_list_case>>);
 
 // ---------------------------------------------------------------------------
 // The check of a list: no window, a report, and a status.

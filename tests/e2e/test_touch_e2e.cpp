@@ -8,6 +8,7 @@
 
 #include "harness.h"
 #include "play.h"
+#include "text_ink.h"
 
 using namespace e2e;
 
@@ -90,41 +91,54 @@ bool win_round_by_clicks(game &g, int n)
 // Whole games with the pointer alone.
 // ---------------------------------------------------------------------------
 
-class WholeGameByPointer : public ::testing::TestWithParam<int>
+// The cases are every edition's (scenarios.h).
+class WholeGameByPointer : public ::testing::TestWithParam<tap_round_case>
 {
 };
 
 TEST_P(WholeGameByPointer, FromTheIntroToAWinWithPolishLettersAndOutByTheCloseButton)
 {
-    const int n = GetParam();
+    const tap_round_case &c = GetParam();
+    const int n = c.scale;
     game g(n == 1 ? &shared_server() : &big_server(), touch_game(n));
     ASSERT_TRUE(g.wait_for_window());
     ASSERT_EQ(g.geometry().width, 800 * n);
-    ASSERT_TRUE(leave_intro_by_click(g, n)) << "a click beside the arrows did not leave the intro";
-    ASSERT_TRUE(start_round_by_click(g, n)) << "a click on the top band started no round";
+    const auto point_at = [&](point p) {
+        return g.mouse_move(n * p.x + n / 2, n * p.y + n / 2) && (c.tap ? g.tap() : g.click());
+    };
+    ASSERT_TRUE(g.wait_for_screen(
+        at_scale(n, [](const screenshot &s) { return shows_intro(s) && shows_tiles(s); }), 8s))
+        << "no tiles on the intro";
+    ASSERT_TRUE(point_at(OFF_THE_ARROWS));
+    ASSERT_TRUE(g.wait_for_screen(at_scale(n,
+                                           [](const screenshot &s) {
+                                               return shows_board(s) && shows_space_to_start(s) &&
+                                                      shows_tiles(s);
+                                           }),
+                                  5s))
+        << "a click beside the arrows did not leave the intro";
+    ASSERT_TRUE(point_at(ON_TOP_BAND));
+    ASSERT_TRUE(g.wait_for_screen(at_scale(n, shows_round_in_play), 5s))
+        << "a click on the top band started no round";
     ASSERT_TRUE(g.wait_for_screen(
         at_scale(n, [](const screenshot &s) { return shows_word(s, WORD_AT_START); }), 3s));
 
-    // "ł" first: the Polish letter, revealed with the green lamp, in the
-    // letter box, its tile sunk.
-    ASSERT_TRUE(click_tile(g, n, "ł"));
-    EXPECT_TRUE(g.wait_for_screen(at_scale(n,
-                                           [](const screenshot &s) {
-                                               return shows_word(s, "p_____ła") &&
-                                                      shows_typed_letter(s, "ł") &&
-                                                      s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) ==
-                                                          green &&
-                                                      shows_tiles(s, "ł");
-                                           }),
-                                  5s))
-        << "the tile ł did not type ł";
-    std::string tried = "ł";
-    for (const char *letter : {"s", "z", "c", "o"}) {
+    // Each tile a hit: the green lamp, its letter in the letter box, its tile sunk.
+    // The last tile wins the round, and the message takes the lamp's place.
+    std::string tried;
+    for (const std::string &letter : tap_round_tiles()) {
         tried += letter;
-        ASSERT_TRUE(click_tile(g, n, letter));
+        const bool last = letter == tap_round_tiles().back();
+        ASSERT_TRUE(point_at(middle(tile_box(letter))));
         ASSERT_TRUE(g.wait_for_screen(
-            at_scale(n, [&](const screenshot &s) { return shows_tiles(s, tried); }), 5s))
-            << "the tile " << letter << " was not sunk";
+            at_scale(n,
+                     [&](const screenshot &s) {
+                         return (last || (shows_typed_letter(s, letter) &&
+                                          s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green)) &&
+                                shows_tiles(s, tried);
+                     }),
+            5s))
+            << "the tile " << letter << " did not type " << letter;
     }
     ASSERT_TRUE(g.wait_for_screen(at_scale(n, shows_win), 5s)) << "the word was not solved";
     EXPECT_TRUE(has_star(picture_of(g.last_shot(), n), 0));
@@ -133,10 +147,8 @@ TEST_P(WholeGameByPointer, FromTheIntroToAWinWithPolishLettersAndOutByTheCloseBu
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Touch, WholeGameByPointer, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int> &info) {
-                             return "Scale" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Touch, WholeGameByPointer, ::testing::ValuesIn(tap_round_cases()),
+                         case_name<::testing::TestParamInfo<tap_round_case>>);
 
 TEST(TouchRound, ElevenMissesClickedHangTheRoundATriedTileCountsAgain)
 {
@@ -275,8 +287,7 @@ TEST(TouchKeys, F3ShowsAndHidesTheTilesNeverReachesTheRoundAndTypedKeysSinkTiles
     ASSERT_TRUE(g.type("o"));
     ASSERT_TRUE(click_tile(g, 1, "ł"));
     EXPECT_TRUE(g.wait_for_screen(shows_win, 5s));
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 TEST(TouchKeys, AfterF11TheTilesAnswerWhereTheEnlargedWindowShowsThem)
@@ -309,12 +320,18 @@ TEST(WithoutTheAlphabet, AClickBesideTheArrowsLeavesTheIntroAsItWas)
     // up, so the first click left the intro where it was.
     ASSERT_TRUE(click_at(g, 1, OFF_THE_ARROWS));
     ASSERT_TRUE(click_at(g, 1, ON_RIGHT_ARROW));
+    // The step is drawn 100 ms after the press; 3 s covers a loaded machine.
+    ASSERT_EQ(read_number(before, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90), 30);
+    std::optional<int> shown;
     EXPECT_TRUE(g.wait_for_screen(
-        [&](const screenshot &s) { return shows_intro(s) && !same_pixels(before, s, NUMBER_AREA); },
+        [&](const screenshot &s) {
+            shown = read_number(s, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
+            return shows_intro(s) && shown && *shown != 30;
+        },
         3s))
         << "the intro did not take the arrow's click";
-    g.hold_key("Escape", 300ms);
-    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    EXPECT_EQ(shown, 31) << "the arrow's click did not step the time up by one";
+    EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
 
 } // namespace

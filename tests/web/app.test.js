@@ -4,22 +4,21 @@
 // a new build taking over whole; the page installable.  Run by
 // tests/web/run.sh (make test-web).
 'use strict';
-const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { LIMITS, test, launch, openPage, keys, letterKey, oneWord, SITE } = require('./page.js');
+const {
+  LIMITS, test, launch, testBrowser, openPage, toBoard, keys, letterKey, oneWord, scenarios, SITE
+} = require('./page.js');
 const { serve } = require('../../packaging/web/serve.js');
 
 const LINUX_GAME = process.env.ODGADNIJ_LINUX_GAME;
 const REPO = path.resolve(__dirname, '../..');
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const browser = testBrowser();
 
 // The page of the site, whose leaving during a game asks first: the tests
 // say yes, as a teacher who moves on would.
@@ -27,13 +26,6 @@ async function openApp(browserToUse, ...args) {
   const p = await openPage(browserToUse, ...args);
   p.page.on('dialog', d => d.accept());
   return p;
-}
-
-// Leaves the intro with Return and waits for the idle board.
-async function toBoard(p) {
-  assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
-  await p.press(keys.enter);
-  assert.ok(await p.waitFor(s => s.boardShown()), 'Return did not lead to the board');
 }
 
 // Wins a round of this word by typing its letters between the first and
@@ -147,35 +139,46 @@ for (const c of REFUSED_CASES) {
   });
 }
 
-// Files as teachers' editors save them, each opened in the box: the game's
-// check reads it in the encoding it finds, as the Linux game's --check reads
-// the same file, and the box shows its words.
-const WINDOWS_1250 = { 'ą': 0xb9, 'ł': 0xb3, 'ó': 0xf3, 'ż': 0xbf };
-const FILE_CASES = [
-  { saved: 'UTF-8 with a byte-order mark, CR LF', bytes: text => Buffer.from(`\ufeff${text}`, 'utf8'),
-    says: /Kodowanie: UTF-8 z BOM/ },
-  { saved: 'Windows-1250 ("ANSI")', bytes: text => Buffer.from([...text].map(c => WINDOWS_1250[c] || c.charCodeAt(0))),
-    says: /Kodowanie: Windows-1250/ },
-  { saved: 'UTF-16 ("Unicode")', bytes: text => Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]),
-    says: /Kodowanie: UTF-16 LE/ }
-];
-for (const c of FILE_CASES) {
-  test(`a .txt file in ${c.saved} opened in the box is checked at once, as the game reads it`, async () => {
+// Files as teachers' editors save them (the cases every edition plays,
+// tests/e2e/scenarios.h), each opened in the box: the game's check reads it
+// in the encoding it finds, as the Linux game's --check reads the same file,
+// and the box shows its words.  Saved, a list the check takes is played; one
+// it refuses is not kept, and the game's own list plays on.
+for (const c of scenarios.savedLists) {
+  test(`the own list ${c.name}: opened in the box, checked as the game reads it, and played or refused`,
+       { skip: c.notInPage || false }, async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'odgadnij-web-file-'));
     const file = path.join(folder, 'lista.txt');
-    const text = 'gąsienica\r\nkot łódka żabka\r\n';
-    fs.writeFileSync(file, c.bytes(text));
-    const p = await openApp(browser, '', ONE_WORD);
+    fs.writeFileSync(file, c.bytes);
+    const p = await openApp(browser, '', { '/wyrazy.txt': `${scenarios.words.SHIPPED_WORD}\n` });
     try {
       assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
       await p.page.click('#own-list-open');
       await (await p.page.$('#own-list-file')).uploadFile(file);
       await p.page.waitForFunction(() => document.getElementById('own-list-report').textContent !== '');
       const report = await p.page.$eval('#own-list-report', e => e.textContent);
-      assert.equal(report, linuxCheck(fs.readFileSync(file)));
-      assert.match(report, c.says);
-      await p.page.waitForFunction(() => document.getElementById('own-list-words').value !== '');
-      assert.equal(await p.page.$eval('#own-list-words', e => e.value), text.replace(/\r\n/g, '\n'));
+      assert.equal(report, linuxCheck(c.bytes));
+      const lines = report.split('\n');
+      for (const line of c.checkLines)
+        assert.ok(lines.includes(line), `no line "${line}" in:\n${report}`);
+      // The box takes the words once the page has decoded the bytes, right
+      // after the check (a step of the page's own).
+      const shown = c.text.replace(/\r\n/g, '\n');
+      await p.page.waitForFunction(text => document.getElementById('own-list-words').value === text,
+                                   { timeout: LIMITS.page }, shown).catch(() => {});
+      assert.equal(await p.page.$eval('#own-list-words', e => e.value), shown);
+
+      if (c.checkStatus === 0) {
+        await Promise.all([p.page.waitForNavigation(), p.page.click('#own-list-save')]);
+        assert.equal(await lineSays(p), 'Gramy słowami z mojej listy.');
+      } else {
+        await p.page.click('#own-list-save');
+        assert.equal(await p.page.evaluate(() => localStorage.getItem('odgadnij.mojaLista')), null,
+                     'a list the check refuses was kept');
+        await p.page.click('#own-list-close');
+      }
+      await winRound(p, c.plays);
+      assert.deepEqual(p.errors, []);
     } finally {
       await p.close();
       fs.rmSync(folder, { recursive: true, force: true });
@@ -211,7 +214,7 @@ test('a link written by hand plays its words: Polish letters percent-encoded, a 
   try {
     assert.equal(await lineSays(p), 'Gramy słowami z listy nauczyciela (z linku).');
     assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start), 'no intro');
-    assert.equal(await p.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/lista-nauczyciela.txt'))),
+    assert.equal(await p.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/home/web_user/.local/share/odgadnij/wyrazy.txt'))),
                  'żabka\n%E\nkot\n');
     await winRound(p, 'żabka');
   } finally {
@@ -232,6 +235,13 @@ test('a first visit downloads at most 1.5 MB: the files the page and its worker 
   // 1.5 million bytes; the bench (make bench-web) prints the bytes.
   assert.ok(bytes <= 1.5e6, `${bytes} bytes: ${files.join(', ')}`);
 });
+
+// The files the site's worker keeps without the build's mark (the manifest,
+// the licences), as its sw.js names them.
+function plainFiles(site) {
+  const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+  return JSON.parse(worker.match(/const PLAIN = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+}
 
 // The site's files, copied, with a new word list: a new build, marked anew.
 function newBuild(word) {
@@ -279,7 +289,7 @@ test('offline: loaded once, the server gone, reloaded and a round won; then a ne
     await p.page.waitForFunction((mark, count) => navigator.serviceWorker.controller &&
       navigator.serviceWorker.controller.scriptURL.endsWith('/sw.js') &&
       caches.open(`odgadnij-${mark}`).then(c => c.keys()).then(k => k.length === count), { timeout: LIMITS.offline },
-      build.mark, keptFiles(build.folder).length + 2);
+      build.mark, keptFiles(build.folder).length + 1 + plainFiles(build.folder).length);
     await stop(p.server);
     await p.page.reload();
     await winRound(p, 'gąsienica');
@@ -307,7 +317,8 @@ test('the page is installable: its manifest in Polish, with the game\'s icons, a
     assert.equal(manifest.lang, 'pl');
     assert.equal(manifest.display, 'standalone');
     assert.equal(manifest.orientation, 'landscape');
-    assert.deepEqual(manifest.icons.map(i => i.sizes), ['192x192', '512x512']);
+    assert.deepEqual(manifest.icons.map(i => `${i.sizes} ${i.purpose}`),
+                     ['192x192 any', '512x512 any', '192x192 maskable', '512x512 maskable']);
     for (const icon of manifest.icons) {
       const png = fs.readFileSync(path.join(SITE, icon.src));
       const side = Number(icon.sizes.split('x')[0]);

@@ -2,15 +2,12 @@
 // and no address option, turned both ways; a laptop's small screen; and a
 // game in progress kept from a reload.  Run by tests/web/run.sh.
 'use strict';
-const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { LIMITS, test, launch, openPage, jumpingClock, keys, colors, places, tile, oneWord } = require('./page.js');
+const { LIMITS, test, testBrowser, openPage, toBoard, jumpingClock, keys, colors, places, tile, oneWord } = require('./page.js');
 
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const browser = testBrowser();
 
 // A touch screen held upright or lying, as puppeteer emulates it.
 function touchScreen(device, lying) {
@@ -188,8 +185,7 @@ const RELOAD_CASES = [
   {
     when: 'during a round', asks: true,
     reach: async p => {
-      await p.press(keys.enter);
-      assert.ok(await p.waitFor(s => s.boardShown()), 'no board');
+      await toBoard(p);
       assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
     }
   },

@@ -18,8 +18,10 @@
 // polish_keyboard.h): every place, the colours, the alphabet's tiles with the
 // middle a click aims at, "pszczoła"'s letters and the nine AltGr letters, so
 // that the web tests look where the desktop tests look and type what they type;
-// and the ink of the texts the web tests look for, drawn with the game's fonts
-// at their places, so that they see the very text and not merely its colour.
+// the ink of the texts the web tests look for, drawn with the game's fonts
+// at their places, so that they see the very text and not merely its colour;
+// and the scenarios every edition plays (scenarios.h), so that the page plays
+// the very cases the desktop games play.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,7 @@
 #include "harness.h"
 #include "play.h"
 #include "polish_keyboard.h"
+#include "scenarios.h"
 
 using namespace e2e;
 
@@ -44,9 +47,35 @@ std::string json(const std::string &text)
 {
     std::string out = "\"";
     for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+            continue;
+        }
         if (c == '"' || c == '\\')
             out += '\\';
         out += c;
+    }
+    return out + "\"";
+}
+std::string json(const char *text) { return text ? json(std::string(text)) : "null"; }
+std::string json(bool yes) { return yes ? "true" : "false"; }
+std::string json(const std::vector<std::string> &lines)
+{
+    std::string out = "[";
+    for (const std::string &line : lines)
+        out += (out.size() > 1 ? ", " : "") + json(line);
+    return out + "]";
+}
+// Bytes that need not be text, two hexadecimal digits each.
+std::string json_hex(const std::string &bytes)
+{
+    std::string out = "\"";
+    for (const char c : bytes) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
+        out += digits;
     }
     return out + "\"";
 }
@@ -71,6 +100,34 @@ std::string json(const tile_place &t)
 {
     return "{\"letter\": " + json(t.letter) + ", \"box\": " + json(t.box) +
            ", \"middle\": " + json(middle(t.box)) + ", \"face\": " + json(tile_face(t.box)) + "}";
+}
+std::string json(const saved_list_case &c)
+{
+    return "{\"name\": " + json(c.name) + ", \"bytes\": " + json_hex(c.bytes()) +
+           ", \"text\": " + json(c.text) + ", \"check_status\": " + json(c.check_status) +
+           ", \"check_lines\": " + json(c.check_lines) + ", \"plays\": " + json(c.plays) +
+           ", \"not_in_page\": " + json(c.not_in_page) + "}";
+}
+std::string json(const quit_case &c)
+{
+    static const char *const from[] = {"idle", "round", "won", "lost"};
+    return "{\"name\": " + json(c.name) + ", \"from\": " + json(from[static_cast<int>(c.from)]) +
+           ", \"escape\": " + json(c.escape) + ", \"not_in_page\": " + json(c.not_in_page) + "}";
+}
+std::string json(const held_key_case &c)
+{
+    return "{\"name\": " + json(c.name) + ", \"word\": " + json(c.word) +
+           ", \"letter\": " + json(c.letter) + ", \"repeats\": " + json(c.repeats) + "}";
+}
+std::string json(const same_second_case &c)
+{
+    return "{\"name\": " + json(c.name) + ", \"words\": " + json(same_second_words(c)) +
+           ", \"rounds\": " + json(c.rounds) + ", \"misses\": " + json(c.misses) + "}";
+}
+std::string json(const tap_round_case &c)
+{
+    return "{\"name\": " + json(c.name) + ", \"scale\": " + json(c.scale) +
+           ", \"tap\": " + json(c.tap) + "}";
 }
 std::string json(const altgr_case &c)
 {
@@ -100,6 +157,10 @@ template <typename T> std::string json_array(const T *first, std::size_t count)
 template <typename T, std::size_t N> std::string json_array(const T (&values)[N])
 {
     return json_array(values, N);
+}
+template <typename T> std::string json_array(const std::vector<T> &values)
+{
+    return json_array(values.data(), values.size());
 }
 
 // A text as the game's fonts draw it at its place: the area looked at, the
@@ -231,7 +292,15 @@ void print_places()
               << ",\n  \"altgr_cases\": " << json_array(ALTGR_CASES) << ",\n  \"game\": "
               << json_object<std::string>(
                      {NAMED(WORD), NAMED(WORD_AT_START), NAMED(HIDDEN_LETTERS)})
-              << ",\n  \"inks\": " << text_inks() << "\n}\n";
+              << ",\n  \"inks\": " << text_inks() << ",\n  \"scenarios\": {\n  \"words\": "
+              << json_object<std::string>({NAMED(SHIPPED_WORD), NAMED(ASCII_WORD),
+                                           NAMED(ASCII_HIDDEN), NAMED(ASCII_MISSES)})
+              << ",\n  \"saved_lists\": " << json_array(saved_list_cases())
+              << ",\n  \"quitting\": " << json_array(quit_cases())
+              << ",\n  \"held_keys\": " << json_array(held_key_cases())
+              << ",\n  \"same_second\": " << json_array(same_second_cases())
+              << ",\n  \"tap_rounds\": " << json_array(tap_round_cases())
+              << ",\n  \"tap_round_tiles\": " << json(tap_round_tiles()) << "\n  }\n}\n";
 }
 
 #undef NAMED

@@ -91,6 +91,25 @@ const LIMITS = {
   reference: 60000
 };
 
+// The scenarios every edition plays (tests/e2e/scenarios.h): the word lists
+// as editors save them (their bytes), the ways of quitting and the keys held
+// down, two games in one second, the rounds won on the alphabet's tiles,
+// each case with the reason the page cannot play it where it cannot.
+const scenarios = {
+  words: shared.scenarios.words,
+  savedLists: shared.scenarios.saved_lists.map(c => ({
+    name: c.name, bytes: Buffer.from(c.bytes, 'hex'), text: c.text, checkStatus: c.check_status,
+    checkLines: c.check_lines, plays: c.plays, notInPage: c.not_in_page
+  })),
+  quitting: shared.scenarios.quitting.map(c => ({
+    name: c.name, from: c.from, escape: c.escape, notInPage: c.not_in_page
+  })),
+  heldKeys: shared.scenarios.held_keys,
+  sameSecond: shared.scenarios.same_second,
+  tapRounds: shared.scenarios.tap_rounds,
+  tapRoundTiles: shared.scenarios.tap_round_tiles
+};
+
 // Questions about the canvas, asked inside the page: each reads only the
 // pixels it asks about, so that asking often costs the game little.
 function canvasQueries(places, colors) {
@@ -180,6 +199,16 @@ function launch() {
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--window-size=1000,600']
   });
+}
+
+// The browser of a test file's tests, launched before the first of them and
+// closed after the last; it opens pages as a browser does (openPage).
+function testBrowser() {
+  const { before, after } = require('node:test');
+  let launched;
+  before(async () => { launched = await launch(); });
+  after(async () => { await launched.close(); });
+  return { createBrowserContext: (...args) => launched.createBrowserContext(...args) };
 }
 
 // The page at the site's address with this query, in a context of its own,
@@ -304,6 +333,16 @@ class GamePage {
   }
 }
 
+// Leaves the intro with Return and waits for the idle board; throws when
+// either does not show.
+async function toBoard(p) {
+  if (!await p.waitFor(s => s.introShown(), LIMITS.start))
+    throw new Error('no intro');
+  await p.press(keys.enter);
+  if (!await p.waitFor(s => s.boardShown(), LIMITS.step))
+    throw new Error('Return did not lead to the board');
+}
+
 // Keys of a Polish keyboard: a letter, and the Polish letters as AltGr
 // gives them on Windows (Ctrl+Alt with the letter's key).
 const ALTGR_KEY = Object.fromEntries(altgrCases.map(c => [c.letter, c.key]));
@@ -334,9 +373,14 @@ function ppm(file) {
 // other stage; unset, all run.  node:test is loaded only by the tests, not
 // by the scripts that share this file (screenshots, bench).
 const TIMED = process.env.ODGADNIJ_WEB_TIMED || 'all';
-const test = (name, fn) =>
-  require('node:test').test(name, { skip: TIMED === 'only' && 'not timed (ODGADNIJ_WEB_TIMED=only)' }, fn);
+// Either takes node:test's options too (a case's skip, with its reason).
+const test = (name, options, fn) => fn
+  ? require('node:test').test(name, { ...options, skip: options.skip || (TIMED === 'only' && 'not timed (ODGADNIJ_WEB_TIMED=only)') }, fn)
+  : require('node:test').test(name, { skip: TIMED === 'only' && 'not timed (ODGADNIJ_WEB_TIMED=only)' }, options);
 const timedTest = (name, fn) =>
   require('node:test').test(name, { skip: TIMED === 'none' && 'timed: run alone (ODGADNIJ_WEB_TIMED=none)' }, fn);
 
-module.exports = { LIMITS, test, timedTest, launch, openPage, jumpingClock, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE };
+module.exports = {
+  LIMITS, test, timedTest, launch, testBrowser, openPage, toBoard, jumpingClock, keys, letterKey, ppm, colors, places,
+  tile, oneWord, altgrCases, scenarios, shared, SITE
+};

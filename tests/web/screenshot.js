@@ -2,16 +2,14 @@
 // (one hit, one miss); docs/web-own-list.png: the teacher's own list checked.  Run by `make screenshots-web` through tests/web/run.sh.
 'use strict';
 const path = require('path');
-const { LIMITS, launch, openPage, keys, letterKey } = require('./page.js');
+const { launch, openPage, toBoard, keys, letterKey } = require('./page.js');
 
 (async () => {
   const browser = await launch();
   try {
     const p = await openPage(browser, '', { '/wyrazy.txt': 'pszczoła\n' });
-    if (!(await p.waitFor(s => s.introShown(), LIMITS.start)))
-      throw new Error('no intro');
-    await p.press(keys.enter);
-    if (!(await p.waitFor(s => s.boardShown())) || !(await p.holdUntil(keys.space, s => s.roundInPlay())))
+    await toBoard(p);
+    if (!(await p.holdUntil(keys.space, s => s.roundInPlay())))
       throw new Error('no round');
     await p.press(letterKey('z'));
     await p.press(letterKey('k'));

@@ -3,14 +3,14 @@
 // mouse events, checked on the canvas's pixels, and against the Linux game
 // where it shows the same thing.  Run by tests/web/run.sh (make test-web).
 'use strict';
-const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {
-  LIMITS, test, timedTest, launch, openPage, jumpingClock, keys, letterKey, ppm, colors, places, tile, oneWord, altgrCases, shared, SITE
+  LIMITS, test, timedTest, testBrowser, openPage, toBoard, jumpingClock, keys, letterKey, ppm, colors, places, tile,
+  oneWord, altgrCases, scenarios, SITE
 } = require('./page.js');
 
 const REFERENCE = process.env.ODGADNIJ_LINUX_REFERENCE; // odgadnij-linux-reference
@@ -18,9 +18,7 @@ const REPO = path.resolve(__dirname, '../..');
 // The word list of the Linux reference's folder: the tests serve it too.
 const ONE_WORD = { '/wyrazy.txt': `${oneWord.word}\n` };
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const browser = testBrowser();
 
 // The Linux game's intro and idle board with these options, as RGB; with
 // the given word list, or else the one-word list.
@@ -34,14 +32,6 @@ function linuxScreens(args, words = null) {
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
-}
-
-// Leaves the intro with Return and waits for the idle board.
-async function toBoard(p) {
-  assert.ok(await p.waitFor(s => s.introShown(), LIMITS.start),
-            'no intro');
-  await p.press(keys.enter);
-  assert.ok(await p.waitFor(s => s.boardShown()), 'Return did not lead to the board');
 }
 
 // Leaves the intro, starts a round with space and types these letters.
@@ -106,12 +96,12 @@ for (const c of ADDRESS_CASES) {
 const BAD_OPTION_CASES = [
   {
     query: '?time=abc&mute=1', left: '?mute=1',
-    says: /^Opcja „time” w adresie: "abc" to nie liczba sekund; podaj liczbę sekund od 10 do 90, np\. time=45\. Gra zaczyna się bez niej\.$/
+    says: /^Opcja „time” w adresie: „abc” to nie liczba sekund; podaj liczbę sekund od 10 do 90, np\. time=45\. Gra zaczyna się bez niej\.$/
   },
-  { query: '?theme=smoki', left: '', says: /^Opcja „theme” w adresie: nie ma tematu "smoki"; są: .*zwierzęta.*\. Gra zaczyna się bez niej\.$/ },
+  { query: '?theme=smoki', left: '', says: /^Opcja „theme” w adresie: nie ma tematu „smoki”; są: .*zwierzęta.*\. Gra zaczyna się bez niej\.$/ },
   {
     query: '?time=abc&theme=smoki', left: '',
-    says: /^Opcja „time” .* Gra zaczyna się bez niej\. Opcja „theme” w adresie: nie ma tematu "smoki"/
+    says: /^Opcja „time” .* Gra zaczyna się bez niej\. Opcja „theme” w adresie: nie ma tematu „smoki”/
   },
   {
     query: '?mute=może&time=45', left: '?mute=mo%C5%BCe&time=45',
@@ -158,47 +148,45 @@ for (const c of MISSING_FILE_CASES) {
 
 // Classroom computers are opened together: two pages whose clocks say the
 // very same second draw words of their own, from the browser's random
-// source.  A thousand words of the letters a to j ("aaaaa" to "aajjj"), three
-// rounds each, lost by eleven letters none of them holds: the same three words
-// in the same order come by chance once in 1000 * 999 * 998 (about a billion)
-// runs.
-test('two pages whose clocks say the same second draw different words', async () => {
-  const words = [];
-  for (let i = 0; i < 1000; i++)
-    words.push(String(i).padStart(5, '0').replace(/\d/g, d => 'abcdefghij'[d]));
-  const files = { '/wyrazy.txt': words.join('\n') + '\n' };
-  const sameSecond = () => { Date.now = () => 1766102400000; };
-  // The word's number at the top left, as the canvas shows it.
-  const numberPixels = () => {
-    const d = document.getElementById('canvas').getContext('2d').getImageData(100, 33, 200, 33).data;
-    return Array.from(d).join(',');
-  };
-  const lost = (s, box, red) => s.count(box, red) > 20;
-  const pages = [await openPage(browser, '?time=90', files, sameSecond),
-                 await openPage(browser, '?time=90', files, sameSecond)];
-  try {
-    const drawn = [[], []];
-    for (let i = 0; i < 2; i++) {
-      const p = pages[i];
-      await toBoard(p);
-      for (let round = 1; round <= 3; round++) {
-        assert.ok(await p.holdUntil(keys.space, (s, box, red) => s.roundInPlay() && s.count(box, red) === 0,
-                                    LIMITS.step, places.messageBox, colors.red),
-                  `page ${i + 1}: space started no round ${round}`);
-        drawn[i].push(await p.ask(numberPixels));
-        for (const ch of 'klmnoprstuw')
-          await p.press(letterKey(ch));
-        assert.ok(await p.waitFor(lost, LIMITS.step, places.messageBox, colors.red),
-                  `page ${i + 1}: round ${round} was not lost`);
+// source (the cases every edition plays, tests/e2e/scenarios.h): rounds
+// lost by eleven letters none of the words holds, the words told apart by
+// their numbers at the top left.
+for (const c of scenarios.sameSecond) {
+  test(`two pages whose clocks say the same second draw different words (${c.name})`, async () => {
+    const files = { '/wyrazy.txt': c.words.join('\n') + '\n' };
+    const sameSecond = () => { Date.now = () => 1766102400000; };
+    // The word's number at the top left, as the canvas shows it.
+    const numberPixels = () => {
+      const d = document.getElementById('canvas').getContext('2d').getImageData(100, 33, 200, 33).data;
+      return Array.from(d).join(',');
+    };
+    const lost = (s, box, red) => s.count(box, red) > 20;
+    const pages = [await openPage(browser, '?time=90', files, sameSecond),
+                   await openPage(browser, '?time=90', files, sameSecond)];
+    try {
+      const drawn = [[], []];
+      for (let i = 0; i < 2; i++) {
+        const p = pages[i];
+        await toBoard(p);
+        for (let round = 1; round <= c.rounds; round++) {
+          assert.ok(await p.holdUntil(keys.space, (s, box, red) => s.roundInPlay() && s.count(box, red) === 0,
+                                      LIMITS.step, places.messageBox, colors.red),
+                    `page ${i + 1}: space started no round ${round}`);
+          drawn[i].push(await p.ask(numberPixels));
+          for (const ch of c.misses)
+            await p.press(letterKey(ch));
+          assert.ok(await p.waitFor(lost, LIMITS.step, places.messageBox, colors.red),
+                    `page ${i + 1}: round ${round} was not lost`);
+        }
+        assert.deepEqual(p.errors, []);
       }
-      assert.deepEqual(p.errors, []);
+      assert.notDeepEqual(drawn[0], drawn[1], 'both pages drew the same words: the draw follows the clock alone');
+    } finally {
+      for (const p of pages)
+        await p.close();
     }
-    assert.notDeepEqual(drawn[0], drawn[1], 'both pages drew the same three words: the draw follows the clock alone');
-  } finally {
-    for (const p of pages)
-      await p.close();
-  }
-});
+  });
+}
 
 test('a round won with typed letters, ą through AltGr, with sound after the first key', async () => {
   const p = await openPage(browser, '', { '/wyrazy.txt': 'gąsienica\n' });
@@ -236,31 +224,34 @@ for (const c of altgrCases) {
   });
 }
 
-// A wrong letter held down: the keyboard's repeats of it are no more misses.
-test('a wrong letter held down is one miss, however often the keyboard repeats it', async () => {
-  const p = await openPage(browser, '', ONE_WORD);
-  try {
-    await roundTyped(p, '');
-    const b = letterKey('b');
-    await p.keyDown(b);
-    assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), LIMITS.step,
-                              places.gallowsBase, colors.black), 'b was no miss');
-    for (let i = 0; i < 20; i++)
-      await p.keyDown(b, true);
-    await p.keyUp(b);
-    // F2 twice, each press seen: the game has read its keys since the repeats.
-    for (const shown of [true, false]) {
-      await p.press(keys.f2);
-      assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, LIMITS.step,
-                                places.soundSign, colors.red, shown), 'F2 was not taken');
+// A letter held down: the keyboard's repeats of it are no more misses (the
+// cases every edition plays, tests/e2e/scenarios.h).
+for (const c of scenarios.heldKeys) {
+  test(`${c.letter} held down in ${c.word} is one miss, however often the keyboard repeats it`, async () => {
+    const p = await openPage(browser, '', { '/wyrazy.txt': `${c.word}\n` });
+    try {
+      await roundTyped(p, '');
+      const k = letterKey(c.letter);
+      await p.keyDown(k);
+      assert.ok(await p.waitFor((s, base, black) => !s.all(base, black), LIMITS.step,
+                                places.gallowsBase, colors.black), `${c.letter} was no miss`);
+      for (let i = 0; i < c.repeats; i++)
+        await p.keyDown(k, true);
+      await p.keyUp(k);
+      // F2 twice, each press seen: the game has read its keys since the repeats.
+      for (const shown of [true, false]) {
+        await p.press(keys.f2);
+        assert.ok(await p.waitFor((s, sign, red, shown) => s.any(sign, red) === shown, LIMITS.step,
+                                  places.soundSign, colors.red, shown), 'F2 was not taken');
+      }
+      assert.ok(await p.ask((s, stage, black) => s.all(stage, black), places.gallowsStageAboveBase,
+                            colors.black), `a repeat of ${c.letter} was a miss`);
+      assert.deepEqual(p.errors, []);
+    } finally {
+      await p.close();
     }
-    assert.ok(await p.ask((s, stage, black) => s.all(stage, black), places.gallowsStageAboveBase,
-                          colors.black), 'a repeat of b was a miss');
-    assert.deepEqual(p.errors, []);
-  } finally {
-    await p.close();
-  }
-});
+  });
+}
 
 // A browser without Web Audio (an old or a locked-down one): the game goes
 // on without sound, as the desktop game does without a sound card.
@@ -281,33 +272,34 @@ test('without Web Audio the page still plays a round, silently', async () => {
   }
 });
 
-// A round won by the pointer alone on the alphabet's tiles, no key pressed:
-// the intro left by a click beside its arrows, the round started by a click
-// on the top band, and the hidden letters clicked, ł among them.  With a
-// mouse on the game at its own size, and with a finger on a page that shows
-// it twice as large.
-const POINTER_CASES = [
-  { pointer: 'mouse', viewport: { width: 880, height: 500 }, shownWidth: 800 },
-  { pointer: 'touch', viewport: { width: 1700, height: 950, hasTouch: true }, shownWidth: 1600 }
-];
-for (const c of POINTER_CASES) {
-  test(`?touch=1: a round won by ${c.pointer} on the tiles, ł among them`, async () => {
+// A round won by the pointer alone on the alphabet's tiles, no key pressed
+// (the cases every edition plays, tests/e2e/scenarios.h): the intro left by
+// a click beside its arrows, the round started by a click on the top band,
+// and the hidden letters' tiles, ł first.  A mouse's clicks or a finger's
+// taps, on a page that shows the game at its own size or twice as large.
+for (const c of scenarios.tapRounds) {
+  test(`?touch=1: a round won on the tiles, ł first (${c.name})`, async () => {
+    const viewport = c.scale === 1 ? { width: 880, height: 500 } : { width: 1700, height: 950 };
     const p = await openPage(browser, '?touch=1', ONE_WORD);
-    const point = ([x, y]) => c.pointer === 'touch' ? p.tap(x, y) : p.click(x, y);
+    const point = ([x, y]) => c.tap ? p.tap(x, y) : p.click(x, y);
     try {
-      await p.page.setViewport(c.viewport);
-      await p.page.waitForFunction(w => document.getElementById('canvas').offsetWidth === w, {}, c.shownWidth);
+      await p.page.setViewport({ ...viewport, hasTouch: c.tap });
+      await p.page.waitForFunction(w => document.getElementById('canvas').offsetWidth === w, {}, 800 * c.scale);
       assert.ok(await p.waitFor(s => s.introShown() && s.tilesShown(), LIMITS.start), 'no tiles on the intro');
       await point(places.offTheArrows);
       assert.ok(await p.waitFor(s => s.boardShown() && s.tilesShown()), 'a click beside the arrows did not lead to the board');
       await point(places.onTopBand);
       assert.ok(await p.waitFor(s => s.roundInPlay()), 'a click on the top band started no round');
+      // Each tile a hit, its tile sunk; the last wins the round, and the
+      // message takes the lamp's place.
       const tried = [];
-      for (const letter of oneWord.hidden) {
+      for (const letter of scenarios.tapRoundTiles) {
         tried.push(letter);
+        const last = tried.length === scenarios.tapRoundTiles.length;
         await point(tile(letter).middle);
-        assert.ok(await p.waitFor((s, tried) => s.tilesShown(tried), LIMITS.step, tried),
-                  `the tile ${letter} was not sunk`);
+        assert.ok(await p.waitFor((s, tried, lamp, green, last) => s.tilesShown(tried) && (last || s.pixel(...lamp) === green),
+                                  LIMITS.step, tried, places.greenLamp, colors.green, last),
+                  `the tile ${letter} was not sunk, or no hit`);
       }
       assert.ok(await p.waitFor(s => s.won()), 'no GRATULACJE after the hidden letters\' tiles');
       assert.deepEqual(p.errors, []);
@@ -350,24 +342,39 @@ for (const c of WAIT_CASES) {
   });
 }
 
-test('Escape: the farewell, then "Zagraj jeszcze raz" starts the game again', async () => {
-  const p = await openPage(browser, '', ONE_WORD);
-  try {
-    await toBoard(p);
-    assert.ok(await p.holdUntil(keys.escape, s => s.farewell()), 'no farewell');
-    await p.page.waitForSelector('#message.shown', { timeout: LIMITS.step });
-    assert.equal(await p.page.$eval('body', b => b.dataset.ended), '0');
-    // The button stands below the farewell's words, which stay in sight.
-    const button = await (await p.page.$('#again')).boundingBox();
-    const canvas = await (await p.page.$('#canvas')).boundingBox();
-    assert.ok(button.y > canvas.y + canvas.height * 215 / 400, 'the button covers the farewell');
-    assert.equal(await p.page.$eval('#again', e => e.textContent), 'Zagraj jeszcze raz');
-    await Promise.all([p.page.waitForNavigation(), p.page.click('#again')]);
-    await toBoard(p);
-  } finally {
-    await p.close();
-  }
-});
+// Quitting, as every edition quits (tests/e2e/scenarios.h): the farewell,
+// then "Zagraj jeszcze raz" starts the game again.
+const { ASCII_WORD, ASCII_HIDDEN, ASCII_MISSES } = scenarios.words;
+for (const c of scenarios.quitting) {
+  test(`quitting ${c.name}: the farewell, then "Zagraj jeszcze raz" starts the game again`,
+       { skip: c.notInPage || false }, async () => {
+    const p = await openPage(browser, '', { '/wyrazy.txt': `${ASCII_WORD}\n` });
+    try {
+      await toBoard(p);
+      if (c.from !== 'idle')
+        assert.ok(await p.holdUntil(keys.space, s => s.roundInPlay()), 'space started no round');
+      if (c.from === 'won' || c.from === 'lost') {
+        for (const ch of c.from === 'won' ? ASCII_HIDDEN : ASCII_MISSES)
+          await p.press(letterKey(ch));
+        assert.ok(await p.waitFor((s, won, box, red) => won ? s.won() : s.count(box, red) > 20, LIMITS.step,
+                                  c.from === 'won', places.messageBox, colors.red), `the round was not ${c.from}`);
+      }
+      assert.ok(await p.holdUntil(keys.escape, s => s.farewell()), 'no farewell');
+      await p.page.waitForSelector('#message.shown', { timeout: LIMITS.step });
+      assert.equal(await p.page.$eval('body', b => b.dataset.ended), '0');
+      // The button stands below the farewell's words, which stay in sight.
+      const button = await (await p.page.$('#again')).boundingBox();
+      const canvas = await (await p.page.$('#canvas')).boundingBox();
+      assert.ok(button.y > canvas.y + canvas.height * 215 / 400, 'the button covers the farewell');
+      assert.equal(await p.page.$eval('#again', e => e.textContent), 'Zagraj jeszcze raz');
+      await Promise.all([p.page.waitForNavigation(), p.page.click('#again')]);
+      await toBoard(p);
+      assert.deepEqual(p.errors, []);
+    } finally {
+      await p.close();
+    }
+  });
+}
 
 test('the page is the project\'s own, and the data files are data/\'s byte for byte', async () => {
   for (const name of ['elementy.dat', 'wyrazy.txt', 'wyrazy-tematy.tsv'])

@@ -17,6 +17,7 @@
 #include "harness.h"
 #include "play.h"
 #include "polish_keyboard.h"
+#include "scenarios.h"
 #include "startup_failures.h"
 #include "wine.h"
 
@@ -124,11 +125,8 @@ void keep_for_docs(const screenshot &s, const std::string &name)
         s.save(std::string(dir) + "/" + name);
 }
 
-// A word of ASCII letters only (xdotool types other letters through keys
-// that Wine's keyboard does not know): "k" and "a" show from the start.
-constexpr char ASCII_WORD[] = "kaczka\n";
-constexpr char ASCII_HIDDEN[] = "aczk";
-constexpr char ASCII_MISSES[] = "bdefghijlmn"; // eleven letters not in "kaczka"
+// The list of the word of ASCII letters only (scenarios.h).
+const std::string ASCII_LIST = std::string(ASCII_WORD) + "\n";
 
 // ---------------------------------------------------------------------------
 // The installer: a silent install into a folder with Polish letters, the
@@ -166,19 +164,8 @@ std::vector<std::string> whiteboard_shortcuts(const wine::prefix &p)
     return files_named(p, "Odgadnij — tablica interaktywna.lnk");
 }
 
-// Text as a shortcut file holds it: UTF-16LE (ASCII and Polish letters only).
-std::string utf16le(const std::string &utf8)
-{
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size(); i++) {
-        unsigned code = static_cast<unsigned char>(utf8[i]);
-        if (code >= 0xC0 && i + 1 < utf8.size())
-            code = ((code & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
-        out += static_cast<char>(code & 0xFF);
-        out += static_cast<char>(code >> 8);
-    }
-    return out;
-}
+// Text as a shortcut file holds it: UTF-16LE, no byte-order mark.
+std::string utf16le(const std::string &utf8) { return utf16(utf8, true, false); }
 
 // The Start-menu entry that opens the player's own word list in Notepad.
 std::string own_list_entry(const wine::prefix &p)
@@ -280,7 +267,7 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
         ASSERT_NE(own_list(p), "") << "the list was not made";
         EXPECT_EQ(read_file(own_list(p)), read_file(source_path("data/wyrazy.txt")));
         wine::stop_wine(p); // Notepad goes
-        std::ofstream(own_list(p), std::ios::binary) << ASCII_WORD;
+        std::ofstream(own_list(p), std::ios::binary) << ASCII_LIST;
     }
 
     {
@@ -329,7 +316,7 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     EXPECT_TRUE(whiteboard_shortcuts(p).empty()) << "the whiteboard's shortcut is left";
     EXPECT_EQ(own_list_entry(p), "") << "the entry of the own list is left";
     if (c.start_from_menu) {
-        EXPECT_EQ(read_file(own_list(p)), ASCII_WORD) << "the player's own list must stay";
+        EXPECT_EQ(read_file(own_list(p)), ASCII_LIST) << "the player's own list must stay";
         fs::remove_all(fs::path(own_list(p)).parent_path()); // the next run starts without it
     }
     const program_run gone = wine::run(p, shared_server(), {"reg", "query", UNINSTALL_KEY}, 60s);
@@ -520,7 +507,7 @@ TEST_F(WindowsWindow, ClickingTheRightArrowRaisesTheNumberAsOnLinux)
 
 TEST_F(WindowsRound, SpaceStartsARoundAHitLightsTheGreenLampAndAMissBuildsTheGallows)
 {
-    game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_LIST))));
     ASSERT_TRUE(wine_board(g));
     ASSERT_TRUE(start_round(g)) << "space did not start a round";
     const int hidden_ink = g.last_shot().count(WORD_AREA, dark_green);
@@ -592,7 +579,7 @@ class WindowsOwnKeys : public WineTestWithParam<own_key>
 TEST_P(WindowsOwnKeys, PressedTwiceLeaveTheIntroAndTheRedLampAsTheyWere)
 {
     const own_key &k = GetParam();
-    game g(&k.server(), wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    game g(&k.server(), wine::windows_game(wine::english(), with_files(text(ASCII_LIST))));
     ASSERT_TRUE(wine_intro(g)) << "no intro";
     EXPECT_TRUE(own_key_keeps_intro(g, k, WINE_BUSY)) << "on the intro";
     ASSERT_TRUE(g.key("Return") && g.wait_for_board(15s));
@@ -601,16 +588,25 @@ TEST_P(WindowsOwnKeys, PressedTwiceLeaveTheIntroAndTheRedLampAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsOwnKeys, ::testing::Values(F2_KEY, F3_KEY), own_key_name);
 
-// A wrong letter held down, on a server of the test's own that repeats held
-// keys: one miss, as on Linux.
-TEST_F(WindowsRound, AWrongLetterHeldDownIsOneMiss)
+// A letter held down, on a server of the test's own that repeats held keys:
+// counted once, as on Linux (the cases of scenarios.h).
+class WindowsHeldKey : public WineTestWithParam<held_key_case>
 {
+};
+
+TEST_P(WindowsHeldKey, CountsOnce)
+{
+    const held_key_case &c = GetParam();
     x_server server;
     ASSERT_TRUE(repeat_held_keys(server));
-    game g(&server, wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    game g(&server,
+           wine::windows_game(wine::english(), with_files(text(std::string(c.word) + "\n"))));
     ASSERT_TRUE(wine_board(g));
-    EXPECT_TRUE(held_wrong_letter_is_one_miss(g, WINE_BUSY));
+    EXPECT_TRUE(held_letter_is_one_miss(g, c, WINE_BUSY));
 }
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsHeldKey, ::testing::ValuesIn(held_key_cases()),
+                         case_name<::testing::TestParamInfo<held_key_case>>);
 
 // ---------------------------------------------------------------------------
 // Polish letters typed with AltGr on a Polish keyboard, in both prefixes.
@@ -681,37 +677,20 @@ INSTANTIATE_TEST_SUITE_P(Wine, WindowsQuickTyping,
                          });
 
 // ---------------------------------------------------------------------------
-// The endings: a won or a lost round, then Escape or the close button.
+// Quitting, idle, in a round, or after a won or a lost one, by Escape or
+// the close button (the cases of scenarios.h).
 // ---------------------------------------------------------------------------
 
-struct ending_case {
-    const char *name;
-    bool win;    // win the round, else lose it by the gallows
-    bool escape; // then Escape, else the close button
-};
-
-void PrintTo(const ending_case &c, std::ostream *os) { *os << c.name; }
-
-class WindowsEnding : public WineTestWithParam<ending_case>
+class WindowsQuitting : public WineTestWithParam<quit_case>
 {
 };
 
-TEST_P(WindowsEnding, TheRoundEndsAsOnLinuxAndQuittingEndsWithStatusZero)
+TEST_P(WindowsQuitting, TheRoundEndsAsOnLinuxAndQuittingEndsWithStatusZero)
 {
-    const ending_case &c = GetParam();
-    game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    const quit_case &c = GetParam();
+    game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_LIST))));
     ASSERT_TRUE(wine_board(g));
-    ASSERT_TRUE(start_round(g));
-    if (c.win) {
-        ASSERT_TRUE(g.type(ASCII_HIDDEN));
-        ASSERT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
-        EXPECT_TRUE(has_star(g.last_shot(), 0)) << "no star";
-    } else {
-        ASSERT_TRUE(g.type(ASCII_MISSES));
-        ASSERT_TRUE(g.wait_for_screen(shows_loss, 8s)) << "no \"Masz pecha\"";
-        EXPECT_GT(g.last_shot().count_other(GALLOWS_STAGE_ABOVE_BASE, {black}), 0) << "no gallows";
-    }
-    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
+    ASSERT_TRUE(quit_moment_reached(g, c.from, WINE_BUSY));
 
     if (c.escape)
         ASSERT_TRUE(g.hold_key("Escape", 300ms));
@@ -721,24 +700,19 @@ TEST_P(WindowsEnding, TheRoundEndsAsOnLinuxAndQuittingEndsWithStatusZero)
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
 }
 
-const ending_case ENDING_CASES[] = {
-    {"WinThenEscape", true, true},
-    {"LossThenCloseButton", false, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Wine, WindowsEnding, ::testing::ValuesIn(ENDING_CASES),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsQuitting, ::testing::ValuesIn(quit_cases()),
+                         case_name<::testing::TestParamInfo<quit_case>>);
 
 // A game told to quit while another window has the focus still ends, as on
 // Linux, with status 0.  (Under Wine the close button brings the window to
 // the front; the focus goes elsewhere again during the farewell.)  Its
-// farewell is held to the screen in front, by WindowsEnding: without the
+// farewell is held to the screen in front, by WindowsQuitting: without the
 // focus Wine puts the frames on the screen late, and twice in ten runs
 // "...pa, pa" was not seen within 20 s, though the game then ended with
 // status 0.  A frozen game never ends, so the end is the sign here.
 TEST_F(WineTest, AGameQuitBehindAnotherWindowStillEnds)
 {
-    game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_WORD))));
+    game g(&shared_server(), wine::windows_game(wine::english(), with_files(text(ASCII_LIST))));
     ASSERT_TRUE(wine_board(g));
     ASSERT_TRUE(start_round(g));
     ASSERT_TRUE(g.close_button());
@@ -747,56 +721,92 @@ TEST_F(WineTest, AGameQuitBehindAnotherWindowStillEnds)
 }
 
 // ---------------------------------------------------------------------------
-// The on-screen alphabet: a round won by clicks alone, a Polish letter
-// included, whatever the keyboard.
+// Two games started in the same second: the cases every edition plays
+// (scenarios.h), where Wine can play them.
+// ---------------------------------------------------------------------------
+
+class WindowsGamesStartedTogether : public WineTestWithParam<same_second_case>
+{
+};
+
+TEST_P(WindowsGamesStartedTogether, DrawDifferentWords)
+{
+    const same_second_case &c = GetParam();
+    if (c.not_under_wine)
+        GTEST_SKIP() << c.not_under_wine;
+    FAIL() << "a case for Wine with no Wine test to play it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsGamesStartedTogether,
+                         ::testing::ValuesIn(same_second_cases()),
+                         case_name<::testing::TestParamInfo<same_second_case>>);
+
+// ---------------------------------------------------------------------------
+// The on-screen alphabet: a round won by clicks or taps alone, a Polish
+// letter included, whatever the keyboard.
 // ---------------------------------------------------------------------------
 
 class WindowsTouch : public WineTest
 {
 };
 
-// The pixel of a letter's tile face.
-std::uint32_t tile_face_of(const screenshot &s, const std::string &letter)
+// The cases are every edition's (scenarios.h).
+class WindowsTapRound : public WineTestWithParam<tap_round_case>
 {
-    const point face = tile_face(tile_box(letter));
-    return s.pixel(face.x, face.y);
-}
+};
 
-// A tap (a press and its release together, no hold) where the pointer was
-// moved to, once the pointer is there.
-bool tap_on(game &g, point p)
+TEST_P(WindowsTapRound, IsWonByThePointerAloneWithAPolishLetter)
 {
-    return g.mouse_move(p.x, p.y) && g.wait_for_pointer(p, 3s) && g.tap();
-}
-
-TEST_F(WindowsTouch, ARoundIsWonByTapsAloneWithAPolishLetter)
-{
+    const tap_round_case &c = GetParam();
+    const int n = c.scale;
     game_options options = wine::windows_game(wine::english());
-    options.args = {"--touch"};
-    game g(&shared_server(), options);
-    ASSERT_TRUE(wine_intro(g));
+    options.args = {"--touch", "--scale", std::to_string(n)};
+    game g(n == 1 ? &shared_server() : &big_server(), options);
+    // The picture at scale 1, whatever the window's.
+    const auto seen = [n](const std::function<bool(const screenshot &)> &what) {
+        return [n, what](const screenshot &s) { return what(n == 1 ? s : picture_of(s, n)); };
+    };
+    const auto point_at = [&](point p) {
+        const point at{n * p.x + n / 2, n * p.y + n / 2};
+        return g.mouse_move(at.x, at.y) && g.wait_for_pointer(at, 3s) &&
+               (c.tap ? g.tap() : g.click());
+    };
+    ASSERT_TRUE(g.wait_for_window(WINE_START));
+    ASSERT_EQ(g.geometry().width, 800 * n);
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return tile_face_of(s, "a") == TILE_FACE; }, 10s))
+        seen([](const screenshot &s) { return shows_intro(s) && shows_tiles(s); }), WINE_START))
         << "no tiles on the intro";
-    ASSERT_TRUE(tap_on(g, OFF_THE_ARROWS));
-    ASSERT_TRUE(g.wait_for_screen(shows_board, WINE_BUSY)) << "a tap did not leave the intro";
-    ASSERT_TRUE(tap_on(g, ON_TOP_BAND));
-    ASSERT_TRUE(g.wait_for_screen(shows_round_in_play, WINE_BUSY)) << "a tap started no round";
-    for (const char *letter : {"ł", "s", "z", "c", "o"}) {
-        ASSERT_TRUE(tap_on(g, middle(tile_box(letter))));
-        ASSERT_TRUE(g.wait_for_screen(
-            [&](const screenshot &s) { return tile_face_of(s, letter) == TILE_FACE_TRIED; },
-            WINE_BUSY))
+    ASSERT_TRUE(point_at(OFF_THE_ARROWS));
+    ASSERT_TRUE(g.wait_for_screen(seen(shows_board), WINE_BUSY)) << "a tap did not leave the intro";
+    ASSERT_TRUE(point_at(ON_TOP_BAND));
+    ASSERT_TRUE(g.wait_for_screen(seen(shows_round_in_play), WINE_BUSY))
+        << "a tap started no round";
+    // The last tile wins the round, and the message takes the lamp's place.
+    std::string tried;
+    for (const std::string &letter : tap_round_tiles()) {
+        tried += letter;
+        const bool last = letter == tap_round_tiles().back();
+        ASSERT_TRUE(point_at(middle(tile_box(letter))));
+        ASSERT_TRUE(g.wait_for_screen(seen([&](const screenshot &s) {
+                                          return (last ||
+                                                  (shows_typed_letter(s, letter) &&
+                                                   s.pixel(GREEN_LAMP.x, GREEN_LAMP.y) == green)) &&
+                                                 shows_tiles(s, tried);
+                                      }),
+                                      WINE_BUSY))
             << "the tile " << letter << " typed nothing";
     }
-    EXPECT_TRUE(g.wait_for_screen(shows_win, 8s)) << "no \"GRATULACJE\"";
-    EXPECT_TRUE(has_star(g.last_shot(), 0)) << "no star";
+    EXPECT_TRUE(g.wait_for_screen(seen(shows_win), 8s)) << "no \"GRATULACJE\"";
+    EXPECT_TRUE(has_star(n == 1 ? g.last_shot() : picture_of(g.last_shot(), n), 0)) << "no star";
     // The keyboard still ends a game played by taps.
-    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 5s));
+    ASSERT_TRUE(g.wait_for_screen(seen(shows_space_to_start), 5s));
     ASSERT_TRUE(g.hold_key("Escape", 300ms));
-    EXPECT_TRUE(g.wait_for_screen(shows_farewell_text, WINE_FAREWELL)) << "no \"...pa, pa\"";
+    EXPECT_TRUE(g.wait_for_screen(seen(shows_farewell_text), WINE_FAREWELL)) << "no \"...pa, pa\"";
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsTapRound, ::testing::ValuesIn(tap_round_cases()),
+                         case_name<::testing::TestParamInfo<tap_round_case>>);
 
 // A tap on a whiteboard is a press and its release together, and the
 // library's mouse driver once handed both over at once: the game saw
@@ -828,7 +838,7 @@ TEST_F(WineTest, TheGameAsksForTheOneMillisecondTimerAndGivesItBackAtExit)
 {
     const std::string begin_call = "winmm.timeBeginPeriod(00000001)";
     const std::string end_call = "winmm.timeEndPeriod(00000001)";
-    game_options options = with_files(text(ASCII_WORD));
+    game_options options = with_files(text(ASCII_LIST));
     options.extra_env = {"WINEDEBUG=+relay"};
     game g(&shared_server(), wine::windows_game(wine::english(), options));
     ASSERT_TRUE(wine_board(g));
@@ -870,41 +880,40 @@ INSTANTIATE_TEST_SUITE_P(Wine, WindowsFailure, ::testing::ValuesIn(startup_failu
 // The teacher's own list as Notepad saves it, in %APPDATA%\odgadnij.
 // ---------------------------------------------------------------------------
 
-struct notepad_case {
-    const char *name;
-    std::string bytes; // the list as saved
-    const char *shown; // the first round's word: the own list's or the shipped one's
-    const char *told;  // how the message box's text ends; nullptr: no box
-};
-void PrintTo(const notepad_case &c, std::ostream *os) { *os << c.name; }
-
-class WindowsOwnList : public WineTestWithParam<notepad_case>
+// The cases are every edition's (scenarios.h), in the Polish prefix.
+class WindowsOwnList : public WineTestWithParam<saved_list_case>
 {
 };
 
 TEST_P(WindowsOwnList, IsPlayedInItsEncodingOrSetAsideWithAMessageBox)
 {
-    const notepad_case &c = GetParam();
+    const saved_list_case &c = GetParam();
     const wine::prefix &p = wine::polish();
     const std::string folder = user_folder(p) + "/AppData/Roaming/odgadnij";
     ASSERT_FALSE(user_folder(p).empty());
-    fs::create_directories(folder);
-    std::ofstream(folder + "/wyrazy.txt", std::ios::binary) << c.bytes;
-    game_options files = with_files(text("pszczoła\n"));
+    if (c.a_folder) {
+        fs::create_directories(folder + "/wyrazy.txt");
+    } else {
+        fs::create_directories(folder);
+        std::ofstream(folder + "/wyrazy.txt", std::ios::binary) << c.bytes();
+    }
+    game_options files = with_files(text(std::string(SHIPPED_WORD) + "\n"));
     files.args = {"--user-words"};
     game g(&shared_server(), wine::windows_game(p, files));
-    if (c.told) {
+    if (!c.told_before.empty()) {
         const wine::message_box box = wine::answer_message_box(p, shared_server(), WINE_START);
         EXPECT_TRUE(box.shown) << "no message box";
-        const std::string ending = c.told;
-        EXPECT_TRUE(box.text.size() >= ending.size() &&
-                    box.text.compare(box.text.size() - ending.size(), ending.size(), ending) == 0)
+        // The list's path between the two, as Windows names it.
+        EXPECT_EQ(box.text.substr(0, c.told_before.size()), c.told_before) << box.text;
+        EXPECT_TRUE(box.text.size() >= c.told_after.size() &&
+                    box.text.compare(box.text.size() - c.told_after.size(), c.told_after.size(),
+                                     c.told_after) == 0)
             << box.text;
     }
     const bool board = wine_board(g);
     if (board) {
         EXPECT_TRUE(start_round(g));
-        EXPECT_TRUE(shows_word(g.last_shot(), c.shown)) << "not " << c.shown;
+        EXPECT_TRUE(shows_word(g.last_shot(), shown_at_start(c.plays))) << "not " << c.plays;
         g.hold_key("Escape", 300ms);
         EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 0");
     }
@@ -912,22 +921,8 @@ TEST_P(WindowsOwnList, IsPlayedInItsEncodingOrSetAsideWithAMessageBox)
     ASSERT_TRUE(board) << "no board";
 }
 
-const notepad_case NOTEPAD_CASES[] = {
-    {"Ansi",
-     "\xBF"
-     "abka\r\n\xB3\xF3"
-     "dka\r\n",
-     "ż___a", nullptr},
-    {"Unicode",
-     std::string("\xFF\xFE\x7C\x01"
-                 "a\0b\0k\0a\0\r\0\n\0",
-                 16),
-     "ż___a", nullptr},
-    {"Empty", "", "p______a", " jest pusta. Gram słowami z dołączonej listy wyrazy.txt."},
-};
-
-INSTANTIATE_TEST_SUITE_P(Wine, WindowsOwnList, ::testing::ValuesIn(NOTEPAD_CASES),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsOwnList, ::testing::ValuesIn(saved_list_cases()),
+                         case_name<::testing::TestParamInfo<saved_list_case>>);
 
 // ---------------------------------------------------------------------------
 // A word list in CR LF plays the same words as on Linux.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "saved_text.h"
 #include "word_files.h"
 #include "words.h"
 
@@ -18,61 +19,8 @@ namespace
 const std::vector<std::string> WORDS = {"Zażółć", "gęślą",    "jaźń",  "ZAŻÓŁĆ",     "GĘŚLĄ",
                                         "JAŹŃ",   "pszczoła", "kotek", "miś🙂ek", "żabka"};
 
-// The code points of UTF-8 text.
-std::vector<unsigned> code_points(const std::string &utf8)
-{
-    std::vector<unsigned> out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        unsigned cp = n == 1 ? b : b & (0x7F >> n);
-        for (int k = 1; k < n; k++)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
-}
-
-std::string utf16(const std::string &utf8, bool little)
-{
-    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
-    auto unit = [&](unsigned u) {
-        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
-        out += little ? std::string{lo, hi} : std::string{hi, lo};
-    };
-    for (unsigned cp : code_points(utf8)) {
-        if (cp < 0x10000) {
-            unit(cp);
-        } else {
-            unit(0xD800 + ((cp - 0x10000) >> 10));
-            unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
-        }
-    }
-    return out;
-}
-
-// Windows-1250 of the Polish letters, as its code page gives them; every
-// other character here is ASCII.
-std::string windows_1250(const std::string &utf8)
-{
-    static const struct {
-        unsigned cp;
-        unsigned char byte;
-    } polish[] = {{0x105, 0xB9}, {0x107, 0xE6}, {0x119, 0xEA}, {0x142, 0xB3}, {0x144, 0xF1},
-                  {0x0F3, 0xF3}, {0x15B, 0x9C}, {0x17A, 0x9F}, {0x17C, 0xBF}, {0x104, 0xA5},
-                  {0x106, 0xC6}, {0x118, 0xCA}, {0x141, 0xA3}, {0x143, 0xD1}, {0x0D3, 0xD3},
-                  {0x15A, 0x8C}, {0x179, 0x8F}, {0x17B, 0xAF}};
-    std::string out;
-    for (unsigned cp : code_points(utf8)) {
-        unsigned char byte = static_cast<unsigned char>(cp);
-        for (const auto &p : polish)
-            if (p.cp == cp)
-                byte = p.byte;
-        out += static_cast<char>(byte);
-    }
-    return out;
-}
+using test_text::utf16;
+using test_text::windows_1250;
 
 // The words, each followed by one of four kinds of whitespace in turn.
 std::string text_of(const std::vector<std::string> &words)

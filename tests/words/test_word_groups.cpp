@@ -407,7 +407,8 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
           "  dźwiękonaśladowczymi - trzy polskie litery przed ostatnią literą („ź”, „ę”, „ś”), a "
           "może być najwyżej jedna",
           "  rock'n'roll - znak, który nie jest literą: „'”",
-          "Słów w pliku: 10, do gry trafią 3 słowa.", "Gotowe: pozostałe słowa trafią do gry."}},
+          "Te same słowa, tylko inną wielkością liter (liczę je raz): krowA",
+          "Słów w pliku: 10, do gry trafią 2 słowa.", "Gotowe: pozostałe słowa trafią do gry."}},
         // The mark at the start says UTF-8: the stray bytes stay faults.
         {"a byte-order mark, stray bytes, a hard space",
          bom + "kotek\nw\xB3\xF3zek motyl\xC2\xA0zielony\n",
@@ -429,6 +430,13 @@ TEST_F(WordFileTest, TheCheckTellsWhatWillBePlayedAndWhyTheRestWillNot)
          0,
          {"Powtórzone (w jednej kolejce zagrają raz): kotek",
           "Słów w pliku: 3, do gry trafią 2 słowa."}},
+        // A word in other capitals is the same word: counted once.
+        {"a word in other capitals",
+         "Kotek kotek motyl kotek Żabka żabka\n",
+         0,
+         {"Powtórzone (w jednej kolejce zagrają raz): kotek",
+          "Te same słowa, tylko inną wielkością liter (liczę je raz): kotek, żabka",
+          "Słów w pliku: 6, do gry trafią 3 słowa."}},
         {"nothing playable",
          "kot pies\n",
          1,
