@@ -176,8 +176,9 @@ int main(int argc, char **argv)
             at += sounds[i].size() + gap.size();
         }
     }
-    const std::string encode = "oggenc -Q -r -B 16 -C 1 -R " + std::to_string(VOICE_RATE) + " -q " +
-                               VOICE_QUALITY + " -o " + quoted(ogg) + " " + quoted(raw);
+    // A fixed serial number: the same list makes the same file.
+    const std::string encode = "oggenc -Q -s 1 -r -B 16 -C 1 -R " + std::to_string(VOICE_RATE) +
+                               " -q " + VOICE_QUALITY + " -o " + quoted(ogg) + " " + quoted(raw);
     if (std::system(encode.c_str()) != 0) {
         std::cerr << "make_voice: oggenc failed\n";
         return 1;
