@@ -71,6 +71,7 @@ share/icons/hicolor/128x128/apps/odgadnij.png
 share/man/man6/odgadnij.6.gz
 share/man/pl/man6/odgadnij.6.gz
 share/odgadnij/elementy.dat
+share/odgadnij/glos.dat
 share/odgadnij/wyrazy-tematy.tsv
 share/odgadnij/wyrazy-uwagi.tsv
 share/odgadnij/wyrazy.txt"
@@ -93,6 +94,8 @@ check "the word list is the one of data/" cmp -s "$source_dir/data/wyrazy.txt" "
 check "the themes are the ones of data/" cmp -s "$source_dir/data/wyrazy-tematy.tsv" "$prefix/share/odgadnij/wyrazy-tematy.tsv"
 check "the spelling notes are the ones of data/" cmp -s "$source_dir/data/wyrazy-uwagi.tsv" "$prefix/share/odgadnij/wyrazy-uwagi.tsv"
 check "the asset pack is the one of data/" cmp -s "$source_dir/data/elementy.dat" "$prefix/share/odgadnij/elementy.dat"
+check "the voice is the build's" cmp -s "$build/assets/glos.dat" "$prefix/share/odgadnij/glos.dat"
+check "the voice is within 8 MB" [ "$(stat -c %s "$prefix/share/odgadnij/glos.dat")" -le 8388608 ]
 check "the launcher is a valid shell script" sh -n "$prefix/bin/odgadnij"
 check "the game is an ELF program" [ "$(head -c 4 "$prefix/libexec/odgadnij/odgadnij" | od -An -c | tr -d ' ')" = '177ELF' ]
 
@@ -189,8 +192,8 @@ done
 empty=$(cd "$tmp/empty" && pwd)
 run_in "$tmp/empty" "$launcher" --words moje.txt -w /abs.txt -wkrótka.txt --check=lista.txt \
     --check "../a b.txt" --words= --time 5 -- --words tu.txt
-check "relative word lists are taken from the player's folder: $(sed -n '7,$p' "$tmp/out" | tr '\n' '|')" \
-    [ "$(sed -n '7,$p' "$tmp/out" | tr '\n' '|')" = "--words|$empty/moje.txt|-w|/abs.txt|-w$empty/krótka.txt|--check=$empty/lista.txt|--check|$empty/../a b.txt|--words=|--time|5|--|--words|tu.txt|" ]
+check "relative word lists are taken from the player's folder: $(sed -n '8,$p' "$tmp/out" | tr '\n' '|')" \
+    [ "$(sed -n '8,$p' "$tmp/out" | tr '\n' '|')" = "--words|$empty/moje.txt|-w|/abs.txt|-w$empty/krótka.txt|--check=$empty/lista.txt|--check|$empty/../a b.txt|--words=|--time|5|--|--words|tu.txt|" ]
 
 # The word list's name, relative to the player's folder, reaches the game as
 # an absolute name in every form the game reads; other arguments pass as
@@ -243,6 +246,7 @@ if (cd "$tmp" && umask 022 && "$cpack" --config "$build/CPackConfig.cmake" -B "$
 /usr/share/doc/odgadnij/changelog.gz
 /usr/share/doc/odgadnij/copyright
 /usr/share/games/odgadnij/elementy.dat
+/usr/share/games/odgadnij/glos.dat
 /usr/share/games/odgadnij/wyrazy-tematy.tsv
 /usr/share/games/odgadnij/wyrazy-uwagi.tsv
 /usr/share/games/odgadnij/wyrazy.txt
@@ -256,6 +260,7 @@ $(diff <(echo "$expected_deb") <(echo "$deb_paths"))" [ "$deb_paths" = "$expecte
 
     dpkg-deb -x "$deb" "$tmp/deb root"
     deb_data=$(cd "$tmp/deb root/usr/share/games/odgadnij" && pwd -P)
+    check "the package's voice is the build's" cmp -s "$build/assets/glos.dat" "$deb_data/glos.dat"
     zcat "$tmp/deb root/usr/share/man/man6/odgadnij.6.gz" >"$tmp/deb.6"
     check "the package's man page names /usr/share/games/odgadnij" contains "$tmp/deb.6" "/usr/share/games/odgadnij"
     zcat "$tmp/deb root/usr/share/man/pl/man6/odgadnij.6.gz" >"$tmp/deb-pl.6"

@@ -12,14 +12,15 @@ set -euo pipefail
 # tool dat.
 run_packages=(cmake make g++ pkg-config liballegro4-dev libfreetype-dev zlib1g-dev
               fonts-dejavu-core libx11-dev libxext-dev libxcursor-dev libxpm-dev
-              libxxf86vm-dev libsm-dev libice-dev libasound2-dev patch)
+              libxxf86vm-dev libsm-dev libice-dev libasound2-dev patch
+              espeak-ng vorbis-tools libstb-dev)
 test_packages=(libgtest-dev lintian desktop-file-utils groff-base xvfb xauth xfonts-base xdotool x11-xserver-utils x11-xkb-utils
                x11-utils imagemagick libxfixes-dev wpolish clang libclang-rt-14-dev)
 
-windows_packages=(g++-mingw-w64-x86-64 mingw-w64-tools nsis zip imagemagick patch)
+windows_packages=(g++-mingw-w64-x86-64 mingw-w64-tools nsis zip imagemagick patch libstb-dev)
 windows_test_packages=(wine wine64 locales)
 
-web_packages=(emscripten zip patch)
+web_packages=(emscripten zip patch libstb-dev)
 web_test_packages=(chromium)
 # Node.js and npm: Debian's, unless the machine has a node of its own (one
 # from NodeSource brings its own npm, and Debian's npm would not install).

@@ -153,6 +153,12 @@ static bool set_revise(const std::string &, game_options &o, std::string &)
     return true;
 }
 
+static bool set_dictation(const std::string &, game_options &o, std::string &)
+{
+    o.dictation = true;
+    return true;
+}
+
 static bool set_user_words(const std::string &, game_options &o, std::string &)
 {
     o.user_words = true;

@@ -35,6 +35,7 @@ struct game_options {
     bool every_word = false;  // --every-word: outside the bare game (rules.h)
     bool remember = false;    // --remember: the record of the words that come back
     bool revise = false;      // --revise: only the words due for review
+    bool dictation = false;   // --dictation: each round's word is said, F4 says it again
 };
 
 // What to do after reading the command line.

@@ -7,10 +7,12 @@
 #include "alphabet.h"
 #include "board.h"
 #include "display.h"
+#include "options.h"
 #include "pack.h"
 #include "round.h"
 #include "sound.h"
 #include "state.h"
+#include "voice.h"
 #include "words_in_play.h"
 
 void count_words()
@@ -42,6 +44,14 @@ void start_round()
     textprintf_centre_ex(back_buffer, large_font(), WORD_CENTRE.x, WORD_CENTRE.y, color_dark_green,
                          color_transparent, "%s", shown_word().c_str());
     play(ASSET_SND_NEW_ROUND);
+    // The dictation: the word is heard once the new-round sound is over; a
+    // word the voice cannot say is told in one line under it.
+    if (options.dictation) {
+        const std::string not_said = say_round_word(target_word());
+        if (!not_said.empty())
+            textprintf_centre_ex(back_buffer, game_font(), RATING_CENTRE.x, RATING_CENTRE.y,
+                                 color_dark_grey, color_transparent, "%s", not_said.c_str());
+    }
     clear_keybuf();
     forget_tried_letters();
     textprintf_ex(back_buffer, game_font(), ROUND_COUNTER_AT.x, ROUND_COUNTER_AT.y, color_dark_grey,

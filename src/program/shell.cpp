@@ -21,6 +21,7 @@
 #include "round_timer.h"
 #include "sound.h"
 #include "state.h"
+#include "voice.h"
 
 static std::atomic<bool> closing{false}; // set by request_close, never cleared
 
@@ -57,6 +58,8 @@ void init_game()
         fatal_error(MSG_NO_BUFFER);
     clear_to_color(back_buffer, color_black);
     load_asset_pack();
+    if (options.dictation)
+        open_voice();
     store_rating_messages();
 }
 

@@ -13,10 +13,13 @@
 #include "failure.h"
 #include "options.h"
 #include "platform.h"
+#include "round.h"
 #include "sound.h"
 #include "state.h"
+#include "voice.h"
 
-// The game's own keys (options.def): SOUND_KEY, ALPHABET_KEY and SCALE_KEY.
+// The game's own keys (options.def): SOUND_KEY, ALPHABET_KEY, VOICE_KEY and
+// SCALE_KEY.
 #define ODGADNIJ_NUMBER(...)
 #define ODGADNIJ_OPTION(...)
 #define ODGADNIJ_KEY(role, key, help) constexpr int role = KEY_##key;
@@ -26,6 +29,7 @@
 #undef ODGADNIJ_KEY
 
 static std::atomic<int> scale_switches{0};  // F11 presses not yet served
+static std::atomic<int> voice_requests{0};  // F4 presses not yet served
 static std::atomic<int> sounds_wanted{1};   // what F2 asked for
 static std::atomic<int> alphabet_wanted{0}; // what F3 asked for
 static std::atomic<int> clicks_wanted{0};   // a screen that takes clicks is up
@@ -33,7 +37,8 @@ static std::atomic<int> last_click{-1};     // x * 65536 + y in the picture; -1:
 static std::atomic<int> watching_taps{0};   // in the idle wait
 static std::atomic<int> space_tap{0};
 static std::atomic<int> escape_tap{0};
-static bool f2_down = false, f3_down = false, f11_down = false; // to tell a press from its repeats
+static bool f2_down = false, f3_down = false, f4_down = false,
+            f11_down = false; // to tell a press from its repeats
 static std::atomic<int> watching_clicks{0};
 static std::atomic<int> clicked{0};
 static std::atomic<int> click_x{0}, click_y{0}; // in window pixels
@@ -52,6 +57,10 @@ static void on_key_event(int code)
         if (!released && !f3_down)
             alphabet_wanted = !alphabet_wanted;
         f3_down = !released;
+    } else if (scancode == VOICE_KEY) {
+        if (!released && !f4_down)
+            voice_requests++;
+        f4_down = !released;
     } else if (scancode == SCALE_KEY) {
         if (!released && !f11_down)
             scale_switches++;
@@ -69,7 +78,8 @@ END_OF_STATIC_FUNCTION(on_key_event)
 // Keys the game acts on itself, whatever screen is shown.
 static bool own_key(int scancode)
 {
-    return scancode == SOUND_KEY || scancode == ALPHABET_KEY || scancode == SCALE_KEY;
+    return scancode == SOUND_KEY || scancode == ALPHABET_KEY || scancode == VOICE_KEY ||
+           scancode == SCALE_KEY;
 }
 END_OF_STATIC_FUNCTION(own_key)
 
@@ -149,6 +159,9 @@ void serve_controls()
         set_sounds_on(wanted);
         show_sound_off_sign(!wanted);
     }
+    // F4 in a round of the dictation: its word from the start, however often.
+    if (voice_requests.exchange(0) > 0 && options.dictation && round_active())
+        say_word_again();
     for (int n = scale_switches.exchange(0); n > 0; n--) {
         if (!switch_window_scale())
             fatal_no_window();

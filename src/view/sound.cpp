@@ -26,6 +26,12 @@ void play(asset_entry sample)
     play_sample(static_cast<SAMPLE *>(asset(sample)), 200, 127, 1000, 0);
 }
 
+void play_voice(SAMPLE *voice)
+{
+    if (on && voice)
+        play_sample(voice, 255, 127, 1000, 0);
+}
+
 void set_sounds_on(bool now_on)
 {
     on = now_on;

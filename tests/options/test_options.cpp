@@ -77,6 +77,21 @@ TEST(Options, TouchShowsTheAlphabetFromTheStart)
     EXPECT_FALSE(game_options{}.touch);
 }
 
+// --dictation alone turns the voice on; the help names it and F4.
+TEST(Options, DictationIsOffUnlessAsked)
+{
+    const char *argv[] = {"odgadnij", "--dictation", "--mute"};
+    game_options o;
+    std::string error;
+    ASSERT_EQ(parse_options(3, argv, o, error), OPTIONS_PLAY);
+    EXPECT_TRUE(o.dictation);
+    EXPECT_TRUE(o.muted);
+    EXPECT_FALSE(game_options{}.dictation);
+    const std::string help = usage_text();
+    EXPECT_NE(help.find("--dictation"), std::string::npos);
+    EXPECT_NE(help.find("F4"), std::string::npos);
+}
+
 TEST(Options, TheHelpNamesEveryOptionAndKey)
 {
     const std::string help = usage_text();
