@@ -1,6 +1,7 @@
-// End-to-end test of the word list the game ships: the whole list of
-// data/wyrazy.txt counted on the board, and ten rounds of its words won by
-// typing their hidden letters, to the rating and the replay prompt.
+// End-to-end test of the word list the game ships, in the bare game: the
+// words of data/wyrazy.txt that the bare game plays counted on the board,
+// and ten rounds of them won by typing their hidden letters, to the rating
+// and the replay prompt.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -20,20 +21,11 @@ using namespace e2e;
 namespace
 {
 
-// The list holds only words the game plays (tools/word_list.py check), one
-// a line: the board counts each of them.  Fewer would mean a list cut short.
-constexpr std::size_t FEWEST_SHIPPED_WORDS = 2000;
-
-// The list's entries in their order: the word a round shows as number n is
-// entry n.
-std::vector<std::string> shipped_words()
-{
-    std::istringstream in(read_file(source_path("data/wyrazy.txt")));
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
+// The list holds only words the game plays with --every-word
+// (tools/word_list.py check), one a line; the bare game plays those with at
+// most one Polish letter before the last, and the board counts each of them.
+// Fewer would mean a list cut short.
+constexpr std::size_t FEWEST_BARE_WORDS = 2000;
 
 // The letters of a word, each one or two bytes of UTF-8.
 std::vector<std::string> letters_of(const std::string &word)
@@ -45,6 +37,29 @@ std::vector<std::string> letters_of(const std::string &word)
         i += n;
     }
     return letters;
+}
+
+// The bare game's rule: at most one Polish letter (two bytes) before the last.
+bool bare_game_plays(const std::string &word)
+{
+    const std::vector<std::string> letters = letters_of(word);
+    int polish = 0;
+    for (std::size_t i = 0; i + 1 < letters.size(); i++)
+        polish += letters[i].size() == 2;
+    return polish <= 1;
+}
+
+// The list's entries that the bare game plays, in their order: the word a
+// round shows as number n is the n-th of them.
+std::vector<std::string> bare_game_words()
+{
+    std::istringstream in(read_file(source_path("data/wyrazy.txt")));
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) {
+        if (bare_game_plays(w))
+            words.push_back(w);
+    }
+    return words;
 }
 
 // The word as a round starts it: its first and last letter, "_" between.
@@ -67,8 +82,8 @@ std::string hidden_letters(const std::vector<std::string> &letters)
 
 TEST(ShippedList, TenRoundsOfItsWordsAreWonToTheRatingAndTheReplayPrompt)
 {
-    const std::vector<std::string> words = shipped_words();
-    ASSERT_GE(words.size(), FEWEST_SHIPPED_WORDS);
+    const std::vector<std::string> words = bare_game_words();
+    ASSERT_GE(words.size(), FEWEST_BARE_WORDS);
     const int shipped = static_cast<int>(words.size());
     game g(&shared_server(), with_files(copy_of(source_path("data/wyrazy.txt"))));
     ASSERT_TRUE(g.leave_intro());
