@@ -1,9 +1,10 @@
 // End-to-end test of the word list the game ships, in the bare game: the
-// words of data/wyrazy.txt that the bare game plays counted on the board,
-// and ten rounds of them won by typing their hidden letters, to the rating
-// and the replay prompt.
+// whole list of data/wyrazy.txt counted on the board, and ten rounds of the
+// words the bare game plays won by typing their hidden letters, to the
+// rating and the replay prompt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,10 +23,21 @@ namespace
 {
 
 // The list holds only words the game plays with --every-word
-// (tools/word_list.py check), one a line; the bare game plays those with at
-// most one Polish letter before the last, and the board counts each of them.
-// Fewer would mean a list cut short.
+// (tools/word_list.py check), one a line, and the board counts each of them;
+// the bare game draws only those with at most one Polish letter before the
+// last.  Fewer would mean a list cut short.
 constexpr std::size_t FEWEST_BARE_WORDS = 2000;
+
+// The list's entries in their order: the word a round shows as number n is
+// entry n.
+std::vector<std::string> shipped_words()
+{
+    std::istringstream in(read_file(source_path("data/wyrazy.txt")));
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
 
 // The letters of a word, each one or two bytes of UTF-8.
 std::vector<std::string> letters_of(const std::string &word)
@@ -49,19 +61,6 @@ bool bare_game_plays(const std::string &word)
     return polish <= 1;
 }
 
-// The list's entries that the bare game plays, in their order: the word a
-// round shows as number n is the n-th of them.
-std::vector<std::string> bare_game_words()
-{
-    std::istringstream in(read_file(source_path("data/wyrazy.txt")));
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) {
-        if (bare_game_plays(w))
-            words.push_back(w);
-    }
-    return words;
-}
-
 // The word as a round starts it: its first and last letter, "_" between.
 std::string shown_at_start(const std::vector<std::string> &letters)
 {
@@ -82,8 +81,9 @@ std::string hidden_letters(const std::vector<std::string> &letters)
 
 TEST(ShippedList, TenRoundsOfItsWordsAreWonToTheRatingAndTheReplayPrompt)
 {
-    const std::vector<std::string> words = bare_game_words();
-    ASSERT_GE(words.size(), FEWEST_BARE_WORDS);
+    const std::vector<std::string> words = shipped_words();
+    ASSERT_GE(std::count_if(words.begin(), words.end(), bare_game_plays),
+              static_cast<std::ptrdiff_t>(FEWEST_BARE_WORDS));
     const int shipped = static_cast<int>(words.size());
     game g(&shared_server(), with_files(copy_of(source_path("data/wyrazy.txt"))));
     ASSERT_TRUE(g.leave_intro());
@@ -98,6 +98,7 @@ TEST(ShippedList, TenRoundsOfItsWordsAreWonToTheRatingAndTheReplayPrompt)
         ASSERT_TRUE(number) << "no word number from 1 to " << shipped;
         const std::string &word = words[static_cast<std::size_t>(*number - 1)];
         SCOPED_TRACE("word " + std::to_string(*number) + ", " + word);
+        EXPECT_TRUE(bare_game_plays(word)) << "a word the bare game's rule keeps out";
         const std::vector<std::string> letters = letters_of(word);
         ASSERT_TRUE(shows_word(started, shown_at_start(letters))) << "not the word of its number";
         EXPECT_TRUE(shows_round_counter(started, round));
