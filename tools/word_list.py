@@ -5,7 +5,8 @@
                                 in order, themed, never a word of the
                                 never-played list; the letter shares and the
                                 theme shares; exit status 1 on any fault
-    tools/word_list.py counts   the counts by letter, by length and by theme
+    tools/word_list.py counts   the counts by letter (anywhere and inside a
+                                word), by length and by theme
                                 (Markdown tables, as data/README.md has them)
     tools/word_list.py sort     rewrite data/wyrazy.txt and the theme file in
                                 the list's order
@@ -286,10 +287,12 @@ def counts():
     n = len(words)
     bare = sum(1 for w in words if bare_rule(w))
     print(f"{n} words, {bare} of them in the bare game\n")
-    print("| letter | words | share |")
-    print("| --- | ---: | ---: |")
+    print("| letter | words | share | inside a word |")
+    print("| --- | ---: | ---: | ---: |")
     for c, share in letter_shares(words).items():
-        print(f"| {c} | {sum(1 for w in words if c in w)} | {share:.1f} % |")
+        inside = sum(1 for w in words if c in w[1:-1])
+        print(f"| {c} | {sum(1 for w in words if c in w)} | {share:.1f} % "
+              f"| {inside} ({100.0 * inside / n:.1f} %) |")
     print("\n| letters | words |")
     print("| ---: | ---: |")
     for length, k in sorted(collections.Counter(len(w) for w in words).items()):
