@@ -6,7 +6,8 @@
                                 never-played list; the letter shares and the
                                 theme shares; a note for every word of a set;
                                 exit status 1 on any fault
-    tools/word_list.py counts   the counts by letter, by length and by theme
+    tools/word_list.py counts   the counts by letter (anywhere and inside a
+                                word), by length and by theme
                                 (Markdown tables, as data/README.md has them)
     tools/word_list.py sort     rewrite data/wyrazy.txt and the theme file in
                                 the list's order
@@ -20,8 +21,11 @@ The files, all UTF-8 and under data/:
     wyrazy-wykluczone.txt   word<TAB>kind: words that must never be in the list
 
 Whether a word is playable the game itself says: `check` runs its own check
-of a word list (odgadnij --check) in data/, beside the asset pack that the
-words are measured against.  The game is the build's (build/odgadnij), or
+of a word list (odgadnij --every-word --check) in data/, beside the asset
+pack that the words are measured against; every shipped word must play there.
+The bare game (no option) plays only the words with at most one Polish letter
+before the last; `check` runs its check once more without the option and
+reports how many of the list those are.  The game is the build's (build/odgadnij), or
 the one that the environment's ODGADNIJ names.
 """
 
@@ -42,6 +46,9 @@ GAME = os.environ.get("ODGADNIJ", os.path.join(ROOT, "build", "odgadnij"))
 # and above the words it leaves out.
 ALL_PLAYED = "Gotowe: wszystkie słowa trafią do gry."
 LEFT_OUT = "Tych słów gra nie weźmie:"
+# What the check says of the words it takes: "Słów w pliku: 2363, do gry
+# trafi 2318 słów."
+PLAYED_PREFIX = "Słów w pliku: "
 
 POLISH = "ąćęłńóśźż"
 # The letters in Polish alphabetical order; q, v and x where Latin has them.
@@ -87,15 +94,24 @@ THEME_NAMES = {
 }
 
 
-def unplayable(path):
-    """The game's own check of the list: the lines of the words it leaves
-    out, with its reasons (in Polish); one line of its own when the check
-    could not be run or said something else."""
+def run_check(path, options):
+    """The lines the game's own check of the list prints, run with the given
+    options; None and a fault when it could not be run."""
     try:
-        run = subprocess.run([GAME, "--check", path], cwd=DATA, capture_output=True,
+        run = subprocess.run([GAME, *options, "--check", path], cwd=DATA, capture_output=True,
                              text=True, check=False)
     except OSError as e:
-        return [f"the game's check did not run ({GAME}: {e.strerror}; build it with make)"]
+        return None, f"the game's check did not run ({GAME}: {e.strerror}; build it with make)"
+    return run, ""
+
+
+def unplayable(path):
+    """The game's own check of the list, outside the bare game (--every-word):
+    the lines of the words it leaves out, with its reasons (in Polish); one
+    line of its own when the check could not be run or said something else."""
+    run, fault = run_check(path, ["--every-word"])
+    if run is None:
+        return [fault]
     lines = run.stdout.splitlines()
     if run.returncode == 0 and ALL_PLAYED in lines:
         return []
@@ -107,6 +123,23 @@ def unplayable(path):
             break
         faults.append(line.strip())
     return faults
+
+
+def bare_played(path):
+    """How many words of the list the bare game (no option) plays, by its own
+    check; None when the check could not be run or said no count."""
+    run, _ = run_check(path, [])
+    if run is None:
+        return None
+    for line in run.stdout.splitlines():
+        if line.startswith(PLAYED_PREFIX) and ", do gry " in line:
+            return int(line.split(", do gry ")[1].split()[1])
+    return None
+
+
+def bare_rule(word):
+    """The bare game's rule: at most one Polish letter before the last letter."""
+    return sum(1 for c in word[:-1] if c in POLISH) <= 1
 
 
 def sort_key(word: str):
@@ -250,9 +283,16 @@ def check():
         if share > MAX_THEME_SHARE:
             faults.append(f"theme {t} holds {share:.2f} % of the words")
 
+    bare = bare_played(LIST)
+    expected_bare = sum(1 for w in set(words) if bare_rule(w))
+    if bare is None:
+        faults.append("the game's check without --every-word said no count")
+    elif bare != expected_bare:
+        faults.append(f"the bare game plays {bare} words, the rule says {expected_bare}")
+
     for f in faults:
         print(f)
-    print(f"{len(words)} words, {len(faults)} faults")
+    print(f"{len(words)} words ({bare} of them in the bare game), {len(faults)} faults")
     return 1 if faults else 0
 
 
@@ -261,11 +301,14 @@ def counts():
     theme_rows = read_themes()
     theme_of = {w: t for w, t, _, _ in theme_rows}
     n = len(words)
-    print(f"{n} words\n")
-    print("| letter | words | share |")
-    print("| --- | ---: | ---: |")
+    bare = sum(1 for w in words if bare_rule(w))
+    print(f"{n} words, {bare} of them in the bare game\n")
+    print("| letter | words | share | inside a word |")
+    print("| --- | ---: | ---: | ---: |")
     for c, share in letter_shares(words).items():
-        print(f"| {c} | {sum(1 for w in words if c in w)} | {share:.1f} % |")
+        inside = sum(1 for w in words if c in w[1:-1])
+        print(f"| {c} | {sum(1 for w in words if c in w)} | {share:.1f} % "
+              f"| {inside} ({100.0 * inside / n:.1f} %) |")
     print("\n| letters | words |")
     print("| ---: | ---: |")
     for length, k in sorted(collections.Counter(len(w) for w in words).items()):

@@ -1,8 +1,10 @@
-// End-to-end test of the word list the game ships: the whole list of
-// data/wyrazy.txt counted on the board, and ten rounds of its words won by
-// typing their hidden letters, to the rating and the replay prompt.
+// End-to-end test of the word list the game ships, in the bare game: the
+// whole list of data/wyrazy.txt counted on the board, and ten rounds of the
+// words the bare game plays won by typing their hidden letters, to the
+// rating and the replay prompt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,9 +22,11 @@ using namespace e2e;
 namespace
 {
 
-// The list holds only words the game plays (tools/word_list.py check), one
-// a line: the board counts each of them.  Fewer would mean a list cut short.
-constexpr std::size_t FEWEST_SHIPPED_WORDS = 2000;
+// The list holds only words the game plays with --every-word
+// (tools/word_list.py check), one a line, and the board counts each of them;
+// the bare game draws only those with at most one Polish letter before the
+// last.  Fewer would mean a list cut short.
+constexpr std::size_t FEWEST_BARE_WORDS = 2000;
 
 // The list's entries in their order: the word a round shows as number n is
 // entry n.
@@ -47,6 +51,16 @@ std::vector<std::string> letters_of(const std::string &word)
     return letters;
 }
 
+// The bare game's rule: at most one Polish letter (two bytes) before the last.
+bool bare_game_plays(const std::string &word)
+{
+    const std::vector<std::string> letters = letters_of(word);
+    int polish = 0;
+    for (std::size_t i = 0; i + 1 < letters.size(); i++)
+        polish += letters[i].size() == 2;
+    return polish <= 1;
+}
+
 // The word as a round starts it: its first and last letter, "_" between.
 std::string shown_at_start(const std::vector<std::string> &letters)
 {
@@ -68,7 +82,8 @@ std::string hidden_letters(const std::vector<std::string> &letters)
 TEST(ShippedList, TenRoundsOfItsWordsAreWonToTheRatingAndTheReplayPrompt)
 {
     const std::vector<std::string> words = shipped_words();
-    ASSERT_GE(words.size(), FEWEST_SHIPPED_WORDS);
+    ASSERT_GE(std::count_if(words.begin(), words.end(), bare_game_plays),
+              static_cast<std::ptrdiff_t>(FEWEST_BARE_WORDS));
     const int shipped = static_cast<int>(words.size());
     game g(&shared_server(), with_files(copy_of(source_path("data/wyrazy.txt"))));
     ASSERT_TRUE(g.leave_intro());
@@ -83,6 +98,7 @@ TEST(ShippedList, TenRoundsOfItsWordsAreWonToTheRatingAndTheReplayPrompt)
         ASSERT_TRUE(number) << "no word number from 1 to " << shipped;
         const std::string &word = words[static_cast<std::size_t>(*number - 1)];
         SCOPED_TRACE("word " + std::to_string(*number) + ", " + word);
+        EXPECT_TRUE(bare_game_plays(word)) << "a word the bare game's rule keeps out";
         const std::vector<std::string> letters = letters_of(word);
         ASSERT_TRUE(shows_word(started, shown_at_start(letters))) << "not the word of its number";
         EXPECT_TRUE(shows_round_counter(started, round));

@@ -105,43 +105,76 @@ const chosen_case CHOSEN_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Themes, ChosenWords, testing::ValuesIn(CHOSEN_CASES),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Does the bare game play the word: at most one Polish letter (two bytes of
+// UTF-8) before the last letter?
+bool bare_game_plays(const std::string &word)
+{
+    int polish = 0;
+    bool last_polish = false;
+    for (std::size_t i = 0; i < word.size(); i++) {
+        const unsigned char b = static_cast<unsigned char>(word[i]);
+        if ((b & 0xC0) != 0x80) {
+            last_polish = b >= 0xC3;
+            polish += last_polish;
+        }
+    }
+    return polish - last_polish <= 1;
+}
+
+// Field n of a line of tab-separated fields (0: the first), or "".
+std::string field_of(const std::string &line, std::size_t n)
+{
+    std::istringstream fields(line);
+    std::string f;
+    for (std::size_t i = 0; i <= n; i++)
+        if (!std::getline(fields, f, '\t'))
+            return "";
+    return f;
+}
+
 // The lines of a theme file whose field (0: the word) is the value, or holds
-// it among its comma-separated names.
-int lines_with(const std::string &themes, std::size_t field, const std::string &value)
+// it among its comma-separated names; in the bare game only those of the
+// words it plays.
+int lines_with(const std::string &themes, std::size_t field, const std::string &value,
+               bool bare_game)
 {
     int lines = 0;
     std::istringstream in(themes);
     for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::string f;
-        for (std::size_t n = 0; n <= field && std::getline(fields, f, '\t'); n++)
-            if (n == field && line[0] != '#')
-                lines += ("," + f + ",").find("," + value + ",") != std::string::npos;
+        if (line.empty() || line[0] == '#' || (bare_game && !bare_game_plays(field_of(line, 0))))
+            continue;
+        const std::string f = field_of(line, field);
+        lines += ("," + f + ",").find("," + value + ",") != std::string::npos;
     }
     return lines;
 }
 
 // A theme, a renamed theme's old name and a spelling set of the shipped list
-// count on the board the words its data gives them.
+// count on the board the words its data gives them: in the bare game those
+// it plays, with --every-word all of them.
 TEST(ShippedThemes, TheShippedListsThemesAndSetsAreCountedOnTheBoard)
 {
     const std::string themes = read_file(source_path("data/wyrazy-tematy.tsv"));
     struct counted_case {
         const char *name;
+        bool every_word;
         int words;
     };
     const counted_case cases[] = {
-        {"zwierzeta", lines_with(themes, 1, "animals")},
-        {"sztuka", lines_with(themes, 1, "culture")},
+        {"zwierzeta", false, lines_with(themes, 1, "animals", true)},
+        {"sztuka", false, lines_with(themes, 1, "culture", true)},
         // Not the words that hold ó or u: autor, autobus and the like are out.
-        {"o-u", lines_with(themes, 2, "ó-u")},
+        {"o-u", false, lines_with(themes, 2, "ó-u", true)},
+        {"zwierzeta", true, lines_with(themes, 1, "animals", false)},
     };
     for (const counted_case &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (c.every_word ? " --every-word" : ""));
         ASSERT_GT(c.words, 100);
         game_options o = with_files(copy_of(source_path("data/wyrazy.txt")));
         o.more_files = {{"wyrazy-tematy.tsv", copy_of(source_path("data/wyrazy-tematy.tsv"))}};
         o.args = {"--theme", c.name};
+        if (c.every_word)
+            o.args.push_back("--every-word");
         game g(&shared_server(), o);
         ASSERT_TRUE(g.leave_intro());
         EXPECT_TRUE(g.wait_for_screen([&](const screenshot &s) { return shows_count(s, c.words); },

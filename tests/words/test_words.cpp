@@ -599,15 +599,40 @@ TEST_F(WordFileTest, StartUpCheckFindsWhetherARoundCanEverStart)
 // The shipped list.
 // ---------------------------------------------------------------------------
 
+// Every shipped word plays outside the bare game (the letter scan), the way
+// the launchers start it.
 TEST(ShippedList, EveryWordIsPlayableAndDifferent)
 {
     std::vector<std::string> words = shipped_words();
     EXPECT_GE(words.size(), 1500u);
     std::set<std::string> seen;
     for (const std::string &w : words) {
-        EXPECT_TRUE(is_playable(w)) << w;
+        EXPECT_TRUE(is_playable(w, ANY_ROOM_LETTERS)) << w;
         EXPECT_TRUE(seen.insert(w).second) << "twice: " << w;
     }
+}
+
+// The bare game plays the shipped words with at most one Polish letter
+// before the last letter and skips the others; those it plays still make a
+// full game.
+TEST(ShippedList, TheBareGamePlaysItsWordsWithOnePolishLetterBeforeTheLast)
+{
+    std::size_t bare = 0;
+    for (const std::string &w : shipped_words()) {
+        int polish = 0;
+        std::size_t last = 0; // where the last letter begins
+        for (std::size_t i = 0; i < w.size(); i++) {
+            const unsigned char b = static_cast<unsigned char>(w[i]);
+            if ((b & 0xC0) == 0x80)
+                continue;
+            last = i;
+            polish += b >= 0xC3;
+        }
+        polish -= static_cast<unsigned char>(w[last]) >= 0xC3;
+        EXPECT_EQ(is_playable(w, ANY_ROOM), polish <= 1) << w;
+        bare += polish <= 1;
+    }
+    EXPECT_GE(bare, 1500u);
 }
 
 TEST(ShippedList, EveryWordIsInThePolishDictionary)
