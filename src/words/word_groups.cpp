@@ -274,17 +274,31 @@ static bool rule_takes(const char *set_name, const std::string &word)
     return holds_except_after(small, "h", "gts");
 }
 
-// Does `letters` stand in the word right after one of `after`?
+// The prefixes that end in a consonant, after which a word's own letters
+// follow.
+static const char *const CONSONANT_PREFIXES[] = {"od", "pod", "nad", "przed", "ob", "bez", "wz"};
+
+// Does `letters` stand in the word right after one of `after` (not right
+// after a prefix)?
 static bool stands_after(const std::string &small, const char *letters,
                          std::initializer_list<const char *> after)
 {
     for (std::size_t at = small.find(letters); at != std::string::npos;
-         at = small.find(letters, at + 1))
+         at = small.find(letters, at + 1)) {
+        // A prefix's last consonant is no consonant the rule speaks of: the
+        // rz of od-rzucić, pod-rzucić or ob-rzęd is the word's own.
+        const bool after_prefix = std::any_of(
+            std::begin(CONSONANT_PREFIXES), std::end(CONSONANT_PREFIXES), [&](const char *prefix) {
+                return at == std::strlen(prefix) && small.compare(0, at, prefix) == 0;
+            });
+        if (after_prefix)
+            continue;
         for (const char *before : after) {
             const std::size_t n = std::strlen(before);
             if (at >= n && small.compare(at - n, n, before) == 0)
                 return true;
         }
+    }
     return false;
 }
 

@@ -585,6 +585,9 @@ TEST(SpellingNotes, TheRulesNoteWhatTheWordAloneDecides)
         {"rz-ż", "chrzan", "rz po spółgłosce"},
         {"rz-ż", "ujrzeć", "rz po spółgłosce"},
         {"rz-ż", "wrzos", "rz po spółgłosce"},
+        {"rz-ż", "odrzutowiec", ""}, // the d is the prefix's: od-rzut
+        {"rz-ż", "podrzucić", ""},
+        {"rz-ż", "obrzęd", ""},
         {"rz-ż", "morze", ""},   // rz wymienia się: morze – morski
         {"rz-ż", "mrzonka", ""}, // m takes no rz by the rule
         {"rz-ż", "odwilż", "ż po l, ł, r, n"},
