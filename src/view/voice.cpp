@@ -6,11 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "options.h"
 #include "pack.h"
+#include "platform.h"
 #include "sound.h"
 #include "voice_format.h"
 
@@ -31,19 +30,48 @@ bool voice_book::read(std::string bytes)
     return whole;
 }
 
+// The next line of bytes from at, without its line end; false when no line
+// end is left.  Plain string work, no streams: the web page's program would
+// carry the streams' locales.
+static bool next_line(const std::string &bytes, std::size_t &at, std::string &line)
+{
+    const std::size_t end = bytes.find('\n', at);
+    if (end == std::string::npos)
+        return false;
+    line = bytes.substr(at, end - at);
+    at = end + 1;
+    return true;
+}
+
+// A whole decimal number, nothing else.
+static bool whole_number(const std::string &text, std::size_t &value)
+{
+    if (text.empty() || text.size() > 12 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    value = static_cast<std::size_t>(std::strtoull(text.c_str(), nullptr, 10));
+    return true;
+}
+
 bool voice_book::parse(const std::string &bytes)
 {
     index_.clear();
-    std::istringstream in(bytes);
-    std::string magic;
-    std::size_t count = 0, stream_bytes = 0;
-    std::string checksum;
-    if (!std::getline(in, magic) || magic + "\n" != VOICE_MAGIC ||
-        !(in >> count >> stream_bytes >> checksum) || in.get() != '\n')
+    std::size_t at = 0;
+    std::string magic, counts;
+    if (!next_line(bytes, at, magic) || magic + "\n" != VOICE_MAGIC ||
+        !next_line(bytes, at, counts))
         return false;
+    // "<words> <bytes of the stream> <its checksum>"
+    const std::size_t space1 = counts.find(' ');
+    const std::size_t space2 = space1 == std::string::npos ? space1 : counts.find(' ', space1 + 1);
+    std::size_t count = 0, stream_bytes = 0;
+    if (space2 == std::string::npos || !whole_number(counts.substr(0, space1), count) ||
+        !whole_number(counts.substr(space1 + 1, space2 - space1 - 1), stream_bytes))
+        return false;
+    const std::string checksum = counts.substr(space2 + 1);
     for (std::size_t i = 0; i < count; i++) {
         std::string line;
-        if (!std::getline(in, line))
+        if (!next_line(bytes, at, line))
             return false;
         const std::size_t tab = line.find('\t');
         int first = -1, samples = -1;
@@ -53,10 +81,9 @@ bool voice_book::parse(const std::string &bytes)
             return false;
         index_[line.substr(0, tab)] = {first, samples};
     }
-    const std::streamoff at = in.tellg();
-    if (at < 0 || bytes.size() - static_cast<std::size_t>(at) != stream_bytes)
+    if (bytes.size() - at != stream_bytes)
         return false;
-    stream_ = bytes.substr(static_cast<std::size_t>(at));
+    stream_ = bytes.substr(at);
     char sum[17];
     std::snprintf(sum, sizeof sum, "%016llx", voice_checksum(stream_.data(), stream_.size()));
     return checksum == sum;
@@ -101,13 +128,17 @@ static SAMPLE *after_new_round = nullptr; // the round start's: silence, then th
 
 void open_voice()
 {
-    std::ifstream in(VOICE_FILE, std::ios::binary);
-    if (!in) {
+    const int fd = open_for_reading(VOICE_FILE);
+    if (fd < 0) {
         file_problem = "Brak pliku glos.dat: gram bez głosu.";
     } else {
-        std::ostringstream s;
-        s << in.rdbuf();
-        book_open = book.read(s.str());
+        std::string bytes;
+        unsigned char chunk[64 * 1024];
+        long long got;
+        while ((got = read_bytes(fd, chunk, sizeof chunk)) > 0)
+            bytes.append(reinterpret_cast<const char *>(chunk), static_cast<std::size_t>(got));
+        close_file(fd);
+        book_open = got == 0 && book.read(std::move(bytes));
         if (!book_open)
             file_problem = "Plik glos.dat jest uszkodzony: gram bez głosu.";
     }

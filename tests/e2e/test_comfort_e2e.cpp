@@ -66,12 +66,13 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
     ASSERT_TRUE(g.wait_for_shown_pointer({2 * 550 + 1, 2 * 320 + 1}, STEP_LIMIT));
     ASSERT_TRUE(g.mouse_move(2 * ON_RIGHT_ARROW.x + 1, 2 * ON_RIGHT_ARROW.y + 1));
     ASSERT_TRUE(g.wait_for_pointer({2 * 556 + 1, 2 * 300 + 1}, STEP_LIMIT));
-    // The button held until the number changes: the first step shows 31,
-    // and the next would come only 100 ms later.
-    ASSERT_EQ(read_number(picture_of(big, 2), NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90), 30);
-    ASSERT_TRUE(g.mouse_down());
+    // A click of 60 ms, timed inside one xdotool run: the press steps the
+    // time once, and the game would step again only were the button still
+    // down after its 100 ms pause.  That is a matter of time, so the test
+    // carries the label timing and runs alone.  The step is drawn at once;
+    // STEP_LIMIT covers a loaded machine.
+    ASSERT_TRUE(g.click_for(60ms));
     std::optional<int> shown;
-    // A step is drawn 100 ms after the press; STEP_LIMIT covers a loaded machine.
     EXPECT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) {
             shown = read_number(picture_of(s, 2), NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
@@ -79,7 +80,6 @@ TEST(BigScreen, AtScaleTwoEachPixelIsATwoByTwoBlockAndTheArrowsAnswerInPlace)
         },
         STEP_LIMIT))
         << "the number did not change";
-    ASSERT_TRUE(g.mouse_up());
     EXPECT_EQ(shown, 31) << "the right arrow did not step the time up by one";
 }
 

@@ -49,11 +49,13 @@ TEST(DrawnPointer, TheArrowsStillStepTheTime)
         STEP_LIMIT))
         << "the pointer did not reach the right arrow";
 
-    // The button held until the number changes: the first step shows 31,
-    // and the next would come only 100 ms later.
-    ASSERT_TRUE(g.mouse_down());
+    // A click of 60 ms, timed inside one xdotool run: the press steps the
+    // time once, and the game would step again only were the button still
+    // down after its 100 ms pause.  That is a matter of time, so the test
+    // carries the label timing and runs alone.  The step is drawn at once;
+    // STEP_LIMIT covers a loaded machine.
+    ASSERT_TRUE(g.click_for(60ms));
     std::optional<int> shown;
-    // A step is drawn 100 ms after the press; STEP_LIMIT covers a loaded machine.
     EXPECT_TRUE(g.wait_for_screen(
         [&](const screenshot &s) {
             shown = read_number(s, NUMBER_AREA, green, TIME_LIMIT, "%d", 10, 90);
@@ -61,7 +63,6 @@ TEST(DrawnPointer, TheArrowsStillStepTheTime)
         },
         STEP_LIMIT))
         << "the number did not change";
-    ASSERT_TRUE(g.mouse_up());
     EXPECT_EQ(shown, 31) << "the right arrow did not step the time up by one";
     EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }
