@@ -234,6 +234,9 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
         EXPECT_TRUE(fs::is_regular_file(folder + "/" + file)) << file;
     EXPECT_EQ(read_file(folder + "/elementy.dat"), read_file(source_path("data/elementy.dat")));
     EXPECT_EQ(read_file(folder + "/wyrazy.txt"), read_file(source_path("data/wyrazy.txt")));
+    // The licence page's text: the MIT licence, as Notepad reads it.
+    EXPECT_EQ(read_file(folder + "/licencje/odgadnij.txt").rfind("\xEF\xBB\xBFMIT License\r\n", 0),
+              0u);
     // reg prints in the console's code page: the folder's name is checked on disk.
     const program_run key = wine::run(p, shared_server(), {"reg", "query", UNINSTALL_KEY}, 60s);
     EXPECT_EQ(key.result.describe(), "exit 0") << "no entry in the list of programs";
