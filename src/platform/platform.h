@@ -8,12 +8,19 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The seed of the word draw: the time mixed with what the system's random
 // source gives this run (the browser's crypto source in a web page), so that
 // games started in the same second, on one computer or on a classroom's
 // many, draw different words.
 unsigned random_seed();
+
+// The program's arguments (its own name first) in UTF-8, as every path the
+// game opens, names or shows is: on Windows read again from the command
+// line's wide characters, which the ANSI code page may not hold (no "ł" on
+// an English Windows).
+std::vector<std::string> program_arguments(int argc, char **argv);
 
 // Files, read as raw bytes (no line-end translation) and never inherited by
 // a process the game starts.

@@ -954,3 +954,71 @@ TEST_F(WindowsWordList, ACrLfListGivesTheLinuxCountAndWord)
 }
 
 } // namespace
+
+namespace
+{
+
+// ---------------------------------------------------------------------------
+// A path with Polish letters, on both kinds of Windows: the game takes its
+// command line in wide characters, so that an English Windows, whose ANSI
+// code page has no "ż", plays and checks the list there as a Polish one does.
+// ---------------------------------------------------------------------------
+
+constexpr char POLISH_FOLDER[] = "C:\\Listy\\Zażółć gęślą";
+constexpr char POLISH_LIST[] = "C:\\Listy\\Zażółć gęślą\\lista.txt";
+
+struct polish_path_case {
+    const char *name;
+    const char *prefix; // "en" or "pl"
+    bool check;         // --check the list; otherwise a round played from it
+};
+void PrintTo(const polish_path_case &c, std::ostream *os) { *os << c.name; }
+
+class WindowsPolishPath : public WineTestWithParam<polish_path_case>
+{
+};
+
+TEST_P(WindowsPolishPath, ReachesTheListOnEitherCodePage)
+{
+    const polish_path_case &c = GetParam();
+    const wine::prefix &p = prefix_named(c.prefix);
+    const std::string folder = wine::drive_c(p, POLISH_FOLDER);
+    fs::create_directories(folder);
+    std::ofstream(folder + "/lista.txt", std::ios::binary) << ASCII_WORD;
+    if (c.check) {
+        // The staged folder holds elementy.dat, by which the check measures
+        // the words.  A check reads one small list: 60 s is Wine's start on
+        // a loaded machine, many times over.
+        const std::string exe = wine::staged_file("odgadnij.exe");
+        const program_run check = wine::run(p, shared_server(), {exe, "--check", POLISH_LIST}, 60s,
+                                            fs::path(exe).parent_path().string());
+        EXPECT_EQ(check.result.describe(), "exit 0") << check.out;
+        EXPECT_NE(check.out.find(std::string("Sprawdzam listę słów: ") + POLISH_LIST),
+                  std::string::npos)
+            << check.out;
+        EXPECT_NE(check.out.find("do gry trafi 1 słowo"), std::string::npos) << check.out;
+    } else {
+        game_options files;
+        files.args = {"-w", POLISH_LIST};
+        game g(&shared_server(), wine::windows_game(p, files));
+        // The round's end and the quitting are WindowsEnding's.
+        const bool board = wine_board(g);
+        EXPECT_TRUE(board) << "no board: " << g.stderr_text();
+        EXPECT_TRUE(board && start_round(g) && g.type(ASCII_HIDDEN) &&
+                    g.wait_for_screen(shows_win, WINE_BUSY))
+            << "not \"kaczka\" won";
+    }
+    fs::remove_all(folder); // the next run starts without it
+}
+
+const polish_path_case POLISH_PATH_CASES[] = {
+    {"EnglishPlays", "en", false},
+    {"EnglishChecks", "en", true},
+    {"PolishPlays", "pl", false},
+    {"PolishChecks", "pl", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsPolishPath, ::testing::ValuesIn(POLISH_PATH_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

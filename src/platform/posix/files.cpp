@@ -29,6 +29,12 @@ std::uint64_t random_bits()
            static_cast<std::uint64_t>(getpid());
 }
 
+// The arguments are the bytes the system passed: UTF-8 on a UTF-8 desktop.
+std::vector<std::string> program_arguments(int argc, char **argv)
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
 // Open a file as raw bytes, read front to back, closed for programs we start.
 int open_for_reading(const char *path)
 {

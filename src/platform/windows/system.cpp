@@ -8,12 +8,15 @@
 #include <io.h>
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <mmsystem.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "system_parts.h"
 
@@ -29,19 +32,6 @@ std::uint64_t random_bits()
     return mixed(static_cast<std::uint64_t>(counter.QuadPart)) ^ GetCurrentProcessId();
 }
 
-// Open a file as raw bytes: without O_BINARY, CR LF would reach the reader as LF.
-int open_for_reading(const char *path) { return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
-
-long long read_bytes(int fd, unsigned char *to, std::size_t size)
-{
-    const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
-    return _read(fd, to, chunk);
-}
-
-bool seek_to(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >= 0; }
-
-void close_file(int fd) { _close(fd); }
-
 // UTF-8 text as Windows' own wide characters.
 static std::wstring wide(const std::string &utf8)
 {
@@ -52,6 +42,51 @@ static std::wstring wide(const std::string &utf8)
     text.resize(text.size() - 1);
     return text;
 }
+
+// Windows' wide characters as UTF-8, the game's own text.
+static std::string utf8_of(const wchar_t *text)
+{
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(n > 0 ? static_cast<std::size_t>(n) : 1, '\0');
+    if (n > 0)
+        WideCharToMultiByte(CP_UTF8, 0, text, -1, &out[0], n, nullptr, nullptr);
+    out.resize(out.size() - 1);
+    return out;
+}
+
+// Every path the game opens, names or shows is UTF-8, and goes to the wide
+// functions of Windows: the ANSI code page of an English Windows has no
+// "ł", and a path through the ANSI functions would lose it.
+std::vector<std::string> program_arguments(int argc, char **argv)
+{
+    std::vector<std::string> arguments;
+    int n = 0;
+    if (wchar_t **wide_argv = CommandLineToArgvW(GetCommandLineW(), &n)) {
+        for (int i = 0; i < n; i++)
+            arguments.push_back(utf8_of(wide_argv[i]));
+        LocalFree(wide_argv);
+    }
+    if (n != argc) { // never seen: the runtime's own split, as it is
+        arguments.assign(argv, argv + argc);
+    }
+    return arguments;
+}
+
+// Open a file as raw bytes: without O_BINARY, CR LF would reach the reader as LF.
+int open_for_reading(const char *path)
+{
+    return _wopen(wide(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+long long read_bytes(int fd, unsigned char *to, std::size_t size)
+{
+    const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
+    return _read(fd, to, chunk);
+}
+
+bool seek_to(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >= 0; }
+
+void close_file(int fd) { _close(fd); }
 
 // One argument quoted for CreateProcess, as the C runtime splits it again.
 static std::wstring quoted(const std::wstring &arg)
@@ -136,41 +171,42 @@ void print_to_console()
     std::freopen("CONOUT$", "w", stderr);
 }
 
-// The paths here are in the system's ANSI code page, as the command line's
-// are, and go to the ANSI functions.
 std::string user_word_list()
 {
-    const char *roaming = std::getenv("APPDATA");
-    return roaming && *roaming ? std::string(roaming) + "\\odgadnij\\wyrazy.txt" : "";
+    const wchar_t *roaming = _wgetenv(L"APPDATA");
+    return roaming && *roaming ? utf8_of(roaming) + "\\odgadnij\\wyrazy.txt" : "";
 }
 
 const char *user_word_list_shown() { return "%APPDATA%\\odgadnij\\wyrazy.txt"; }
 
 bool file_readable(const char *path)
 {
-    const DWORD attributes = GetFileAttributesA(path);
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool file_exists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+bool file_exists(const char *path)
+{
+    return GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 bool copy_to_new_file(const char *from, const std::string &to)
 {
     const std::size_t slash = to.find_last_of("\\/");
     if (slash != std::string::npos)
-        CreateDirectoryA(to.substr(0, slash).c_str(), nullptr);
-    return CopyFileA(from, to.c_str(), TRUE) != 0;
+        CreateDirectoryW(wide(to.substr(0, slash)).c_str(), nullptr);
+    return CopyFileW(wide(from).c_str(), wide(to).c_str(), TRUE) != 0;
 }
 
 // Notepad, found where Windows keeps it.
 bool open_in_editor(const std::string &path)
 {
-    std::string command = "notepad.exe \"" + path + "\"";
-    STARTUPINFOA startup;
+    std::wstring command = L"notepad.exe " + quoted(wide(path));
+    STARTUPINFOW startup;
     std::memset(&startup, 0, sizeof startup);
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child;
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &child))
         return false;
     CloseHandle(child.hThread);
