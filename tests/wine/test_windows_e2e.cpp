@@ -966,11 +966,18 @@ namespace
 
 constexpr char POLISH_FOLDER[] = "C:\\Listy\\Zażółć gęślą";
 constexpr char POLISH_LIST[] = "C:\\Listy\\Zażółć gęślą\\lista.txt";
+// Wine sets %APPDATA% from its own profile: cmd sets it again, in wide
+// characters, for the game it starts.
+constexpr char POLISH_APPDATA[] = "C:\\Konta\\Michał\\Dane";
+
+// Where the list is named: on the command line, or by %APPDATA% (a
+// Windows account called "Michał"), whose list --user-words plays.
+enum list_naming { PLAY_NAMED, CHECK_NAMED, PLAY_OWN };
 
 struct polish_path_case {
     const char *name;
     const char *prefix; // "en" or "pl"
-    bool check;         // --check the list; otherwise a round played from it
+    list_naming naming;
 };
 void PrintTo(const polish_path_case &c, std::ostream *os) { *os << c.name; }
 
@@ -985,7 +992,8 @@ TEST_P(WindowsPolishPath, ReachesTheListOnEitherCodePage)
     const std::string folder = wine::drive_c(p, POLISH_FOLDER);
     fs::create_directories(folder);
     std::ofstream(folder + "/lista.txt", std::ios::binary) << ASCII_WORD;
-    if (c.check) {
+    const std::string own_folder = wine::drive_c(p, POLISH_APPDATA);
+    if (c.naming == CHECK_NAMED) {
         // The staged folder holds elementy.dat, by which the check measures
         // the words.  A check reads one small list: 60 s is Wine's start on
         // a loaded machine, many times over.
@@ -998,9 +1006,19 @@ TEST_P(WindowsPolishPath, ReachesTheListOnEitherCodePage)
             << check.out;
         EXPECT_NE(check.out.find("do gry trafi 1 słowo"), std::string::npos) << check.out;
     } else {
+        // The shipped list's word is another than the own list's "kaczka".
         game_options files;
         files.args = {"-w", POLISH_LIST};
-        game g(&shared_server(), wine::windows_game(p, files));
+        if (c.naming == PLAY_OWN) {
+            fs::create_directories(own_folder + "/odgadnij");
+            std::ofstream(own_folder + "/odgadnij/wyrazy.txt", std::ios::binary) << ASCII_WORD;
+            files.args = {"--user-words"};
+        }
+        game_options windows = wine::windows_game(p, files);
+        if (c.naming == PLAY_OWN)
+            windows.command = {ODGADNIJ_WINE64, "cmd", "/c", "set",
+                               std::string("APPDATA=") + POLISH_APPDATA + "&&odgadnij.exe"};
+        game g(&shared_server(), windows);
         // The round's end and the quitting are WindowsEnding's.
         const bool board = wine_board(g);
         EXPECT_TRUE(board) << "no board: " << g.stderr_text();
@@ -1008,14 +1026,15 @@ TEST_P(WindowsPolishPath, ReachesTheListOnEitherCodePage)
                     g.wait_for_screen(shows_win, WINE_BUSY))
             << "not \"kaczka\" won";
     }
-    fs::remove_all(folder); // the next run starts without it
+    // The next run starts without them.
+    fs::remove_all(folder);
+    fs::remove_all(own_folder);
 }
 
 const polish_path_case POLISH_PATH_CASES[] = {
-    {"EnglishPlays", "en", false},
-    {"EnglishChecks", "en", true},
-    {"PolishPlays", "pl", false},
-    {"PolishChecks", "pl", true},
+    {"EnglishPlays", "en", PLAY_NAMED},  {"EnglishChecks", "en", CHECK_NAMED},
+    {"EnglishOwnList", "en", PLAY_OWN},  {"PolishPlays", "pl", PLAY_NAMED},
+    {"PolishChecks", "pl", CHECK_NAMED}, {"PolishOwnList", "pl", PLAY_OWN},
 };
 
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsPolishPath, ::testing::ValuesIn(POLISH_PATH_CASES),
