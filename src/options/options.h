@@ -21,6 +21,10 @@ int clamp_time_limit(long seconds); // brought within the bounds
 
 // What the player asked for; the defaults are a bare start.
 struct game_options {
+    // No option at all: the bare game, which keeps the start, the board and
+    // the messages it has always had.  Any option (the launchers' among
+    // them) lets it tell the player more.
+    bool bare = true;
     std::string word_file = WORD_FILE;
     int first_time_limit = FIRST_TIME_LIMIT; // where the intro starts
     int scale = 1;                           // 1 to 4, or SCALE_AUTO

@@ -64,6 +64,14 @@ void exit_on_crash(int status);
 
 // A message as the system's message box can show it.
 std::string message_box_text(const char *utf8);
+// Has the system a message box of its own, shown before the library has a
+// window (Windows: in wide characters, with the game's name as its
+// caption)?  Linux and the page have only the library's.
+bool has_system_message_box();
+void show_system_message_box(const char *utf8); // waits for the answer; where there is one
+
+// The working directory, as the player would write it; "" when unknown.
+std::string working_folder();
 
 // The sounds were switched on or off (at the start, and by F2): a web page
 // shows it on its own sound button.  Nothing to do on Linux or Windows.

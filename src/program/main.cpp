@@ -62,6 +62,7 @@ int main(int argc, char **argv)
     if (arguments.size() == 3 && arguments[1] == PACK_CHECK_ARGUMENT)
         return check_pack_file(arguments[2].c_str());
     read_options(arguments);
+    require_asset_file();
     init_game();
     require_word_list();
     show_intro();

@@ -858,10 +858,17 @@ TEST_P(WindowsFailure, AMessageBoxTellsWhyAndTheGameEndsWithStatusOne)
 {
     const startup_failure &c = GetParam();
     game g(&shared_server(), wine::windows_game(wine::english(), with_files(c.words, c.assets)));
+    // A missing pack (an exe copied alone to the desktop) is told on Windows
+    // with its name and folder, before the window; a damaged one from the
+    // window, as on Linux.
+    std::string folder = "Z:" + g.folder();
+    std::replace(folder.begin(), folder.end(), '/', '\\');
+    const std::string message =
+        c.name == "NoAssetPack" ? messages::no_asset_file(folder) : c.message;
     const wine::message_box box =
         wine::answer_message_box(wine::english(), shared_server(), WINE_START);
     ASSERT_TRUE(box.shown) << "no message box";
-    EXPECT_EQ(box.text, c.message);
+    EXPECT_EQ(box.text, message);
     EXPECT_EQ(box.caption, "odgadnij");
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 1");
 }

@@ -114,3 +114,9 @@ bool copy_to_new_file(const char *from, const std::string &to)
         unlink(to.c_str());
     return copied;
 }
+
+std::string working_folder()
+{
+    char folder[4096];
+    return getcwd(folder, sizeof folder) ? folder : "";
+}

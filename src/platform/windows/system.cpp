@@ -4,6 +4,7 @@
 #define _CRT_RAND_S
 #include "platform.h"
 
+#include <direct.h>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -133,6 +134,21 @@ child_outcome run_self(const char *const *arguments)
 
 // Windows' message box shows every letter: the text stays as it is.
 std::string message_box_text(const char *utf8) { return utf8; }
+
+bool has_system_message_box() { return true; }
+
+void show_system_message_box(const char *utf8)
+{
+    MessageBoxW(nullptr, wide(utf8).c_str(), L"odgadnij", MB_OK | MB_ICONERROR);
+}
+
+std::string working_folder()
+{
+    wchar_t *folder = _wgetcwd(nullptr, 0);
+    const std::string utf8 = folder ? utf8_of(folder) : "";
+    std::free(folder);
+    return utf8;
+}
 
 // The timer period the game asks for, in milliseconds.
 static const UINT FINE_TIMER_MS = 1;
