@@ -457,7 +457,12 @@ TEST_P(SavedList, IsCheckedAndPlayedInItsEncodingOrSetAsideForTheShippedOne)
         EXPECT_EQ(g.stderr_text(), "");
         EXPECT_TRUE(g.xmessage_calls().empty());
     } else {
-        expect_player_told(g, c.told_before + own + c.told_after);
+        // "{OWN}" in the ending stands for the list's path too.
+        std::string told = c.told_before + own + c.told_after;
+        const std::size_t at = told.find("{OWN}");
+        if (at != std::string::npos)
+            told.replace(at, 5, own);
+        expect_player_told(g, told);
     }
     g.hold_key("Escape", 300ms);
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
@@ -470,21 +475,27 @@ std::vector<std::string> with(std::vector<std::string> lines, const std::vector<
 }
 
 const char PLAYS_SHIPPED[] = ". Gram słowami z dołączonej listy wyrazy.txt.";
+// The own list is played, and the board counts its one playable word: the
+// player is told of the other.
+const char LEFT_OUT_BEFORE[] = "Z listy ";
+const char LEFT_OUT_AFTER[] = " do gry trafi 1 słowo z 2, pozostałe pomijam: dwie polskie litery "
+                              "przed ostatnią (1). Które to słowa, pokaże: odgadnij --check {OWN}";
 
 const saved_list_case SAVED_LIST_CASES[] = {
-    {"Utf8", SAVED_UTF8, false, 0, with({"Kodowanie: UTF-8"}, ONE_OF_TWO), "ż___a", "", ""},
+    {"Utf8", SAVED_UTF8, false, 0, with({"Kodowanie: UTF-8"}, ONE_OF_TWO), "ż___a", LEFT_OUT_BEFORE,
+     LEFT_OUT_AFTER},
     {"Utf8WithBom", "\xEF\xBB\xBF" + SAVED_UTF8, false, 0,
-     with({"Kodowanie: UTF-8 z BOM"}, ONE_OF_TWO), "ż___a", "", ""},
+     with({"Kodowanie: UTF-8 z BOM"}, ONE_OF_TWO), "ż___a", LEFT_OUT_BEFORE, LEFT_OUT_AFTER},
     {"Utf16LittleEndian", utf16(u"żabka\r\nłódka\r\n", true), false, 0,
-     with({"Kodowanie: UTF-16 LE"}, ONE_OF_TWO), "ż___a", "", ""},
+     with({"Kodowanie: UTF-16 LE"}, ONE_OF_TWO), "ż___a", LEFT_OUT_BEFORE, LEFT_OUT_AFTER},
     {"Utf16BigEndian", utf16(u"żabka\r\nłódka\r\n", false), false, 0,
-     with({"Kodowanie: UTF-16 BE"}, ONE_OF_TWO), "ż___a", "", ""},
+     with({"Kodowanie: UTF-16 BE"}, ONE_OF_TWO), "ż___a", LEFT_OUT_BEFORE, LEFT_OUT_AFTER},
     {"Windows1250", SAVED_WINDOWS_1250, false, 0,
      with({"Kodowanie: Windows-1250 (ANSI)",
            "  łódka - dwie polskie litery przed ostatnią literą („ł”, „ó”), a może być "
            "najwyżej jedna"},
           ONE_OF_TWO),
-     "ż___a", "", ""},
+     "ż___a", LEFT_OUT_BEFORE, LEFT_OUT_AFTER},
     {"Empty",
      "",
      false,

@@ -884,7 +884,7 @@ struct notepad_case {
     const char *name;
     std::string bytes; // the list as saved
     const char *shown; // the first round's word: the own list's or the shipped one's
-    const char *told;  // how the message box's text ends; nullptr: no box
+    const char *told;  // what the message box's text holds; nullptr: no box
 };
 void PrintTo(const notepad_case &c, std::ostream *os) { *os << c.name; }
 
@@ -906,10 +906,7 @@ TEST_P(WindowsOwnList, IsPlayedInItsEncodingOrSetAsideWithAMessageBox)
     if (c.told) {
         const wine::message_box box = wine::answer_message_box(p, shared_server(), WINE_START);
         EXPECT_TRUE(box.shown) << "no message box";
-        const std::string ending = c.told;
-        EXPECT_TRUE(box.text.size() >= ending.size() &&
-                    box.text.compare(box.text.size() - ending.size(), ending.size(), ending) == 0)
-            << box.text;
+        EXPECT_NE(box.text.find(c.told), std::string::npos) << box.text;
     }
     const bool board = wine_board(g);
     if (board) {
@@ -922,12 +919,17 @@ TEST_P(WindowsOwnList, IsPlayedInItsEncodingOrSetAsideWithAMessageBox)
     ASSERT_TRUE(board) << "no board";
 }
 
+// "łódka" is never played (two Polish letters before its last): the board
+// counts "żabka" alone, and the player is told.
+constexpr char LEFT_OUT[] =
+    "do gry trafi 1 słowo z 2, pozostałe pomijam: dwie polskie litery przed ostatnią (1).";
+
 const notepad_case NOTEPAD_CASES[] = {
     {"Ansi",
      "\xBF"
      "abka\r\n\xB3\xF3"
      "dka\r\n",
-     "ż___a", nullptr},
+     "ż___a", LEFT_OUT},
     {"Unicode",
      std::string("\xFF\xFE\x7C\x01"
                  "a\0b\0k\0a\0\r\0\n\0",
