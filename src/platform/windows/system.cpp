@@ -174,17 +174,89 @@ void wait_until_woken(int ticks)
         wake_event, ticks == WAIT_NO_LIMIT ? INFINITE : static_cast<DWORD>(longest_wait_ms(ticks)));
 }
 
+// The console borrowed by print_to_console, and what copies the game's
+// UTF-8 output there as wide characters: WriteConsoleW shows every letter
+// whatever the console's code page (under Wine the bytes of UTF-8 came out
+// in the ANSI one, "listÄ" for "listę", even after SetConsoleOutputCP).
+static HANDLE console = INVALID_HANDLE_VALUE;
+static HANDLE output_pipe = INVALID_HANDLE_VALUE; // the reading end
+static HANDLE copier = nullptr;
+
+// The length of the longest start of `bytes` that ends between two UTF-8
+// characters: a letter split between two reads waits for its other bytes.
+static std::size_t whole_characters(const std::string &bytes)
+{
+    std::size_t end = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); back++) {
+        const unsigned char c = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((c & 0xC0) == 0x80)
+            continue; // a continuation byte: look further back
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (length > back)
+            end = bytes.size() - back;
+        break;
+    }
+    return end;
+}
+
+static DWORD WINAPI copy_to_console(void *)
+{
+    std::string pending;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(output_pipe, chunk, sizeof chunk, &got, nullptr) && got > 0) {
+        pending.append(chunk, got);
+        const std::size_t end = whole_characters(pending);
+        const std::wstring text = wide(pending.substr(0, end));
+        DWORD written = 0;
+        WriteConsoleW(console, text.c_str(), static_cast<DWORD>(text.size()), &written, nullptr);
+        pending.erase(0, end);
+    }
+    return 0;
+}
+
+// At exit: the last output through the pipe, its writing ends closed, and
+// the copier given the time to write what is left.
+static void finish_console_output()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _close(_fileno(stdout));
+    _close(_fileno(stderr));
+    // A copier that writes to a console gone away cannot hold the exit.
+    WaitForSingleObject(copier, 5000);
+}
+
 // A program for the windowed subsystem has no console: it borrows the one
-// it was started from, unless its output already goes somewhere.
+// it was started from, unless its output already goes to a file or a pipe
+// (which take the UTF-8 bytes as they are).  A console it was handed (by
+// cmd under Wine) is written to in wide characters as well.
 void print_to_console()
 {
-    if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN)
+    const DWORD type = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE));
+    if (type != FILE_TYPE_UNKNOWN && type != FILE_TYPE_CHAR)
         return;
-    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+    if (type == FILE_TYPE_UNKNOWN && !AttachConsole(ATTACH_PARENT_PROCESS))
         return;
-    SetConsoleOutputCP(CP_UTF8);
+    console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                          OPEN_EXISTING, 0, nullptr);
     std::freopen("CONOUT$", "w", stdout);
     std::freopen("CONOUT$", "w", stderr);
+    HANDLE writing = INVALID_HANDLE_VALUE;
+    if (console == INVALID_HANDLE_VALUE || !CreatePipe(&output_pipe, &writing, nullptr, 0)) {
+        SetConsoleOutputCP(CP_UTF8); // the bytes as they are, the best there is
+        return;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(writing), _O_WRONLY | _O_TEXT);
+    copier = CreateThread(nullptr, 0, copy_to_console, nullptr, 0, nullptr);
+    if (fd < 0 || !copier) {
+        SetConsoleOutputCP(CP_UTF8);
+        return;
+    }
+    _dup2(fd, _fileno(stdout));
+    _dup2(fd, _fileno(stderr));
+    _close(fd);
+    std::atexit(finish_console_output);
 }
 
 std::string user_word_list()
