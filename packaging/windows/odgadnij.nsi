@@ -86,7 +86,8 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "Copyright (c) 2026 the odgadnij dev
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 
 !insertmacro MUI_PAGE_WELCOME
-; The game's licence (MIT), with the fonts' beside it, as the package ships it.
+; The game's licence, the MIT text of LICENSE; the fonts' and the library's are
+; installed beside it in licencje.
 !define MUI_LICENSEPAGE_TEXT_TOP "Gra jest wolnym oprogramowaniem na licencji MIT."
 !define MUI_LICENSEPAGE_BUTTON "Dalej >"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Licencja niczego nie wymaga od grającego: kliknij Dalej."

@@ -4,7 +4,7 @@
 #   Notepad on every Windows reads them).
 # cmake -DSTAGE=... -DEXE=... -DSTRIP=... -DDATA=file|file|...
 #       -DREADME=...
-#       -DCOPYRIGHT=... -DDEJAVU_LICENSE=... -DALLEGRO_LICENSE=... -DVERSION=...
+#       -DLICENSE=... -DDEJAVU_LICENSE=... -DALLEGRO_LICENSE=... -DVERSION=...
 #       -P stage.cmake
 cmake_minimum_required(VERSION 3.16)
 file(REMOVE_RECURSE "${STAGE}")
@@ -23,7 +23,9 @@ function(windows_text from to)
   file(WRITE "${to}" "${bom}${text}")
 endfunction()
 windows_text("${README}" "${STAGE}/CZYTAJ.txt")
-windows_text("${COPYRIGHT}" "${STAGE}/licencje/odgadnij.txt")
+# The game's own licence, the MIT text a Windows player expects on the
+# installer's licence page (the fonts' and the library's stand beside it).
+windows_text("${LICENSE}" "${STAGE}/licencje/odgadnij.txt")
 windows_text("${DEJAVU_LICENSE}" "${STAGE}/licencje/DejaVu.txt")
 windows_text("${ALLEGRO_LICENSE}" "${STAGE}/licencje/Allegro.txt")
 

@@ -268,6 +268,7 @@ const game_options &options = chosen;
 options_outcome read_command_line(int argc, const char *const *argv, std::string &error)
 {
     const options_outcome outcome = parse_options(argc, argv, chosen, error);
+    chosen.bare = argc <= 1;
     apply_user_words(chosen);
     return outcome;
 }

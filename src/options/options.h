@@ -21,6 +21,14 @@ int clamp_time_limit(long seconds); // brought within the bounds
 
 // What the player asked for; the defaults are a bare start.
 struct game_options {
+    // No option at all: the bare game, which keeps the start, the board and
+    // the messages it has always had (its count of "Haseł w zbiorze" is the
+    // list's entries, the unplayable ones among them).  Any option (an own
+    // list, the launchers' ones) lets it tell the player more: the board
+    // counts the words that will be played, and a missing elementy.dat is
+    // named with its folder.  One rule, and no option that changes what a
+    // player sees of the bare game.
+    bool bare = true;
     std::string word_file = WORD_FILE;
     int first_time_limit = FIRST_TIME_LIMIT; // where the intro starts
     int scale = 1;                           // 1 to 4, or SCALE_AUTO

@@ -8,12 +8,19 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The seed of the word draw: the time mixed with what the system's random
 // source gives this run (the browser's crypto source in a web page), so that
 // games started in the same second, on one computer or on a classroom's
 // many, draw different words.
 unsigned random_seed();
+
+// The program's arguments (its own name first) in UTF-8, as every path the
+// game opens, names or shows is: on Windows read again from the command
+// line's wide characters, which the ANSI code page may not hold (no "ł" on
+// an English Windows).
+std::vector<std::string> program_arguments(int argc, char **argv);
 
 // Files, read as raw bytes (no line-end translation) and never inherited by
 // a process the game starts.
@@ -67,6 +74,14 @@ void exit_on_crash(int status);
 
 // A message as the system's message box can show it.
 std::string message_box_text(const char *utf8);
+// Has the system a message box of its own, shown before the library has a
+// window (Windows: in wide characters, with the game's name as its
+// caption)?  Linux and the page have only the library's.
+bool has_system_message_box();
+void show_system_message_box(const char *utf8); // waits for the answer; where there is one
+
+// The working directory, as the player would write it; "" when unknown.
+std::string working_folder();
 
 // The sounds were switched on or off (at the start, and by F2): a web page
 // shows it on its own sound button.  Nothing to do on Linux or Windows.

@@ -121,6 +121,8 @@ static void settle_own_list()
     list_note.clear();
 }
 
+static void tell_left_out(); // below, with the count
+
 void require_word_list()
 {
     fit_words_to_board();
@@ -137,6 +139,67 @@ void require_word_list()
         read_themes(); // without the file the chooser offers no theme
     if (!options.groups.empty())
         require_chosen_words();
+    tell_left_out();
+}
+
+// Why a word is left out, in the few words of the message about the count.
+static const char *left_out_reason(word_fault fault)
+{
+    switch (fault) {
+    case WORD_NOT_A_LETTER:
+        return "znak, który nie jest literą";
+    case WORD_CAPITAL_INSIDE:
+        return "wielka litera w środku słowa";
+    case WORD_TOO_SHORT:
+        return "mniej niż 5 liter";
+    case WORD_TOO_LONG:
+        return "więcej niż 20 liter";
+    case WORD_TWO_POLISH_LETTERS:
+        return "dwie polskie litery przed ostatnią";
+    case WORD_TOO_WIDE:
+        return "nie mieści się na tablicy";
+    case WORD_PLAYABLE:
+        break;
+    }
+    return "";
+}
+
+// Outside the bare game, and with no theme chosen, the board counts only
+// the words that will be played: tell before the intro, with the other
+// messages about the list, how many are left out and why, when some are.
+static void tell_left_out()
+{
+    if (options.bare || !options.groups.empty())
+        return;
+    const int playable = count_chosen(options.word_file.c_str(), word_choice{}, room);
+    word_reader reader;
+    if (playable < 0 || !open_words(reader, options.word_file.c_str()))
+        return;
+    long words = 0;
+    long faults[WORD_TOO_WIDE + 1] = {};
+    std::string word;
+    while (read_word(reader, word)) {
+        words++;
+        faults[judge_word(word, room)]++;
+    }
+    close_words(reader);
+    if (words - faults[WORD_PLAYABLE] == 0)
+        return;
+    std::string reasons;
+    for (int f = WORD_PLAYABLE + 1; f <= WORD_TOO_WIDE; f++) {
+        if (faults[f] > 0)
+            reasons += (reasons.empty() ? "" : ", ") +
+                       std::string(left_out_reason(static_cast<word_fault>(f))) + " (" +
+                       std::to_string(faults[f]) + ")";
+    }
+    const std::string will_be = polish_count(playable, "słowo", "słowa", "słów");
+    // "trafi 1 słowo", "trafią 3 słowa", "trafi 5 słów": the verb agrees.
+    const bool few = will_be.find("słowa") != std::string::npos;
+    const std::string message = "Z listy " + options.word_file + " do gry " +
+                                (few ? "trafią " : "trafi ") + will_be + " z " +
+                                std::to_string(words) + ", pozostałe pomijam: " + reasons +
+                                ". Które to słowa, pokaże: odgadnij --check " + options.word_file;
+    notify_player(message.c_str());
 }
 
 // The words of the record that the list in play holds, by their numbers.
@@ -227,7 +290,16 @@ int count_list()
     int counted = count;
     number_review_words(counted);
     word_count = counted;
-    return word_count;
+    // The bare game counts the list's entries, as it always has; any
+    // option (an own list, the launchers' ones) counts the words that will
+    // be played (a theme's count and the words due for review are that
+    // already), and tells of the others.
+    if (options.bare || !options.groups.empty() || options.revise)
+        return word_count;
+    const int playable = count_chosen(options.word_file.c_str(), word_choice{}, board_room());
+    if (playable < 0)
+        fatal_error(no_word_file_message(options.word_file).c_str());
+    return playable;
 }
 
 int counted_words() { return word_count; }

@@ -15,7 +15,9 @@ const theme_table *known_themes(); // nullptr until read
 void require_word_list();          // end the game at once when no round can ever start
 
 // Count the list afresh (with themes or sets chosen, their words) and forget
-// the words played; an unreadable list ends the game.
+// the words played; an unreadable list ends the game.  Returns what the
+// board shows: the list's entries in the bare game, else the words that
+// will be played (the player is told once of the others, and why).
 int count_list();
 int counted_words();                    // what count_list found
 const std::string &last_counted_word(); // the list's last word, without a choice; else ""

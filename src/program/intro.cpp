@@ -1,10 +1,12 @@
 // The intro: credits, rules, and the time per word set with two
 // arrows clicked with the mouse.  Any key leaves it, and so does a click
-// beside the arrows while the on-screen alphabet is shown.
+// beside the arrows while the on-screen alphabet is shown, when its last
+// line asks for a touch instead of a key.
 #include "intro.h"
 
 #include <allegro.h>
 
+#include "alphabet.h"
 #include "board.h"
 #include "controls.h"
 #include "display.h"
@@ -56,6 +58,21 @@ static const intro_text RULE_LINES[] = {
     {{410, 240}, "Powodzenia"},
 };
 static const intro_text ANY_KEY_LINE{{410, 350}, "Kliknij dowolny klawisz"};
+// With the on-screen alphabet a whiteboard may have no keyboard at all: the
+// line asks for a touch, in the same place and font (26 characters of 8
+// pixels, between the arrows' row and the window's bottom edge).
+static const intro_text TOUCH_LINE{{410, 350}, "Dotknij ekranu, aby zacząć"};
+static const board_rect INVITATION_BAND{300, 350, 520, 357}; // where either line lies
+static bool invitation_for_touch = false;                    // the line shown asks for a touch
+
+// Draw the line that says how to leave the intro, for a touch or a key.
+static void draw_invitation(bool touch)
+{
+    fill(back_buffer, INVITATION_BAND, color_black);
+    const intro_text &line = touch ? TOUCH_LINE : ANY_KEY_LINE;
+    intro_line(font, line.centre.x, line.centre.y, color_dark_grey, line.text);
+    invitation_for_touch = touch;
+}
 static const intro_text TIME_LIMIT_LINE{{410, 289}, "Czas na odgadnięcie hasła       sek."};
 
 // Compose the whole intro on the back buffer.
@@ -68,8 +85,7 @@ static void draw_intro()
     intro_line(game_font(), CREDITS_CENTRE.x, CREDITS_CENTRE.y, color_credits, CREDITS);
     for (const intro_text &line : RULE_LINES)
         intro_line(game_font(), line.centre.x, line.centre.y, color_dark_green, line.text);
-    intro_line(font, ANY_KEY_LINE.centre.x, ANY_KEY_LINE.centre.y, color_dark_grey,
-               ANY_KEY_LINE.text);
+    draw_invitation(options.touch);
     intro_line(game_font(), TIME_LIMIT_LINE.centre.x, TIME_LIMIT_LINE.centre.y, color_dark_green,
                TIME_LIMIT_LINE.text);
     draw_arrow(LEFT_ARROW);
@@ -126,6 +142,11 @@ void show_intro()
     want_clicks();
     while (!keypressed() && !clicked_off_arrows()) {
         serve_controls();
+        // F3 showed the alphabet or took it away: the line follows.
+        if (alphabet_shown() != invitation_for_touch) {
+            draw_invitation(alphabet_shown());
+            present();
+        }
         update_mouse_state();
         bool stepped = false;
         for (const arrow *a : {&LEFT_ARROW, &RIGHT_ARROW}) {

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "board.h"
 #include "display.h"
@@ -24,10 +25,14 @@
 
 // Read the command line; the help, the version and a bad option end the run
 // here, before any window opens.
-static void read_options(int argc, char **argv)
+static void read_options(const std::vector<std::string> &arguments)
 {
+    std::vector<const char *> pointers;
+    for (const std::string &a : arguments)
+        pointers.push_back(a.c_str());
     std::string error;
-    const options_outcome outcome = read_command_line(argc, argv, error);
+    const options_outcome outcome =
+        read_command_line(static_cast<int>(pointers.size()), pointers.data(), error);
     if (outcome != OPTIONS_PLAY)
         print_to_console();
     switch (outcome) {
@@ -59,9 +64,11 @@ static void read_options(int argc, char **argv)
 int main(int argc, char **argv)
 {
     // The game started by itself to try the asset pack (see pack.cpp).
-    if (argc == 3 && std::strcmp(argv[1], PACK_CHECK_ARGUMENT) == 0)
-        return check_pack_file(argv[2]);
-    read_options(argc, argv);
+    const std::vector<std::string> arguments = program_arguments(argc, argv);
+    if (arguments.size() == 3 && arguments[1] == PACK_CHECK_ARGUMENT)
+        return check_pack_file(arguments[2].c_str());
+    read_options(arguments);
+    require_asset_file();
     const std::string review_note = open_review();
     if (options.revise && words_under_review(review()).empty()) {
         print_to_console();

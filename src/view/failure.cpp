@@ -39,6 +39,22 @@ void fatal_error(const char *message)
     std::exit(1);
 }
 
+// Windows shows its own message box; elsewhere the library's, whose system
+// driver opens no window.
+void fatal_before_window(const char *message)
+{
+    std::fprintf(stderr, "odgadnij: %s\n", message);
+    if (has_system_message_box()) {
+        show_system_message_box(message);
+    } else {
+        set_uformat(U_UTF8);
+        if (allegro_init() == 0)
+            show_message_box(message);
+        allegro_exit();
+    }
+    std::exit(1);
+}
+
 // Nothing of the window is left to close, and the exit handlers would meet
 // the lost connection again while the other threads go on: no handler runs.
 void fatal_display_lost()

@@ -13,6 +13,8 @@ constexpr char MSG_DISPLAY_LOST[] = "Utracono połączenie z ekranem (serwer X z
 constexpr char MSG_NO_ASSETS[] = "Nie mogê za³adowaæ bazy z elementy!";
 
 [[noreturn]] void fatal_error(const char *message); // leave graphics mode, report, exit 1
+// Report on stderr and in a message box before any window opens, exit 1.
+[[noreturn]] void fatal_before_window(const char *message);
 [[noreturn]] void fatal_no_window(); // the window cannot open at the picture's size and depth
 // The X server went away: report and end with status 1 at once, from any thread.
 [[noreturn]] void fatal_display_lost();

@@ -2,9 +2,11 @@
 #include "pack.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "display.h"
 #include "failure.h"
+#include "options.h"
 #include "platform.h"
 
 // The object type each of the first ten entries of the pack must have.
@@ -52,6 +54,22 @@ bool open_asset_pack(const char *path, pack_trust trust)
 {
     pack = trust == PACK_TRUSTED || pack_loads_safely(path) ? load_datafile(path) : nullptr;
     return assets_usable(pack);
+}
+
+void require_asset_file()
+{
+    if (file_readable(ASSET_FILE))
+        return;
+    const std::string message = std::string("Nie mogę otworzyć pliku ") + ASSET_FILE +
+                                " (obrazki, dźwięki i czcionki gry) w folderze " +
+                                working_folder() +
+                                ". Uruchom grę z folderu, w którym leżą jej pliki, albo skopiuj "
+                                "tam ten plik.";
+    // The bare game with only the library's message box tells it from its
+    // window, as it always has (load_asset_pack).
+    if (options.bare && !has_system_message_box())
+        return;
+    fatal_before_window(message.c_str());
 }
 
 void load_asset_pack()

@@ -33,6 +33,11 @@ int check_pack_file(const char *path);    // the child's work: 0 when usable
 enum pack_trust { PACK_TRIED_FIRST, PACK_TRUSTED };
 bool open_asset_pack(const char *path, pack_trust trust); // false: not usable
 void load_asset_pack();                                   // open elementy.dat or end the game
+// Outside the bare game, and always on Windows (where an exe copied alone
+// to the desktop is the common way to lose it), a missing elementy.dat ends
+// the game before any window opens, with its name and the folder it was
+// sought in.  The bare game elsewhere keeps its message from the window.
+void require_asset_file();
 
 const DATAFILE *asset_pack();   // the pack in use; nullptr before it is opened
 void *asset(asset_entry entry); // one of its objects

@@ -57,20 +57,27 @@ inline const std::vector<saved_list_case> &saved_list_cases()
     static const std::string two_words = "żabka\r\nłódź\r\n";
     static const std::vector<std::string> one_of_two = {"Słów w pliku: 2, do gry trafi 1 słowo."};
     static const std::string plays_shipped = ". Gram słowami z dołączonej listy wyrazy.txt.";
+    // Played with an option (--user-words), the game counts the words it
+    // will play and tells once of the one it leaves out; "{OWN}" stands for
+    // the list's path there too.
+    static const std::string left_out_before = "Z listy ";
+    static const std::string left_out_after =
+        " do gry trafi 1 słowo z 2, pozostałe pomijam: mniej niż 5 liter (1). Które to słowa, "
+        "pokaże: odgadnij --check {OWN}";
     static const std::vector<saved_list_case> cases = {
         {"Utf8", two_words, saved_as::utf8, false, 0, with({"Kodowanie: UTF-8"}, one_of_two),
-         "żabka", "", "", nullptr},
+         "żabka", left_out_before, left_out_after, nullptr},
         {"Utf8WithBom", two_words, saved_as::utf8_bom, false, 0,
-         with({"Kodowanie: UTF-8 z BOM"}, one_of_two), "żabka", "", "", nullptr},
+         with({"Kodowanie: UTF-8 z BOM"}, one_of_two), "żabka", left_out_before, left_out_after, nullptr},
         {"Utf16LittleEndian", two_words, saved_as::utf16le, false, 0,
-         with({"Kodowanie: UTF-16 LE"}, one_of_two), "żabka", "", "", nullptr},
+         with({"Kodowanie: UTF-16 LE"}, one_of_two), "żabka", left_out_before, left_out_after, nullptr},
         {"Utf16BigEndian", two_words, saved_as::utf16be, false, 0,
-         with({"Kodowanie: UTF-16 BE"}, one_of_two), "żabka", "", "", nullptr},
+         with({"Kodowanie: UTF-16 BE"}, one_of_two), "żabka", left_out_before, left_out_after, nullptr},
         {"Windows1250", two_words, saved_as::windows1250, false, 0,
          with({"Kodowanie: Windows-1250 (ANSI)",
                "  łódź - za krótkie: 4 litery, a potrzeba co najmniej 5"},
               one_of_two),
-         "żabka", "", "", nullptr},
+         "żabka", left_out_before, left_out_after, nullptr},
         {"Empty",
          "",
          saved_as::utf8,

@@ -364,6 +364,36 @@ TEST_P(StartUpFailure, TellsWhyAndEndsWithStatusOne)
 INSTANTIATE_TEST_SUITE_P(EveryEdition, StartUpFailure, ::testing::ValuesIn(startup_failures()),
                          startup_failure_name);
 
+// Outside the bare game a missing pack is told with the file's name and
+// the folder (before any window opens: the Windows tests see that).
+struct pack_file_case {
+    const char *name;
+    std::vector<std::string> args;
+    file_spec (*make)();
+};
+void PrintTo(const pack_file_case &c, std::ostream *os) { *os << c.name; }
+
+class AssetFileOutsideTheBareGame : public ::testing::TestWithParam<pack_file_case>
+{
+};
+
+TEST_P(AssetFileOutsideTheBareGame, IsNamedWithItsFolderBeforeAnyWindow)
+{
+    const pack_file_case &c = GetParam();
+    game_options o = with_files(text("pszczoła\n"), c.make());
+    o.args = c.args;
+    game g(&shared_server(), o);
+    expect_failure_reported(g, messages::no_asset_file(g.folder()));
+}
+
+const pack_file_case PACK_FILE_CASES[] = {
+    {"MissingWithMute", {"--mute"}, no_file},
+    {"ADirectoryWithAnOwnList", {"-w", "wyrazy.txt"}, a_directory},
+};
+
+INSTANTIATE_TEST_SUITE_P(StartUp, AssetFileOutsideTheBareGame, ::testing::ValuesIn(PACK_FILE_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // No sound device.
 // ---------------------------------------------------------------------------

@@ -459,7 +459,12 @@ TEST_P(SavedList, IsCheckedAndPlayedInItsEncodingOrSetAsideForTheShippedOne)
         EXPECT_EQ(g.stderr_text(), "");
         EXPECT_TRUE(g.xmessage_calls().empty());
     } else {
-        expect_player_told(g, c.told_before + own + c.told_after);
+        // "{OWN}" in the ending stands for the list's path too.
+        std::string told = c.told_before + own + c.told_after;
+        const std::size_t at = told.find("{OWN}");
+        if (at != std::string::npos)
+            told.replace(at, 5, own);
+        expect_player_told(g, told);
     }
     EXPECT_EQ(g.quit_with_escape().describe(), "exit 0");
 }

@@ -4,7 +4,9 @@
 // nothing but step the intro's time.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "play.h"
@@ -254,6 +256,65 @@ INSTANTIATE_TEST_SUITE_P(Touch, ReplayByClicks, ::testing::ValuesIn(REPLAY_CASES
                          [](const ::testing::TestParamInfo<replay_case> &info) {
                              return std::string(info.param.name);
                          });
+
+// ---------------------------------------------------------------------------
+// The intro's last line: a touch asked for while the tiles show, a key
+// without them, following F3 either way.
+// ---------------------------------------------------------------------------
+
+constexpr char TOUCH_LINE[] = "Dotknij ekranu, aby zacząć";
+constexpr char KEY_LINE[] = "Kliknij dowolny klawisz";
+// The line's rows between the margins, where the tiles stand.
+constexpr rect INVITATION_ROWS{90, 350, 709, 357};
+
+bool shows_invitation(const screenshot &s, const char *line)
+{
+    return shows_intro(s) &&
+           shows_text(s, INVITATION_ROWS, dark_grey, {{line, layout::INTRO_PRESS_A_KEY}});
+}
+
+struct invitation_case {
+    const char *name;
+    std::vector<std::string> args;
+    const char *first, *after_f3; // the line at the start, and after F3
+};
+void PrintTo(const invitation_case &c, std::ostream *os) { *os << c.name; }
+
+class IntroInvitation : public ::testing::TestWithParam<invitation_case>
+{
+};
+
+TEST_P(IntroInvitation, AsksForATouchWhileTheTilesShowAndForAKeyWithout)
+{
+    const invitation_case &c = GetParam();
+    game_options o;
+    o.args = c.args;
+    game g(&shared_server(), o);
+    ASSERT_TRUE(g.wait_for_window());
+    // The intro's first frame came within a second of the window on a loaded
+    // machine, F3's line within a frame after the key: 5 s leaves room.
+    const auto shows = [&g](const char *line) {
+        return g.wait_for_screen([line](const screenshot &s) { return shows_invitation(s, line); },
+                                 5s);
+    };
+    ASSERT_TRUE(shows(c.first)) << "not \"" << c.first << "\"";
+    ASSERT_TRUE(g.key("F3"));
+    ASSERT_TRUE(shows(c.after_f3)) << "F3: not \"" << c.after_f3 << "\"";
+    ASSERT_TRUE(g.key("F3"));
+    ASSERT_TRUE(shows(c.first)) << "F3 again: not \"" << c.first << "\"";
+    if (const char *dir = std::getenv("ODGADNIJ_SHOTS"))
+        g.last_shot().save(std::string(dir) + "/intro-" + c.name);
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+}
+
+const invitation_case INVITATION_CASES[] = {
+    {"Touch", {"--touch"}, TOUCH_LINE, KEY_LINE},
+    {"Bare", {}, KEY_LINE, TOUCH_LINE},
+};
+
+INSTANTIATE_TEST_SUITE_P(Touch, IntroInvitation, ::testing::ValuesIn(INVITATION_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // F3, F11 and the keys beside the tiles.

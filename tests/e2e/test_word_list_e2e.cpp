@@ -3,6 +3,7 @@
 // dictionary plays.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -68,5 +69,72 @@ TEST(WordsOfARun, AListOfFourMillionWordsIsCountedAndARoundWithOneOfThemIsWon)
     ASSERT_TRUE(g.type(BIG_LIST_LETTERS));
     EXPECT_TRUE(g.wait_for_screen(shows_win, 10s)) << "typing every letter of the list won nothing";
 }
+
+// ---------------------------------------------------------------------------
+// "Haseł w zbiorze": the bare game counts the list's entries; any option
+// counts the words that will be played, and tells once of the others.
+// ---------------------------------------------------------------------------
+
+// Twelve entries, five of them playable.
+constexpr char TWELVE_ENTRIES[] = "kotek\nkot\nmotyl\npies\nkot1ek\nzupka\nkoTek\ndom\nrzeka\n"
+                                  "konstantynopolitańczykowianeczka\nlas\nżabka\n";
+std::string left_out_message(const std::string &list)
+{
+    return "Z listy " + list +
+           " do gry trafi 5 słów z 12, pozostałe pomijam: znak, który nie jest literą (1), "
+           "wielka litera w środku słowa (1), mniej niż 5 liter (4), więcej niż 20 liter (1). "
+           "Które to słowa, pokaże: odgadnij --check " +
+           list;
+}
+
+struct count_case {
+    const char *name;
+    std::vector<std::string> args;
+    const char *words; // wyrazy.txt, and lista.txt beside it
+    int count;         // on the board
+    std::string told;  // the message; "": none
+};
+void PrintTo(const count_case &c, std::ostream *os) { *os << c.name; }
+
+class BoardCount : public ::testing::TestWithParam<count_case>
+{
+};
+
+TEST_P(BoardCount, CountsEntriesInTheBareGameAndWordsToPlayWithAnOption)
+{
+    const count_case &c = GetParam();
+    game_options o = with_files(text(c.words));
+    o.more_files = {{"lista.txt", text(c.words)}};
+    o.args = c.args;
+    game g(&shared_server(), o);
+    ASSERT_TRUE(g.leave_intro());
+    // The board's first frame: a second measured on a loaded machine.
+    EXPECT_TRUE(g.wait_for_screen(
+        [&c](const screenshot &s) {
+            return shows_board(s) &&
+                   shows_text(s, WORD_AREA, dark_grey,
+                              {{"Haseł w zbiorze: " + std::to_string(c.count), WORD_COUNT}});
+        },
+        5s))
+        << "the board does not count " << c.count;
+    if (const char *dir = std::getenv("ODGADNIJ_SHOTS"))
+        g.last_shot().save(std::string(dir) + "/count-" + c.name);
+    g.hold_key("Escape", 300ms);
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
+    if (c.told.empty())
+        EXPECT_TRUE(g.xmessage_calls().empty()) << "a message the player did not need";
+    else
+        expect_player_told(g, c.told);
+}
+
+const count_case COUNT_CASES[] = {
+    {"Bare", {}, TWELVE_ENTRIES, 12, ""},
+    {"OwnList", {"-w", "lista.txt"}, TWELVE_ENTRIES, 5, left_out_message("lista.txt")},
+    {"ShippedListWithAnOption", {"--mute"}, TWELVE_ENTRIES, 5, left_out_message("wyrazy.txt")},
+    {"EveryWordPlayable", {"-w", "lista.txt"}, FIVE_WORDS, 5, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(WordsOfARun, BoardCount, ::testing::ValuesIn(COUNT_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -221,6 +221,9 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
         EXPECT_TRUE(fs::is_regular_file(folder + "/" + file)) << file;
     EXPECT_EQ(read_file(folder + "/elementy.dat"), read_file(source_path("data/elementy.dat")));
     EXPECT_EQ(read_file(folder + "/wyrazy.txt"), read_file(source_path("data/wyrazy.txt")));
+    // The licence page's text: the MIT licence, as Notepad reads it.
+    EXPECT_EQ(read_file(folder + "/licencje/odgadnij.txt").rfind("\xEF\xBB\xBFMIT License\r\n", 0),
+              0u);
     // reg prints in the console's code page: the folder's name is checked on disk.
     const program_run key = wine::run(p, shared_server(), {"reg", "query", UNINSTALL_KEY}, 60s);
     EXPECT_EQ(key.result.describe(), "exit 0") << "no entry in the list of programs";
@@ -917,10 +920,17 @@ TEST_P(WindowsFailure, AMessageBoxTellsWhyAndTheGameEndsWithStatusOne)
 {
     const startup_failure &c = GetParam();
     game g(&shared_server(), wine::windows_game(wine::english(), with_files(c.words, c.assets)));
+    // A missing pack (an exe copied alone to the desktop) is told on Windows
+    // with its name and folder, before the window; a damaged one from the
+    // window, as on Linux.
+    std::string folder = "Z:" + g.folder();
+    std::replace(folder.begin(), folder.end(), '/', '\\');
+    const std::string message =
+        c.name == "NoAssetPack" ? messages::no_asset_file(folder) : c.message;
     const wine::message_box box =
         wine::answer_message_box(wine::english(), shared_server(), WINE_START);
     ASSERT_TRUE(box.shown) << "no message box";
-    EXPECT_EQ(box.text, c.message);
+    EXPECT_EQ(box.text, message);
     EXPECT_EQ(box.caption, "odgadnij");
     EXPECT_EQ(g.wait_exit(WINE_EXIT).describe(), "exit 1");
 }
@@ -955,11 +965,15 @@ TEST_P(WindowsOwnList, IsPlayedInItsEncodingOrSetAsideWithAMessageBox)
     if (!c.told_before.empty()) {
         const wine::message_box box = wine::answer_message_box(p, shared_server(), WINE_START);
         EXPECT_TRUE(box.shown) << "no message box";
-        // The list's path between the two, as Windows names it.
+        // The list's path between the two, as Windows names it, and again
+        // where the ending says "{OWN}".
         EXPECT_EQ(box.text.substr(0, c.told_before.size()), c.told_before) << box.text;
-        EXPECT_TRUE(box.text.size() >= c.told_after.size() &&
-                    box.text.compare(box.text.size() - c.told_after.size(), c.told_after.size(),
-                                     c.told_after) == 0)
+        const std::size_t own = c.told_after.find("{OWN}");
+        const std::string middle = c.told_after.substr(0, own);
+        const std::string ending = own == std::string::npos ? "" : c.told_after.substr(own + 5);
+        EXPECT_NE(box.text.find(middle), std::string::npos) << box.text;
+        EXPECT_TRUE(box.text.size() >= ending.size() &&
+                    box.text.compare(box.text.size() - ending.size(), ending.size(), ending) == 0)
             << box.text;
     }
     const bool board = wine_board(g);
@@ -996,5 +1010,92 @@ TEST_F(WindowsWordList, ACrLfListGivesTheLinuxCountAndWord)
     ASSERT_TRUE(g.type(ASCII_HIDDEN));
     EXPECT_TRUE(g.wait_for_screen(shows_win, WINE_BUSY)) << "the round's word is not \"kaczka\"";
 }
+
+} // namespace
+
+namespace
+{
+
+// ---------------------------------------------------------------------------
+// A path with Polish letters, on both kinds of Windows: the game takes its
+// command line in wide characters, so that an English Windows, whose ANSI
+// code page has no "ż", plays and checks the list there as a Polish one does.
+// ---------------------------------------------------------------------------
+
+constexpr char POLISH_FOLDER[] = "C:\\Listy\\Zażółć gęślą";
+constexpr char POLISH_LIST[] = "C:\\Listy\\Zażółć gęślą\\lista.txt";
+// Wine sets %APPDATA% from its own profile: cmd sets it again, in wide
+// characters, for the game it starts.
+constexpr char POLISH_APPDATA[] = "C:\\Konta\\Michał\\Dane";
+
+// Where the list is named: on the command line, or by %APPDATA% (a
+// Windows account called "Michał"), whose list --user-words plays.
+enum list_naming { PLAY_NAMED, CHECK_NAMED, PLAY_OWN };
+
+struct polish_path_case {
+    const char *name;
+    const char *prefix; // "en" or "pl"
+    list_naming naming;
+};
+void PrintTo(const polish_path_case &c, std::ostream *os) { *os << c.name; }
+
+class WindowsPolishPath : public WineTestWithParam<polish_path_case>
+{
+};
+
+TEST_P(WindowsPolishPath, ReachesTheListOnEitherCodePage)
+{
+    const polish_path_case &c = GetParam();
+    const wine::prefix &p = prefix_named(c.prefix);
+    const std::string folder = wine::drive_c(p, POLISH_FOLDER);
+    fs::create_directories(folder);
+    std::ofstream(folder + "/lista.txt", std::ios::binary) << ASCII_WORD;
+    const std::string own_folder = wine::drive_c(p, POLISH_APPDATA);
+    if (c.naming == CHECK_NAMED) {
+        // The staged folder holds elementy.dat, by which the check measures
+        // the words.  A check reads one small list: 60 s is Wine's start on
+        // a loaded machine, many times over.
+        const std::string exe = wine::staged_file("odgadnij.exe");
+        const program_run check = wine::run(p, shared_server(), {exe, "--check", POLISH_LIST}, 60s,
+                                            fs::path(exe).parent_path().string());
+        EXPECT_EQ(check.result.describe(), "exit 0") << check.out;
+        EXPECT_NE(check.out.find(std::string("Sprawdzam listę słów: ") + POLISH_LIST),
+                  std::string::npos)
+            << check.out;
+        EXPECT_NE(check.out.find("do gry trafi 1 słowo"), std::string::npos) << check.out;
+    } else {
+        // The shipped list's word is another than the own list's "kaczka".
+        game_options files;
+        files.args = {"-w", POLISH_LIST};
+        if (c.naming == PLAY_OWN) {
+            fs::create_directories(own_folder + "/odgadnij");
+            std::ofstream(own_folder + "/odgadnij/wyrazy.txt", std::ios::binary) << ASCII_WORD;
+            files.args = {"--user-words"};
+        }
+        game_options windows = wine::windows_game(p, files);
+        if (c.naming == PLAY_OWN)
+            windows.command = {ODGADNIJ_WINE64, "cmd", "/c", "set",
+                               std::string("APPDATA=") + POLISH_APPDATA + "&&odgadnij.exe"};
+        game g(&shared_server(), windows);
+        // The round's end and the quitting are WindowsEnding's.
+        const bool board = wine_board(g);
+        EXPECT_TRUE(board) << "no board: " << g.stderr_text();
+        EXPECT_TRUE(board && start_round(g) && g.type(ASCII_HIDDEN) &&
+                    g.wait_for_screen(shows_win, WINE_BUSY))
+            << "not \"kaczka\" won";
+    }
+    // The next run starts without them.
+    fs::remove_all(folder);
+    fs::remove_all(own_folder);
+}
+
+const polish_path_case POLISH_PATH_CASES[] = {
+    {"EnglishPlays", "en", PLAY_NAMED},  {"EnglishChecks", "en", CHECK_NAMED},
+    {"EnglishOwnList", "en", PLAY_OWN},  {"PolishPlays", "pl", PLAY_NAMED},
+    {"PolishChecks", "pl", CHECK_NAMED}, {"PolishOwnList", "pl", PLAY_OWN},
+};
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsPolishPath, ::testing::ValuesIn(POLISH_PATH_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -120,3 +120,7 @@ void wait_until_woken(int ticks)
 
 // Only a web page has a sound button of its own.
 void tell_page_sounds_on(bool) {}
+
+// The library's message box is the only one here.
+bool has_system_message_box() { return false; }
+void show_system_message_box(const char *) {}

@@ -30,6 +30,12 @@ std::uint64_t random_bits()
            static_cast<std::uint64_t>(getpid());
 }
 
+// The arguments are the bytes the system passed: UTF-8 on a UTF-8 desktop.
+std::vector<std::string> program_arguments(int argc, char **argv)
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
 // Open a file as raw bytes, read front to back, closed for programs we start.
 int open_for_reading(const char *path)
 {
@@ -164,3 +170,9 @@ bool rename_file(const std::string &from, const std::string &to)
 }
 
 bool remove_file(const std::string &path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+std::string working_folder()
+{
+    char folder[4096];
+    return getcwd(folder, sizeof folder) ? folder : "";
+}

@@ -23,3 +23,7 @@ void wait_until_woken(int ticks) { browser_wait_for_wake(ticks); }
 // The page's sound button says what the game's switch says.
 extern "C" void browser_sounds_on(int on);
 void tell_page_sounds_on(bool on) { browser_sounds_on(on ? 1 : 0); }
+
+// The library's message box is the only one here.
+bool has_system_message_box() { return false; }
+void show_system_message_box(const char *) {}

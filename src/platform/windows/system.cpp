@@ -4,9 +4,12 @@
 #define _CRT_RAND_S
 #include "platform.h"
 
+#include <direct.h>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <mmsystem.h>
 
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "system_parts.h"
 
@@ -29,19 +33,6 @@ std::uint64_t random_bits()
     return mixed(static_cast<std::uint64_t>(counter.QuadPart)) ^ GetCurrentProcessId();
 }
 
-// Open a file as raw bytes: without O_BINARY, CR LF would reach the reader as LF.
-int open_for_reading(const char *path) { return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
-
-long long read_bytes(int fd, unsigned char *to, std::size_t size)
-{
-    const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
-    return _read(fd, to, chunk);
-}
-
-bool seek_to(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >= 0; }
-
-void close_file(int fd) { _close(fd); }
-
 // UTF-8 text as Windows' own wide characters.
 static std::wstring wide(const std::string &utf8)
 {
@@ -52,6 +43,51 @@ static std::wstring wide(const std::string &utf8)
     text.resize(text.size() - 1);
     return text;
 }
+
+// Windows' wide characters as UTF-8, the game's own text.
+static std::string utf8_of(const wchar_t *text)
+{
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(n > 0 ? static_cast<std::size_t>(n) : 1, '\0');
+    if (n > 0)
+        WideCharToMultiByte(CP_UTF8, 0, text, -1, &out[0], n, nullptr, nullptr);
+    out.resize(out.size() - 1);
+    return out;
+}
+
+// Every path the game opens, names or shows is UTF-8, and goes to the wide
+// functions of Windows: the ANSI code page of an English Windows has no
+// "ł", and a path through the ANSI functions would lose it.
+std::vector<std::string> program_arguments(int argc, char **argv)
+{
+    std::vector<std::string> arguments;
+    int n = 0;
+    if (wchar_t **wide_argv = CommandLineToArgvW(GetCommandLineW(), &n)) {
+        for (int i = 0; i < n; i++)
+            arguments.push_back(utf8_of(wide_argv[i]));
+        LocalFree(wide_argv);
+    }
+    if (n != argc) { // never seen: the runtime's own split, as it is
+        arguments.assign(argv, argv + argc);
+    }
+    return arguments;
+}
+
+// Open a file as raw bytes: without O_BINARY, CR LF would reach the reader as LF.
+int open_for_reading(const char *path)
+{
+    return _wopen(wide(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+long long read_bytes(int fd, unsigned char *to, std::size_t size)
+{
+    const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
+    return _read(fd, to, chunk);
+}
+
+bool seek_to(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >= 0; }
+
+void close_file(int fd) { _close(fd); }
 
 // One argument quoted for CreateProcess, as the C runtime splits it again.
 static std::wstring quoted(const std::wstring &arg)
@@ -99,6 +135,21 @@ child_outcome run_self(const char *const *arguments)
 // Windows' message box shows every letter: the text stays as it is.
 std::string message_box_text(const char *utf8) { return utf8; }
 
+bool has_system_message_box() { return true; }
+
+void show_system_message_box(const char *utf8)
+{
+    MessageBoxW(nullptr, wide(utf8).c_str(), L"odgadnij", MB_OK | MB_ICONERROR);
+}
+
+std::string working_folder()
+{
+    wchar_t *folder = _wgetcwd(nullptr, 0);
+    const std::string utf8 = folder ? utf8_of(folder) : "";
+    std::free(folder);
+    return utf8;
+}
+
 // The timer period the game asks for, in milliseconds.
 static const UINT FINE_TIMER_MS = 1;
 
@@ -123,25 +174,95 @@ void wait_until_woken(int ticks)
         wake_event, ticks == WAIT_NO_LIMIT ? INFINITE : static_cast<DWORD>(longest_wait_ms(ticks)));
 }
 
-// A program for the windowed subsystem has no console: it borrows the one
-// it was started from, unless its output already goes somewhere.
-void print_to_console()
+// The console borrowed by print_to_console, and what copies the game's
+// UTF-8 output there as wide characters: WriteConsoleW shows every letter
+// whatever the console's code page (under Wine the bytes of UTF-8 came out
+// in the ANSI one, "listÄ" for "listę", even after SetConsoleOutputCP).
+static HANDLE console = INVALID_HANDLE_VALUE;
+static HANDLE output_pipe = INVALID_HANDLE_VALUE; // the reading end
+static HANDLE copier = nullptr;
+
+// The length of the longest start of `bytes` that ends between two UTF-8
+// characters: a letter split between two reads waits for its other bytes.
+static std::size_t whole_characters(const std::string &bytes)
 {
-    if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN)
-        return;
-    if (!AttachConsole(ATTACH_PARENT_PROCESS))
-        return;
-    SetConsoleOutputCP(CP_UTF8);
-    std::freopen("CONOUT$", "w", stdout);
-    std::freopen("CONOUT$", "w", stderr);
+    std::size_t end = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); back++) {
+        const unsigned char c = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((c & 0xC0) == 0x80)
+            continue; // a continuation byte: look further back
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (length > back)
+            end = bytes.size() - back;
+        break;
+    }
+    return end;
 }
 
-// The paths here are in the system's ANSI code page, as the command line's
-// are, and go to the ANSI functions.
+static DWORD WINAPI copy_to_console(void *)
+{
+    std::string pending;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(output_pipe, chunk, sizeof chunk, &got, nullptr) && got > 0) {
+        pending.append(chunk, got);
+        const std::size_t end = whole_characters(pending);
+        const std::wstring text = wide(pending.substr(0, end));
+        DWORD written = 0;
+        WriteConsoleW(console, text.c_str(), static_cast<DWORD>(text.size()), &written, nullptr);
+        pending.erase(0, end);
+    }
+    return 0;
+}
+
+// At exit: the last output through the pipe, its writing ends closed, and
+// the copier given the time to write what is left.
+static void finish_console_output()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _close(_fileno(stdout));
+    _close(_fileno(stderr));
+    // A copier that writes to a console gone away cannot hold the exit.
+    WaitForSingleObject(copier, 5000);
+}
+
+// A program for the windowed subsystem has no console: it borrows the one
+// it was started from, unless its output already goes to a file or a pipe
+// (which take the UTF-8 bytes as they are).  A console it was handed (by
+// cmd under Wine) is written to in wide characters as well.
+void print_to_console()
+{
+    const DWORD type = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE));
+    if (type != FILE_TYPE_UNKNOWN && type != FILE_TYPE_CHAR)
+        return;
+    if (type == FILE_TYPE_UNKNOWN && !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                          OPEN_EXISTING, 0, nullptr);
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+    HANDLE writing = INVALID_HANDLE_VALUE;
+    if (console == INVALID_HANDLE_VALUE || !CreatePipe(&output_pipe, &writing, nullptr, 0)) {
+        SetConsoleOutputCP(CP_UTF8); // the bytes as they are, the best there is
+        return;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(writing), _O_WRONLY | _O_TEXT);
+    copier = CreateThread(nullptr, 0, copy_to_console, nullptr, 0, nullptr);
+    if (fd < 0 || !copier) {
+        SetConsoleOutputCP(CP_UTF8);
+        return;
+    }
+    _dup2(fd, _fileno(stdout));
+    _dup2(fd, _fileno(stderr));
+    _close(fd);
+    std::atexit(finish_console_output);
+}
+
 std::string user_word_list()
 {
-    const char *roaming = std::getenv("APPDATA");
-    return roaming && *roaming ? std::string(roaming) + "\\odgadnij\\wyrazy.txt" : "";
+    const wchar_t *roaming = _wgetenv(L"APPDATA");
+    return roaming && *roaming ? utf8_of(roaming) + "\\odgadnij\\wyrazy.txt" : "";
 }
 
 const char *user_word_list_shown() { return "%APPDATA%\\odgadnij\\wyrazy.txt"; }
@@ -206,29 +327,32 @@ bool remove_file(const std::string &path)
 
 bool file_readable(const char *path)
 {
-    const DWORD attributes = GetFileAttributesA(path);
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool file_exists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+bool file_exists(const char *path)
+{
+    return GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 bool copy_to_new_file(const char *from, const std::string &to)
 {
     const std::size_t slash = to.find_last_of("\\/");
     if (slash != std::string::npos)
-        CreateDirectoryA(to.substr(0, slash).c_str(), nullptr);
-    return CopyFileA(from, to.c_str(), TRUE) != 0;
+        CreateDirectoryW(wide(to.substr(0, slash)).c_str(), nullptr);
+    return CopyFileW(wide(from).c_str(), wide(to).c_str(), TRUE) != 0;
 }
 
 // Notepad, found where Windows keeps it.
 bool open_in_editor(const std::string &path)
 {
-    std::string command = "notepad.exe \"" + path + "\"";
-    STARTUPINFOA startup;
+    std::wstring command = L"notepad.exe " + quoted(wide(path));
+    STARTUPINFOW startup;
     std::memset(&startup, 0, sizeof startup);
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child;
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &child))
         return false;
     CloseHandle(child.hThread);
