@@ -129,7 +129,9 @@ for (const c of BAD_OPTION_CASES) {
 
 // A data file missing beside the page: the game's own message over it.
 const MISSING_FILE_CASES = [
-  { file: '/elementy.dat', says: /bazy z elementy/ },
+  // The page plays with options (--every-word): the pack's file is named
+  // before the game starts, as outside the bare game on the desktop.
+  { file: '/elementy.dat', says: /Nie mogę otworzyć pliku elementy\.dat/ },
   { file: '/wyrazy.txt', says: /wyrazy\.txt/ }
 ];
 for (const c of MISSING_FILE_CASES) {
