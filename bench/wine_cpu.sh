@@ -24,8 +24,10 @@
 # Wine's DirectDraw trace, which costs time itself).  wm_wait_seconds is the
 # part of the exit that Wine spends waiting for a window manager to confirm
 # that the window was mapped: the private Xvfb has none, so Wine gives up
-# after its 2 s; on a desktop the manager answers at once.  WINE_SETUPS
-# (default "nocsmt csmt") chooses the set-ups.  Without Wine or the Windows
+# after its 2 s; on a desktop the manager answers at once.  WINE_WM names a
+# window manager to run on the Xvfb (e.g. WINE_WM=openbox), as on a
+# desktop; without it there is none.  WINE_SETUPS (default "nocsmt csmt")
+# chooses the set-ups.  Without Wine or the Windows
 # build it says so and measures nothing.
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -45,7 +47,9 @@ fi
 
 work=""
 xvfb_pid=""
+wm_pid=""
 game_pid=""
+wm=${WINE_WM:-}
 
 cleanup() {
     if [ -n "$game_pid" ]; then kill -KILL -- "-$game_pid" 2>/dev/null || true; fi
@@ -54,6 +58,7 @@ cleanup() {
             [ -d "$p" ] && WINEPREFIX="$p" "$wineserver" -k 2>/dev/null || true
         done
     fi
+    if [ -n "$wm_pid" ]; then kill -TERM -- "-$wm_pid" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then kill -TERM -- "-$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     if [ -n "$work" ]; then rm -rf "$work"; fi
@@ -93,6 +98,7 @@ start_xvfb() {
         if grep -q . "$work/display" 2>/dev/null && [ "$(tail -c1 "$work/display")" = "" ]; then
             DISPLAY=":$(head -n1 "$work/display")"
             export DISPLAY
+            [ -z "$wm" ] || start_wm
             return
         fi
         sleep 0.1
@@ -100,7 +106,22 @@ start_xvfb() {
     die "Xvfb did not start: $(cat "$work/xvfb.log")"
 }
 
+# The window manager on the new server, once it has taken the screen (it
+# names itself on the root window, as EWMH asks).
+start_wm() {
+    setsid "$wm" >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        sleep 0.1
+    done
+    die "$wm did not start: $(cat "$work/wm.log")"
+}
+
 stop_xvfb() {
+    if [ -n "$wm_pid" ]; then kill -TERM -- "-$wm_pid" 2>/dev/null || true; fi
+    wait "$wm_pid" 2>/dev/null || true
+    wm_pid=""
     kill -TERM -- "-$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=""
@@ -125,8 +146,11 @@ start_game() {
         die "no game window: $(tail -n5 "$work/game.err")"
     # The library makes its window small and then sizes it for the mode.
     sleep 4
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    win_x=$X win_y=$Y
+    # The place on the screen, also inside a window manager's frame.
+    local info
+    info=$(xwininfo -id "$w")
+    win_x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+    win_y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
     xdotool windowfocus --sync "$w"
 }
 
