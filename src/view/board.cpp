@@ -7,6 +7,7 @@
 #include "pack.h"
 #include "score.h"
 #include "state.h"
+#include "words.h"
 
 void fill(BITMAP *bmp, const board_rect &r, int color)
 {
@@ -70,12 +71,7 @@ std::vector<std::string> note_lines(const std::string &text)
     // Each part goes on the first line that still has room for it.
     const int room = UPPER_NOTE_BAND.x2 - UPPER_NOTE_BAND.x1 + 1;
     std::vector<std::string> lines;
-    for (std::size_t start = 0; start < note.size();) {
-        std::size_t end = note.find("; ", start);
-        if (end == std::string::npos)
-            end = note.size();
-        const std::string part = note.substr(start, end - start);
-        start = end + 2;
+    for (const std::string &part : note_parts(note)) {
         bool placed = false;
         for (std::string &line : lines) {
             const std::string longer = line + "; " + part;

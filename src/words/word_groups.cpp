@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 
@@ -172,6 +173,25 @@ static bool read_whole(const char *path, std::string &bytes)
     return got == 0;
 }
 
+// Calls row with the tab-separated fields of each line of a table file that
+// holds a tab: no empty line, no comment ("#"), CR LF or LF alike.
+static void for_each_row(const std::string &bytes,
+                         const std::function<void(const std::vector<std::string> &)> &row)
+{
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] != '#' && line.find('\t') != std::string::npos)
+            row(fields_of(line));
+    }
+}
+
 // Read word<TAB>key[<TAB>sets[<TAB>left out]] lines; comment lines, blank
 // lines and unknown keys are passed over, and CR LF line ends are taken as
 // LF.  A line with no sets field leaves the word's sets to the rules.
@@ -182,24 +202,13 @@ bool load_theme_table(const char *path, theme_table &table)
         return false;
     table.group_of.clear();
     table.sets_of.clear();
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#' || line.find('\t') == std::string::npos)
-            continue;
-        const std::vector<std::string> fields = fields_of(line);
+    for_each_row(bytes, [&](const std::vector<std::string> &fields) {
         const int group = group_of_key(fields[1]);
         if (group >= 0)
             table.group_of[fields[0]] = group;
         if (fields.size() > 2)
             table.sets_of[fields[0]] = sets_field(fields[2]);
-    }
+    });
     return true;
 }
 
@@ -209,21 +218,10 @@ bool load_spelling_notes(const char *path, theme_table &table)
     if (!read_whole(path, bytes))
         return false;
     table.notes.clear();
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        const std::vector<std::string> fields = fields_of(line);
+    for_each_row(bytes, [&](const std::vector<std::string> &fields) {
         if (fields.size() == 3 && !fields[2].empty())
             table.notes[fields[0] + '\t' + fields[1]] = fields[2];
-    }
+    });
     return true;
 }
 
@@ -366,18 +364,26 @@ static bool remembered_letters(const std::string &part, std::vector<std::string>
     return true;
 }
 
+std::vector<std::string> note_parts(const std::string &note)
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start < note.size();) {
+        std::size_t end = note.find("; ", start);
+        if (end == std::string::npos)
+            end = note.size();
+        parts.push_back(note.substr(start, end - start));
+        start = end + 2;
+    }
+    return parts;
+}
+
 std::string join_notes(const std::vector<std::string> &notes)
 {
     std::vector<std::string> parts;
     std::vector<std::string> remembered;
     std::size_t remembered_at = std::string::npos; // the first such part's place
     for (const std::string &note : notes)
-        for (std::size_t start = 0; start < note.size();) {
-            std::size_t end = note.find("; ", start);
-            if (end == std::string::npos)
-                end = note.size();
-            const std::string part = note.substr(start, end - start);
-            start = end + 2;
+        for (const std::string &part : note_parts(note)) {
             if (!remembered_letters(part, remembered))
                 parts.push_back(part);
             else if (remembered_at == std::string::npos) {

@@ -224,6 +224,8 @@ std::string spelling_note(int group, const theme_table *themes, const std::strin
 // The notes of a word's sets as one, their parts joined by "; ", the letters
 // to be remembered named once ("u i ch niewymienne – trzeba zapamiętać").
 std::string join_notes(const std::vector<std::string> &notes);
+// A note's parts, as "; " separates them.
+std::vector<std::string> note_parts(const std::string &note);
 
 // The groups chosen; none: every word.  `themes` is needed for a theme.
 struct word_choice {
