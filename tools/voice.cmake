@@ -21,7 +21,11 @@ set(cached ${CACHE}/glos-${key}.dat)
 if(EXISTS ${cached})
   message(STATUS "The voice of this list, from the cache: ${cached}")
 else()
-  set(scratch ${CACHE}/making-${key})
+  # A scratch folder of this build's own: two builds making the same voice
+  # at once (a sanitizer build beside the plain one) each finish theirs, and
+  # the rename into the cache is whole either way.
+  string(RANDOM LENGTH 12 own)
+  set(scratch ${CACHE}/making-${key}-${own})
   file(REMOVE_RECURSE ${scratch})
   file(MAKE_DIRECTORY ${scratch})
   execute_process(COMMAND ${MAKE_VOICE} ${WORDS} ${SPELLINGS} ${scratch}/glos.dat ${scratch}
