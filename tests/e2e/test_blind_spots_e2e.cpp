@@ -390,7 +390,7 @@ TEST_P(ScaleGivenTwice, TheLaterOneWins)
     if (c.scale == 0) {
         o.display = "-";
         game g(nullptr, o);
-        EXPECT_EQ(g.wait_exit(5s).describe(), "exit 2");
+        EXPECT_EQ(g.wait_exit(START_LIMIT).describe(), "exit 2");
         EXPECT_NE(g.stderr_text().find("--scale: \"5\""), std::string::npos) << g.stderr_text();
         return;
     }

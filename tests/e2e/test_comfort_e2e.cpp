@@ -171,7 +171,7 @@ TEST_P(CommandLine, AnswersAndExitsBeforeAnyWindow)
     game_options options = with_args(c.args);
     options.display = "-";
     game g(nullptr, options);
-    EXPECT_EQ(g.wait_exit(5s).describe(), "exit " + std::to_string(c.status));
+    EXPECT_EQ(g.wait_exit(START_LIMIT).describe(), "exit " + std::to_string(c.status));
     const std::string out = g.stdout_text(), err = g.stderr_text();
     if (*c.out)
         EXPECT_NE(out.find(c.out), std::string::npos) << out;

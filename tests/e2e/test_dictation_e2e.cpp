@@ -84,7 +84,7 @@ TEST(Dictation, TheWordIsHeardAfterTheNewRoundSoundAndF4SaysItAgain)
     captured_sound sound;
     game g(&shared_server(), dictation(sound));
     ASSERT_TRUE(g.leave_intro());
-    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > SECOND; }, 5s))
+    ASSERT_TRUE(wait_until([&] { return sound.samples().size() > SECOND; }, STEP_LIMIT))
         << "the game wrote no sound stream";
     const std::size_t idle = sound.samples().size() / 2;
     ASSERT_TRUE(start_round(g));
@@ -108,11 +108,11 @@ TEST(Dictation, TheWordIsHeardAfterTheNewRoundSoundAndF4SaysItAgain)
     const std::vector<heard_part> again = heard_parts(sound.samples(), mark);
     ASSERT_EQ(again.size(), 1u) << "F4 did not say the word once:" << describe(again);
     EXPECT_NEAR(again[0].ms(), word.ms(), 5) << describe(again);
-    EXPECT_TRUE(g.wait_for_screen(shows_round_in_play, 3s)) << "F4 ended the round";
+    EXPECT_TRUE(g.wait_for_screen(shows_round_in_play, STEP_LIMIT)) << "F4 ended the round";
 
     // F2 silences the voice with the other sounds.
     ASSERT_TRUE(g.key("F2"));
-    ASSERT_TRUE(g.wait_for_screen(shows_sound_off, 3s)) << "F2 did not turn the sounds off";
+    ASSERT_TRUE(g.wait_for_screen(shows_sound_off, STEP_LIMIT)) << "F2 did not turn the sounds off";
     mark = sound.samples().size() / 2;
     ASSERT_TRUE(g.key("F4"));
     ASSERT_TRUE(wait_until([&] { return sound.samples().size() / 2 > mark + 3 * 44100; }, 10s));
@@ -168,13 +168,13 @@ TEST_P(Unsaid, TheBoardSaysWhyAndTheRoundIsWon)
         [&](const screenshot &s) {
             return shows_text(s, RATING_LINE, dark_grey, {{c.line, RATING}});
         },
-        3s))
+        STEP_LIMIT))
         << "no line: " << c.line;
     const std::string word = c.word;
     const std::string hidden = word.substr(1, word.size() - 2);
     ASSERT_TRUE(g.type(hidden));
     // Every hidden letter typed: the win's picture follows at once.
-    EXPECT_TRUE(g.wait_for_screen(shows_win, 5s)) << "the round was not won";
+    EXPECT_TRUE(g.wait_for_screen(shows_win, STEP_LIMIT)) << "the round was not won";
     EXPECT_TRUE(g.running());
 }
 

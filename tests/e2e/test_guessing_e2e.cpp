@@ -179,7 +179,7 @@ TEST_P(OwnKeysInARound, PressedTwiceAfterAMissLeaveTheRedLampLit)
     const own_key &k = GetParam();
     game g(&k.server());
     ASSERT_TRUE(g.leave_intro());
-    EXPECT_TRUE(own_key_keeps_miss(g, k, 3s));
+    EXPECT_TRUE(own_key_keeps_miss(g, k, STEP_LIMIT));
 }
 
 INSTANTIATE_TEST_SUITE_P(GuessingRound, OwnKeysInARound, ::testing::Values(F2_KEY, F3_KEY, F11_KEY),
@@ -198,7 +198,7 @@ TEST_P(HeldKey, CountsOnce)
     ASSERT_TRUE(repeat_held_keys(server));
     game g(&server, with_files(text(std::string(c.word) + "\n")));
     ASSERT_TRUE(g.leave_intro());
-    EXPECT_TRUE(held_letter_is_one_miss(g, c, 3s));
+    EXPECT_TRUE(held_letter_is_one_miss(g, c, STEP_LIMIT));
 }
 
 INSTANTIATE_TEST_SUITE_P(GuessingRound, HeldKey, ::testing::ValuesIn(held_key_cases()),
@@ -473,7 +473,7 @@ TEST_P(PolishKeyboard, ALetterTypedWithAltGrCompletesTheWord)
 
     game g(&server(), with_files(text(std::string(c.word) + "\n")));
     ASSERT_TRUE(g.leave_intro());
-    EXPECT_TRUE(altgr_round_won(g, server(), c, 3s));
+    EXPECT_TRUE(altgr_round_won(g, server(), c, STEP_LIMIT));
 }
 
 // The case's name as the test's name.
@@ -493,7 +493,7 @@ TEST_P(PolishQuickTyping, LettersTypedRightBeforeAltGrStayPlain)
     game g(&server(), with_files(text(std::string(c.word) + "\n")));
     ASSERT_TRUE(g.leave_intro());
     for (int round = 1; round <= QUICK_ROUNDS; round++)
-        ASSERT_TRUE(quick_round_won(g, server(), c, 3s)) << "round " << round;
+        ASSERT_TRUE(quick_round_won(g, server(), c, STEP_LIMIT)) << "round " << round;
 }
 
 INSTANTIATE_TEST_SUITE_P(Guessing, PolishQuickTyping, ::testing::ValuesIn(quick_typing_cases()),
@@ -518,19 +518,19 @@ TEST(EveryWord, AWordWithTwoPolishLettersInsideIsWonWithCapitalsTyped)
     ASSERT_TRUE(g.type("B"));
     // Each wait covers a letter or two typed by xdotool and the frame that
     // shows them, well under a second on a loaded machine.
-    ASSERT_TRUE(
-        g.wait_for_screen([](const screenshot &s) { return !s.all(GALLOWS_BASE, black); }, 5s))
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return !s.all(GALLOWS_BASE, black); },
+                                  STEP_LIMIT))
         << "B was no miss";
     ASSERT_TRUE(g.type("Ęż"));
-    ASSERT_TRUE(
-        g.wait_for_screen([](const screenshot &s) { return shows_word(s, "k__ęż_____a"); }, 5s))
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_word(s, "k__ęż_____a"); },
+                                  STEP_LIMIT))
         << "Ę and ż were not revealed";
     ASSERT_TRUE(g.type("SI"));
-    ASSERT_TRUE(
-        g.wait_for_screen([](const screenshot &s) { return shows_word(s, "księż_i___a"); }, 5s))
+    ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_word(s, "księż_i___a"); },
+                                  STEP_LIMIT))
         << "S and I were not revealed as s and i";
     ASSERT_TRUE(g.type("nCzK"));
-    ASSERT_TRUE(g.wait_for_screen(shows_win, 5s)) << "the whole word did not win";
+    ASSERT_TRUE(g.wait_for_screen(shows_win, STEP_LIMIT)) << "the whole word did not win";
     const screenshot won = g.last_shot();
     EXPECT_TRUE(text_shown(won, WORD_AREA, dark_green, {{"księżniczka", SHOWN_WORD}}));
     EXPECT_TRUE(won.all(GALLOWS_STAGE_ABOVE_BASE, black)) << "a letter of the word was a miss";

@@ -164,7 +164,7 @@ TEST_P(IntroOwnKeys, PressedTwiceLeaveTheIntroAsItWas)
     const own_key &k = GetParam();
     game g(&k.server());
     ASSERT_TRUE(g.wait_for_intro());
-    EXPECT_TRUE(own_key_keeps_intro(g, k, 3s));
+    EXPECT_TRUE(own_key_keeps_intro(g, k, STEP_LIMIT));
 }
 
 INSTANTIATE_TEST_SUITE_P(IntroScreen, IntroOwnKeys, ::testing::Values(F2_KEY, F3_KEY, F11_KEY),

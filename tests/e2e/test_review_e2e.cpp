@@ -93,7 +93,7 @@ TEST(Review, LostWordOfAGameLeftEarlyIsPlayedByReviseUntilForgotten)
             EXPECT_TRUE(shows_word_number(g.last_shot(), 3)) << "round " << round;
             ASSERT_TRUE(g.type(HIDDEN_LETTERS));
             // The win's screen: the letters typed and drawn, well within 5 s under load.
-            ASSERT_TRUE(g.wait_for_screen(shows_win, 5s)) << "round " << round;
+            ASSERT_TRUE(g.wait_for_screen(shows_win, STEP_LIMIT)) << "round " << round;
         }
         g.hold_key("Escape", 300ms);
         EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
@@ -151,7 +151,7 @@ TEST(Review, ChooserTileIsDimWithNothingUnderReviewAndPlaysTheLostWord)
         ASSERT_TRUE(g.wait_for_intro());
         ASSERT_TRUE(g.key("Return"));
         // The chooser after the intro: the list counted by themes, at once.
-        ASSERT_TRUE(g.wait_for_screen(shows_remembering_chooser, 5s));
+        ASSERT_TRUE(g.wait_for_screen(shows_remembering_chooser, STEP_LIMIT));
         EXPECT_EQ(g.last_shot().pixel(inside.x, inside.y), dark_grey) << "not dimmed";
         // Its text centred in it, dimmed too.
         const rect &tile = CHOOSER_REVISE_TILE;
@@ -167,14 +167,14 @@ TEST(Review, ChooserTileIsDimWithNothingUnderReviewAndPlaysTheLostWord)
     game g(&shared_server(), choosing(home.path()));
     ASSERT_TRUE(g.wait_for_intro());
     ASSERT_TRUE(g.key("Return"));
-    ASSERT_TRUE(g.wait_for_screen(shows_remembering_chooser, 5s));
+    ASSERT_TRUE(g.wait_for_screen(shows_remembering_chooser, STEP_LIMIT));
     EXPECT_EQ(g.last_shot().pixel(inside.x, inside.y), grey) << "dimmed with a word under review";
     ASSERT_TRUE(g.mouse_move(inside.x, inside.y));
-    ASSERT_TRUE(g.wait_for_pointer(inside, 3s));
+    ASSERT_TRUE(g.wait_for_pointer(inside, STEP_LIMIT));
     ASSERT_TRUE(g.click());
     // The board once the count of the record's words is drawn.
     ASSERT_TRUE(g.wait_for_screen(
-        [](const screenshot &s) { return shows_board(s) && shows_count(s, 1); }, 5s));
+        [](const screenshot &s) { return shows_board(s) && shows_count(s, 1); }, STEP_LIMIT));
     ASSERT_TRUE(start_round(g));
     EXPECT_TRUE(shows_word(g.last_shot(), WORD_AT_START));
     g.hold_key("Escape", 300ms);
@@ -239,7 +239,7 @@ TEST(Review, SummaryAfterTenRoundsWithTwoLossesIsShownAndAddedToTheResults)
     for (int win = 1; win <= 10; win++)
         ASSERT_TRUE(win_round(g)) << "win " << win;
     // The tenth win shown for two seconds, then the summary at once.
-    ASSERT_TRUE(g.wait_for_screen(shows_summary_words, 8s)) << "no summary";
+    ASSERT_TRUE(g.wait_for_screen(shows_summary_words, STEP_LIMIT)) << "no summary";
     // A later grab: the first sight may come before the frame's lower strips.
     const screenshot s = g.shot();
     EXPECT_TRUE(shows_summary_words(s));
@@ -252,7 +252,7 @@ TEST(Review, SummaryAfterTenRoundsWithTwoLossesIsShownAndAddedToTheResults)
     EXPECT_TRUE(heading) << "the title and the line of rounds and time";
 
     ASSERT_TRUE(g.key("space"));
-    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, 5s)) << "no replay prompt after it";
+    ASSERT_TRUE(g.wait_for_screen(shows_replay_prompt, STEP_LIMIT)) << "no replay prompt after it";
     g.hold_key("n", 300ms);
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 

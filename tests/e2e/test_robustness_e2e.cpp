@@ -558,7 +558,7 @@ TEST(CrashSeen, AGameThatAbortsEndsByTheSignalAndNotWithAStatus)
     game g(&shared_server());
     ASSERT_TRUE(g.wait_for_intro());
     ASSERT_EQ(kill(g.pid(), SIGABRT), 0);
-    const exit_result r = g.wait_exit(5s);
+    const exit_result r = g.wait_exit(START_LIMIT);
     EXPECT_FALSE(r.exited) << r.describe();
     EXPECT_EQ(r.signal, SIGABRT) << r.describe();
 }

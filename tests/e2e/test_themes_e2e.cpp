@@ -587,15 +587,15 @@ TEST(SpellingNote, StandsAfterAWonAndALostRoundOfASetUntilTheNextStarts)
     EXPECT_TRUE(shows_word(g.last_shot(), "pszczoła"));
     // Still there on the idle board; gone once the next round is in play.
     // (3 s: the won round's sound and the board offering the next round.)
-    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 3s));
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, STEP_LIMIT));
     EXPECT_TRUE(shows_note(g.last_shot()));
     ASSERT_TRUE(start_round(g));
     EXPECT_TRUE(shows_no_note(g.last_shot()));
     // 5 s: eleven typed misses and the lost round's drawing, under load.
-    ASSERT_TRUE(g.type(ELEVEN_MISSES) && g.wait_for_screen(shows_hanged, 5s));
+    ASSERT_TRUE(g.type(ELEVEN_MISSES) && g.wait_for_screen(shows_hanged, STEP_LIMIT));
     EXPECT_TRUE(text_shown(g.last_shot(), NOTE_LINE, note_white, PSZCZOLA_NOTE));
     EXPECT_TRUE(shows_word(g.last_shot(), "pszczoła")) << "the word the child reads";
-    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, 3s));
+    ASSERT_TRUE(g.wait_for_screen(shows_space_to_start, STEP_LIMIT));
     EXPECT_TRUE(shows_note(g.last_shot()));
     g.hold_key("Escape", 300ms);
     EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");

@@ -198,9 +198,9 @@ TEST(TouchTaps, AHundredTapsWithNoHoldEachLandTheFirstTime)
     game g(&shared_server(), touch_game(1));
     ASSERT_TRUE(g.wait_for_intro());
     ASSERT_TRUE(g.wait_for_screen([](const screenshot &s) { return shows_tiles(s); }, STEP_LIMIT));
-    EXPECT_EQ(taps_that_land(g, 100, 5s), 100);
+    EXPECT_EQ(taps_that_land(g, 100, STEP_LIMIT), 100);
     ASSERT_TRUE(g.close_button());
-    EXPECT_EQ(g.wait_exit(8s).describe(), "exit 0");
+    EXPECT_EQ(g.wait_exit(QUIT_LIMIT).describe(), "exit 0");
 }
 
 // ---------------------------------------------------------------------------
@@ -295,7 +295,7 @@ TEST_P(IntroInvitation, AsksForATouchWhileTheTilesShowAndForAKeyWithout)
     // machine, F3's line within a frame after the key: 5 s leaves room.
     const auto shows = [&g](const char *line) {
         return g.wait_for_screen([line](const screenshot &s) { return shows_invitation(s, line); },
-                                 5s);
+                                 STEP_LIMIT);
     };
     ASSERT_TRUE(shows(c.first)) << "not \"" << c.first << "\"";
     ASSERT_TRUE(g.key("F3"));

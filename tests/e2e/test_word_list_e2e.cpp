@@ -115,7 +115,7 @@ TEST_P(BoardCount, CountsEntriesInTheBareGameAndWordsToPlayWithAnOption)
                    shows_text(s, WORD_AREA, dark_grey,
                               {{"Haseł w zbiorze: " + std::to_string(c.count), WORD_COUNT}});
         },
-        5s))
+        STEP_LIMIT))
         << "the board does not count " << c.count;
     if (const char *dir = std::getenv("ODGADNIJ_SHOTS"))
         g.last_shot().save(std::string(dir) + "/count-" + c.name);

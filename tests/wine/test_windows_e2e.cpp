@@ -240,7 +240,8 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     ASSERT_NE(menu_entry, links.end()) << "no Start-menu entry";
     for (const std::string &link : links) {
         const std::string bytes = read_file(link);
-        EXPECT_NE(bytes.find(utf16le("--every-word --scale auto --user-words --remember")), std::string::npos)
+        EXPECT_NE(bytes.find(utf16le("--every-word --scale auto --user-words --remember")),
+                  std::string::npos)
             << link;
         EXPECT_NE(bytes.find(utf16le(std::string(INSTALL_DIR) + "\\odgadnij.exe")),
                   std::string::npos)
@@ -252,9 +253,10 @@ TEST_P(WindowsInstaller, InstallsSilentlyIntoAPolishFolderStartsFromThereAndUnin
     const std::vector<std::string> whiteboard = whiteboard_shortcuts(p);
     ASSERT_EQ(whiteboard.size(), 1u) << "no Start-menu entry for the interactive whiteboard";
     EXPECT_NE(whiteboard[0].find("/Start Menu/Programs/"), std::string::npos) << whiteboard[0];
-    EXPECT_NE(read_file(whiteboard[0])
-                  .find(utf16le("--every-word --scale auto --user-words --remember --touch --theme ask")),
-              std::string::npos);
+    EXPECT_NE(
+        read_file(whiteboard[0])
+            .find(utf16le("--every-word --scale auto --user-words --remember --touch --theme ask")),
+        std::string::npos);
     const std::string own_entry = own_list_entry(p);
     ASSERT_NE(own_entry, "") << "no Start-menu entry for the player's own list";
     EXPECT_NE(read_file(own_entry).find(utf16le("--edit-words")), std::string::npos);
